@@ -1,0 +1,350 @@
+// QWebClient against the local server: form encoding, replies, HTTPS trust, failures.
+#include <QtTest>
+
+#include <memory>
+
+#include "LocalServer.h"
+#include "TestCertificates.h"
+#include "ordane/QWebClient.h"
+
+using Fields = QList<QPair<QByteArray, QByteArray>>;
+Q_DECLARE_METATYPE(Fields)
+Q_DECLARE_METATYPE(QWebClient::ErrorCode)
+
+class TestQWebClient : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void formPost_data();
+    void formPost();
+    void replies_data();
+    void replies();
+    void authorization_data();
+    void authorization();
+    void postData();
+    void httpsTrusted();
+    void httpsUntrusted();
+    void reservedHost_data();
+    void reservedHost();
+    void isReservedHost_data();
+    void isReservedHost();
+    void invalidUrl_data();
+    void invalidUrl();
+    void oneRequestPerClient();
+    void closedWithoutAnswer();
+    void timeout();
+    void workerThread();
+
+private:
+    // Posts once and checks a failure that leaves the reply untouched and has no status.
+    static void expectFailure(QWebClient &client, QWebClient::ErrorCode code, const QString &text);
+
+    QTemporaryDir m_certDir;
+    TestCertificates m_certs;
+    std::unique_ptr<LocalServer> m_server;
+};
+
+void TestQWebClient::initTestCase()
+{
+    QVERIFY(m_certDir.isValid());
+    QVERIFY2(m_certs.create(m_certDir.path()), qPrintable(m_certs.errorString()));
+}
+
+void TestQWebClient::init()
+{
+    m_server = std::make_unique<LocalServer>();
+    QVERIFY(m_server->listen());
+}
+
+void TestQWebClient::cleanup()
+{
+    m_server.reset();
+}
+
+void TestQWebClient::expectFailure(QWebClient &client, QWebClient::ErrorCode code,
+                                   const QString &text)
+{
+    QString reply = "unchanged";
+    QVERIFY(!client.post(reply));
+    QCOMPARE(client.error(), code);
+    QCOMPARE(client.errorString(), text);
+    QCOMPARE(client.httpStatus(), 0);
+    QCOMPARE(reply, QString("unchanged"));
+}
+
+void TestQWebClient::formPost_data()
+{
+    QTest::addColumn<Fields>("fields");
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("release query") << Fields{{"kw1", "QT1N-2025"}, {"kw2", "latest"}}
+                                   << QByteArray("kw1=QT1N-2025&kw2=latest");
+    QTest::newRow("order kept") << Fields{{"b", "2"}, {"a", "1"}, {"c", "3"}}
+                                << QByteArray("b=2&a=1&c=3");
+    QTest::newRow("reserved characters") << Fields{{"msg", "a b&c=d+e/f?%"}}
+                                         << QByteArray("msg=a%20b%26c%3Dd%2Be%2Ff%3F%25");
+    QTest::newRow("UTF-8 text") << Fields{{"name", "\xc3\x89lise \xc3\xbc"}}
+                                << QByteArray("name=%C3%89lise%20%C3%BC");
+    QTest::newRow("line break") << Fields{{"msg", "line1\nline2"}}
+                                << QByteArray("msg=line1%0Aline2");
+    QTest::newRow("empty and repeated") << Fields{{"a", ""}, {"a", "x"}} << QByteArray("a=&a=x");
+    QTest::newRow("no fields") << Fields{} << QByteArray();
+}
+
+void TestQWebClient::formPost()
+{
+    QFETCH(Fields, fields);
+    QFETCH(QByteArray, body);
+    m_server->enqueue(LocalServer::Response::answer(200, "200 20260401"));
+    QWebClient client(m_server->url("/phpproj/t2ovn/info/velquistorinfo.php"), false);
+    for (const auto &f : fields)
+        client.addQueryItem(f.first, f.second);
+    QString reply;
+    QVERIFY2(client.post(reply), qPrintable(client.errorString()));
+    QCOMPARE(reply, QString("200 20260401"));
+
+    const QList<LocalServer::Request> requests = m_server->requests();
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests[0].method, QByteArray("POST"));
+    QCOMPARE(requests[0].path, QByteArray("/phpproj/t2ovn/info/velquistorinfo.php"));
+    QCOMPARE(requests[0].header("Content-Type"), QByteArray("application/x-www-form-urlencoded"));
+    QCOMPARE(requests[0].header("Authorization"), QByteArray());
+    QCOMPARE(requests[0].body, body);
+}
+
+void TestQWebClient::replies_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QWebClient::ErrorCode>("error");
+    QTest::addColumn<QString>("errorString");
+    QTest::newRow("200") << 200 << QByteArray("200 20260401 more words") << true
+                         << QWebClient::NoError << QString();
+    QTest::newRow("200 empty") << 200 << QByteArray() << true << QWebClient::NoError << QString();
+    QTest::newRow("201 UTF-8") << 201 << QByteArray("\xc3\x89t\xc3\xa9") << true
+                               << QWebClient::NoError << QString();
+    QTest::newRow("404 page kept") << 404 << QByteArray("<html>gone</html>") << false
+                                   << QWebClient::HttpStatusFailed
+                                   << QString("127.0.0.1 answered with HTTP status 404.");
+    QTest::newRow("500 empty") << 500 << QByteArray() << false << QWebClient::HttpStatusFailed
+                               << QString("127.0.0.1 answered with HTTP status 500.");
+}
+
+void TestQWebClient::replies()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, ok);
+    QFETCH(QWebClient::ErrorCode, error);
+    QFETCH(QString, errorString);
+    m_server->setResponse("/info", LocalServer::Response::answer(status, body));
+    QWebClient client(m_server->url("/info"));
+    client.addQueryItem("kw1", "x");
+    QString reply = "unchanged";
+    QCOMPARE(client.post(reply), ok);
+    QCOMPARE(reply, QString::fromUtf8(body));
+    QCOMPARE(client.httpStatus(), status);
+    QCOMPARE(client.error(), error);
+    QCOMPARE(client.errorString(), errorString);
+}
+
+void TestQWebClient::authorization_data()
+{
+    QTest::addColumn<QByteArray>("credential");
+    QTest::addColumn<QByteArray>("token");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("none") << QByteArray() << QByteArray() << QByteArray();
+    QTest::newRow("basic") << QByteArray("dXNlckBleGFtcGxlLmNvbTpwdw==") << QByteArray()
+                           << QByteArray("Basic dXNlckBleGFtcGxlLmNvbTpwdw==");
+    QTest::newRow("bearer") << QByteArray() << QByteArray("tok.en-1")
+                            << QByteArray("Bearer tok.en-1");
+}
+
+void TestQWebClient::authorization()
+{
+    QFETCH(QByteArray, credential);
+    QFETCH(QByteArray, token);
+    QFETCH(QByteArray, expected);
+    QWebClient client(m_server->url("/api/user/login"));
+    m_server->enqueue(LocalServer::Response::answer(200, "{}"));
+    QString reply;
+    const bool ok = token.isEmpty() ? client.post(reply, credential)
+                                    : client.post(reply, token, "Bearer");
+    QVERIFY2(ok, qPrintable(client.errorString()));
+    QCOMPARE(m_server->requests().value(0).header("Authorization"), expected);
+}
+
+void TestQWebClient::postData()
+{
+    static const char raw[] = "<?xml version=\"1.0\"?>\n<s:Envelope>\xc3\xa9\0</s:Envelope>";
+    const QByteArray envelope(raw, sizeof raw - 1); // a NUL byte included
+    m_server->enqueue(LocalServer::Response::answer(500, "<s:Fault>bad</s:Fault>"));
+    QWebClient client(m_server->url("/soap?wsdl"));
+    client.addQueryItem("ignored", "here");
+    QByteArray reply;
+    // A fault comes with status 500 and is still an answer.
+    QVERIFY(client.postData(envelope, "text/xml; charset=UTF-8", reply));
+    QCOMPARE(reply, QByteArray("<s:Fault>bad</s:Fault>"));
+    QCOMPARE(client.httpStatus(), 500);
+    QCOMPARE(client.error(), QWebClient::HttpStatusFailed);
+
+    const LocalServer::Request request = m_server->requests().value(0);
+    QCOMPARE(request.path, QByteArray("/soap?wsdl"));
+    QCOMPARE(request.header("Content-Type"), QByteArray("text/xml; charset=UTF-8"));
+    QCOMPARE(request.body, envelope);
+}
+
+void TestQWebClient::httpsTrusted()
+{
+    LocalServer secure;
+    QVERIFY(secure.listen(m_certs.serverConfiguration()));
+    secure.enqueue(LocalServer::Response::answer(200, "{\"points\":12}"));
+    QWebClient client(secure.url("/api/user/verify"));
+    QVERIFY(client.url().toString().startsWith("https://127.0.0.1:"));
+    client.setSslConfiguration(m_certs.clientConfiguration());
+    client.addQueryItem("email", "a@b.ca");
+    QString reply;
+    QVERIFY2(client.post(reply), qPrintable(client.errorString()));
+    QCOMPARE(reply, QString("{\"points\":12}"));
+    QCOMPARE(secure.requests().value(0).body, QByteArray("email=a%40b.ca"));
+}
+
+void TestQWebClient::httpsUntrusted()
+{
+    LocalServer secure;
+    QVERIFY(secure.listen(m_certs.serverConfiguration()));
+    secure.enqueue(LocalServer::Response::answer(200, "secret"));
+    QWebClient client(secure.url("/api/user/verify"));
+    // The server sends its own certificate only; its issuer is unknown to the default store.
+    expectFailure(client, QWebClient::SslFailed,
+                  "The secure connection to 127.0.0.1 failed: "
+                      + QSslError(QSslError::UnableToGetLocalIssuerCertificate).errorString()
+                      + "; " + QSslError(QSslError::UnableToVerifyFirstCertificate).errorString());
+    QCOMPARE(secure.requests().size(), 0);
+}
+
+void TestQWebClient::reservedHost_data()
+{
+    QTest::addColumn<QByteArray>("url");
+    QTest::addColumn<QString>("host");
+    QTest::newRow("subdomain") << QByteArray("https://info.example.invalid/phpproj/x.php")
+                               << "info.example.invalid";
+    QTest::newRow("upper case") << QByteArray("http://WWW.INVALID:8080/") << "www.invalid";
+    QTest::newRow("trailing dot") << QByteArray("https://a.invalid./p") << "a.invalid.";
+    QTest::newRow("bare") << QByteArray("https://invalid/") << "invalid";
+}
+
+void TestQWebClient::reservedHost()
+{
+    QFETCH(QByteArray, url);
+    QFETCH(QString, host);
+    QWebClient client(url);
+    // Were this looked up, the long time-out and a real lookup would follow; a placeholder
+    // host must be refused before either.
+    client.addQueryItem("kw1", "x");
+    expectFailure(client, QWebClient::ReservedHost,
+                  QString("The host %1 is a placeholder under the reserved .invalid domain; "
+                          "set the real address in the configuration.").arg(host));
+}
+
+void TestQWebClient::isReservedHost_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<bool>("reserved");
+    QTest::newRow("bare") << "invalid" << true;
+    QTest::newRow("under") << "x.invalid" << true;
+    QTest::newRow("case and dot") << "X.INVALID." << true;
+    QTest::newRow("deeper") << "a.b.c.invalid" << true;
+    QTest::newRow("as a label") << "invalid.example.com" << false;
+    QTest::newRow("suffix of a word") << "notinvalid" << false;
+    QTest::newRow("longer label") << "x.invalidx" << false;
+    QTest::newRow("loopback") << "127.0.0.1" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestQWebClient::isReservedHost()
+{
+    QFETCH(QString, host);
+    QFETCH(bool, reserved);
+    QCOMPARE(QWebClient::isReservedHost(host), reserved);
+}
+
+void TestQWebClient::invalidUrl_data()
+{
+    QTest::addColumn<QByteArray>("url");
+    QTest::addColumn<QString>("errorString");
+    QTest::newRow("empty") << QByteArray() << "Not a web address: \"\".";
+    QTest::newRow("ftp") << QByteArray("ftp://127.0.0.1/x") << "Not a web address: \"ftp://127.0.0.1/x\".";
+    QTest::newRow("relative") << QByteArray("/api/user/verify")
+                              << "Not a web address: \"/api/user/verify\".";
+    QTest::newRow("no host") << QByteArray("https:///api") << "Not a web address: \"https:///api\".";
+}
+
+void TestQWebClient::invalidUrl()
+{
+    QFETCH(QByteArray, url);
+    QFETCH(QString, errorString);
+    QWebClient client(url);
+    expectFailure(client, QWebClient::InvalidUrl, errorString);
+}
+
+void TestQWebClient::oneRequestPerClient()
+{
+    m_server->setResponse("/once", LocalServer::Response::answer(200, "first"));
+    QWebClient client(m_server->url("/once"));
+    QString reply;
+    QVERIFY(client.post(reply));
+    // The second post fails; the first one's status is gone with it.
+    expectFailure(client, QWebClient::AlreadySent, "This web client has already sent its request.");
+    QCOMPARE(m_server->requests().size(), 1);
+}
+
+void TestQWebClient::closedWithoutAnswer()
+{
+    m_server->setResponse("/broken", LocalServer::Response::closeWithoutAnswer());
+    QWebClient client(m_server->url("/broken"));
+    client.addQueryItem("a", "1");
+    expectFailure(client, QWebClient::NetworkFailed,
+                  "The request to 127.0.0.1 failed: Connection closed");
+    // Qt sends a request once more when its connection closed before any reply byte; both
+    // tries are the same post.
+    const QList<LocalServer::Request> requests = m_server->requests();
+    QCOMPARE(requests.size(), 2);
+    for (const LocalServer::Request &r : requests)
+        QCOMPARE(r.body, QByteArray("a=1"));
+}
+
+void TestQWebClient::timeout()
+{
+    m_server->setResponse("/silent", LocalServer::Response::neverAnswer());
+    QWebClient client(m_server->url("/silent"));
+    QCOMPARE(client.timeout(), 10000);
+    client.setTimeout(150);
+    expectFailure(client, QWebClient::TimedOut, "No answer from 127.0.0.1 within 150 ms.");
+    QCOMPARE(m_server->requests().size(), 1);
+}
+
+void TestQWebClient::workerThread()
+{
+    m_server->enqueue(LocalServer::Response::answer(200, "from worker"));
+    const QByteArray url = m_server->url("/worker");
+    bool ok = false;
+    QString reply;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        QWebClient client(url);
+        client.addQueryItem("t", "1");
+        ok = client.post(reply);
+    }));
+    worker->start();
+    QVERIFY(worker->wait(30000));
+    QVERIFY(ok);
+    QCOMPARE(reply, QString("from worker"));
+    QCOMPARE(m_server->requests().value(0).body, QByteArray("t=1"));
+}
+
+QTEST_GUILESS_MAIN(TestQWebClient)
+#include "tst_QWebClient.moc"
