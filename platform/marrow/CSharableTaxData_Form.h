@@ -6,7 +6,6 @@
 #include "ordane/CFloatField.h"
 
 #include <cstring>
-#include <vector>
 
 class CSharableTaxData_Form : public CTaxData_Form
 {
@@ -22,26 +21,38 @@ public:
     // Shared while the person's part is below the whole by at least the amount tolerance.
     bool isShared() const override { return sharePercent.value() <= 100.0 - kAmountTolerance; }
 
+    // The person's part of an amount, registered as the amount's name followed by "Share" and
+    // worked out by the pre-sum operation. Each share names its amount where it is declared:
+    // matching them by name in every loaded slip cost more than summing the slips.
+    class ShareField : public CFloatField
+    {
+    public:
+        Q_ALWAYS_INLINE ShareField(CSharableTaxData_Form *owner, const char *name,
+                                   const CFloatField &amount)
+            : CFloatField(owner, name), m_amount(amount), m_next(owner->m_lastShare)
+        {
+            Q_ASSERT(isShareName(*this) && nameSize() == amount.nameSize() + 5 &&
+                     std::memcmp(nameData(), amount.nameData(), size_t(amount.nameSize())) == 0);
+            owner->m_lastShare = this;
+        }
+
+    private:
+        friend class CSharableTaxData_Form;
+        const CFloatField &m_amount;
+        ShareField *m_next;
+    };
+
 protected:
-    // Sets every amount's share field (its name followed by "Share") to the person's part of
-    // the amount; the slips with shares call it from their pre-sum operation, in every
-    // summing of the slips.
+    // Sets every share to the person's part of its amount; the slips with shares call it from
+    // their pre-sum operation, in every summing of the slips.
     void updateShares()
     {
-        if (!m_sharesMatched)
-            matchShares();
         const double percent = sharePercent.value();
-        for (const SharePair &pair : m_shares)
-            pair.share->setValue(pair.amount->value() * percent / 100.0);
+        for (ShareField *share = m_lastShare; share; share = share->m_next)
+            share->setValue(share->m_amount.value() * percent / 100.0);
     }
 
 private:
-    struct SharePair
-    {
-        CFloatField *share;
-        const CFloatField *amount;
-    };
-
     static bool isShareName(const CField &f)
     {
         const int suffixLength = 5;
@@ -49,36 +60,6 @@ private:
                std::memcmp(f.nameData() + f.nameSize() - suffixLength, "Share", suffixLength) == 0;
     }
 
-    // Pairs each share field with its amount once: the fields are the object's own and fixed
-    // once it is built, and matching names on every summing cost more than the summing.
-    void matchShares()
-    {
-        const int suffixLength = 5;
-        const std::vector<CField *> &all = fields();
-        // Share fields are declared in the order of their amounts: each search goes on from
-        // the last amount found, so a slip is matched in one pass without building names.
-        size_t from = 0;
-        for (CField *share : all) {
-            if (share->type() != FieldType::Float || !isShareName(*share))
-                continue;
-            const int length = share->nameSize() - suffixLength;
-            CField *amount = nullptr;
-            for (size_t i = from; i < all.size() && !amount; ++i) {
-                if (all[i]->hasName(share->nameData(), length)) {
-                    amount = all[i];
-                    from = i + 1;
-                }
-            }
-            if (!amount)
-                amount = findField(QByteArray(share->nameData(), length));
-            if (amount && amount != &sharePercent && amount->type() == FieldType::Float &&
-                !isShareName(*amount))
-                m_shares.push_back(
-                    {static_cast<CFloatField *>(share), static_cast<const CFloatField *>(amount)});
-        }
-        m_sharesMatched = true;
-    }
-
-    std::vector<SharePair> m_shares;
-    bool m_sharesMatched = false;
+    // The shares, last declared first.
+    ShareField *m_lastShare = nullptr;
 };

@@ -12,7 +12,7 @@ CTaxData_Form::CTaxData_Form(int code, int kind) : m_code(code), m_kind(kind)
 {
     // Files written before slips kept a description still read: the field keeps its default.
     if (kind == KindSlip)
-        m_description = std::make_unique<CStringField>(this, "description", 80);
+        m_description.emplace(this, "description", 80);
 }
 
 CTaxData_Form::~CTaxData_Form() = default;

@@ -1,17 +1,18 @@
 // CTaxData_Form: base of every form, slip, note and wizard-data object of a return.
 #pragma once
 
+#include "ordane/CStringField.h"
 #include "ordane/FieldOwner.h"
 
 #include <QList>
 #include <QObject>
 #include <memory>
+#include <optional>
 #include <typeinfo>
 
 class BaseTaxPage;
 class CField;
 class CString;
-class CStringField;
 class DependantInfoStruct;
 class MyDataStream;
 class QStringList;
@@ -80,7 +81,11 @@ public:
     virtual QString fieldTitle(const CField &field) const;
 
     // A slip's payer or description ("description"); null for other objects.
-    CStringField *descriptionField() const { return m_description.get(); }
+    CStringField *descriptionField() { return m_description ? &*m_description : nullptr; }
+    const CStringField *descriptionField() const
+    {
+        return m_description ? &*m_description : nullptr;
+    }
 
     // Descriptions of the class for the print engine's project: a Java class "<name>" in
     // folder/<name>.java and folder/<fileName>, an XML file; both list the registered fields.
@@ -117,7 +122,8 @@ private:
     bool m_required = false;
     int m_mainProvince = 0;
     DependantInfoStruct *m_dependants = nullptr;
-    std::unique_ptr<CStringField> m_description;
+    // Held in the object, not allocated apart: a loaded return builds hundreds of slips.
+    std::optional<CStringField> m_description;
 };
 
 // The form or slip as the class Form, or null when it is not one: what dynamic_cast gives, with

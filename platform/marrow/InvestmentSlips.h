@@ -74,24 +74,24 @@ public:
     CBoolField amtEFlag{this, "amtEFlag"};
 
     // The person's part of each amount, worked out by the pre-sum operation.
-    CFloatField box10Share{this, "box10Share"};
-    CFloatField box11Share{this, "box11Share"};
-    CFloatField box12Share{this, "box12Share"};
-    CFloatField amtAShare{this, "amtAShare"};
-    CFloatField box13Share{this, "box13Share"};
-    CFloatField amtBShare{this, "amtBShare"};
-    CFloatField amtCShare{this, "amtCShare"};
-    CFloatField amtDShare{this, "amtDShare"};
-    CFloatField box14Share{this, "box14Share"};
-    CFloatField box15Share{this, "box15Share"};
-    CFloatField box16Share{this, "box16Share"};
-    CFloatField box17Share{this, "box17Share"};
-    CFloatField box18Share{this, "box18Share"};
-    CFloatField amtEShare{this, "amtEShare"};
-    CFloatField box24Share{this, "box24Share"};
-    CFloatField box25Share{this, "box25Share"};
-    CFloatField box26Share{this, "box26Share"};
-    CFloatField box34Share{this, "box34Share"};
+    ShareField box10Share{this, "box10Share", box10};
+    ShareField box11Share{this, "box11Share", box11};
+    ShareField box12Share{this, "box12Share", box12};
+    ShareField amtAShare{this, "amtAShare", amtA};
+    ShareField box13Share{this, "box13Share", box13};
+    ShareField amtBShare{this, "amtBShare", amtB};
+    ShareField amtCShare{this, "amtCShare", amtC};
+    ShareField amtDShare{this, "amtDShare", amtD};
+    ShareField box14Share{this, "box14Share", box14};
+    ShareField box15Share{this, "box15Share", box15};
+    ShareField box16Share{this, "box16Share", box16};
+    ShareField box17Share{this, "box17Share", box17};
+    ShareField box18Share{this, "box18Share", box18};
+    ShareField amtEShare{this, "amtEShare", amtE};
+    ShareField box24Share{this, "box24Share", box24};
+    ShareField box25Share{this, "box25Share", box25};
+    ShareField box26Share{this, "box26Share", box26};
+    ShareField box34Share{this, "box34Share", box34};
 
     void preSumSlip() override { updateShares(); }
 };
@@ -129,27 +129,27 @@ public:
     CBoolField box26Flag3{this, "box26Flag3"};
 
     // The person's part of each amount, worked out by the pre-sum operation.
-    CFloatField box21Share{this, "box21Share"};
-    CFloatField amtAShare{this, "amtAShare"};
-    CFloatField box23Share{this, "box23Share"};
-    CFloatField amtBShare{this, "amtBShare"};
-    CFloatField box25Share{this, "box25Share"};
-    CFloatField box26Share{this, "box26Share"};
-    CFloatField box30Share{this, "box30Share"};
-    CFloatField amtCShare{this, "amtCShare"};
-    CFloatField box32Share{this, "box32Share"};
-    CFloatField amtDShare{this, "amtDShare"};
-    CFloatField box34Share{this, "box34Share"};
-    CFloatField amtEShare{this, "amtEShare"};
-    CFloatField amtFShare{this, "amtFShare"};
-    CFloatField box38Share{this, "box38Share"};
-    CFloatField box39Share{this, "box39Share"};
-    CFloatField box49Share{this, "box49Share"};
-    CFloatField box50Share{this, "box50Share"};
-    CFloatField box51Share{this, "box51Share"};
-    CFloatField box55Share{this, "box55Share"};
-    CFloatField box57Share{this, "box57Share"};
-    CFloatField box59Share{this, "box59Share"};
+    ShareField box21Share{this, "box21Share", box21};
+    ShareField amtAShare{this, "amtAShare", amtA};
+    ShareField box23Share{this, "box23Share", box23};
+    ShareField amtBShare{this, "amtBShare", amtB};
+    ShareField box25Share{this, "box25Share", box25};
+    ShareField box26Share{this, "box26Share", box26};
+    ShareField box30Share{this, "box30Share", box30};
+    ShareField amtCShare{this, "amtCShare", amtC};
+    ShareField box32Share{this, "box32Share", box32};
+    ShareField amtDShare{this, "amtDShare", amtD};
+    ShareField box34Share{this, "box34Share", box34};
+    ShareField amtEShare{this, "amtEShare", amtE};
+    ShareField amtFShare{this, "amtFShare", amtF};
+    ShareField box38Share{this, "box38Share", box38};
+    ShareField box39Share{this, "box39Share", box39};
+    ShareField box49Share{this, "box49Share", box49};
+    ShareField box50Share{this, "box50Share", box50};
+    ShareField box51Share{this, "box51Share", box51};
+    ShareField box55Share{this, "box55Share", box55};
+    ShareField box57Share{this, "box57Share", box57};
+    ShareField box59Share{this, "box59Share", box59};
 
     void preSumSlip() override { updateShares(); }
 };

@@ -220,7 +220,7 @@ void TaxData_T1KSNew::copyT1Part(const CTaxData_Form &t1)
 {
     // Every T1 registers its fields in one order: find each source slot once, check its name
     // on every copy, and look it up again should it ever differ.
-    const std::vector<CField *> &sources = t1.fields();
+    const FieldList &sources = t1.fields();
     if (m_t1Slots.empty()) {
         for (const Mirror &m : kT1Part) {
             const auto found = std::find_if(sources.begin(), sources.end(),

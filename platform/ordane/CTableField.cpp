@@ -316,7 +316,28 @@ bool CTableField::readCells(MyDataStream &in, int version, qint32 rows, const Fi
                             qint32 columns)
 {
     const int known = qMin(int(columns), columnCount());
+    // A row of cells not built, every one holding its built value in the block: the usual row
+    // of a loaded table, passed over in one comparison with the bytes of such a row.
+    char builtRow[kMaxColumns * sizeof kNoDate];
+    int builtRowSize = -1; // made on first need
     for (qint32 r = 0; r < rows; ++r) {
+        if (r < m_rows && columns == known && rowUnbuilt(r)) {
+            if (builtRowSize < 0) {
+                builtRowSize = 0;
+                for (qint32 c = 0; c < columns; ++c) {
+                    const BuiltBytes built = builtBytes(types[c]);
+                    std::memcpy(builtRow + builtRowSize, built.data, size_t(built.size));
+                    builtRowSize += built.size;
+                }
+            }
+            qint64 left = 0;
+            const char *at = in.bytesInPlace(left);
+            if (at && left >= builtRowSize &&
+                std::memcmp(at, builtRow, size_t(builtRowSize)) == 0) {
+                in.skipInPlace(builtRowSize);
+                continue;
+            }
+        }
         for (qint32 c = 0; c < columns; ++c) {
             if (r >= m_rows || c >= known) {
                 if (!CField::createDetached(types[c])->readValue(in, version))
@@ -345,6 +366,15 @@ bool CTableField::readCells(MyDataStream &in, int version, qint32 rows, const Fi
         }
     }
     return true;
+}
+
+bool CTableField::rowUnbuilt(int row) const
+{
+    if (!m_storage)
+        return true;
+    const auto first = m_cells.begin() + std::ptrdiff_t(cellIndex(row, 0));
+    return std::all_of(first, first + std::ptrdiff_t(m_columns.size()),
+                       [](const CField *c) { return c == nullptr; });
 }
 
 QString CTableField::toText() const

@@ -62,6 +62,8 @@ private:
     }
     CField &buildCell(size_t index) const;
     FieldType typeAt(size_t index) const { return m_columns[index % m_columns.size()]; }
+    // Whether no cell of the row is built yet.
+    bool rowUnbuilt(int row) const;
     // Reads the cells of a block of rows x columns cells.
     bool readCells(MyDataStream &in, int version, qint32 rows, const FieldType *types,
                    qint32 columns);

@@ -16,8 +16,6 @@ FieldOwner::FieldOwner(const char *prefix) : m_prefix(prefix) {}
 FieldOwner::~FieldOwner() = default;
 
 namespace {
-// Fields an owner has room for before its list first grows.
-constexpr size_t kFirstRoom = 64;
 // How many fields ahead a walk over every field asks for the memory it will need.
 constexpr size_t kPrefetchAhead = 16;
 } // namespace
@@ -26,11 +24,7 @@ void FieldOwner::registerField(CField *field)
 {
     // A block stores a name's length in one byte.
     Q_ASSERT(field->nameSize() > 0 && field->nameSize() <= kMaxNameLength);
-    // Room for a slip's fields at once: growing from one field by doubling cost a good part
-    // of building a loaded return's objects.
-    if (m_fields.empty())
-        m_fields.reserve(kFirstRoom);
-    m_fields.push_back(field);
+    m_fields.append(field);
     if (!m_index.isEmpty()) {
         const QByteArray name = field->name();
         if (!m_index.contains(name))
@@ -182,6 +176,85 @@ qint64 FieldOwner::writtenFieldBytes(int version) const
     return bytes;
 }
 
+qint32 FieldOwner::readInPlace(MyDataStream &in, int version, qint32 count, qint32 i, size_t &next)
+{
+    qint64 left = 0;
+    const char *start = in.bytesInPlace(left);
+    if (!start)
+        return i;
+    // A walk over the bytes themselves, the stream told once at the end of each run.
+    const char *at = start;
+    const char *end = start + left;
+    const auto done = [&](qint32 reached) {
+        in.skipInPlace(at - start);
+        return reached;
+    };
+    for (; i < count && next < m_fields.size(); ++i, ++next) {
+        const qint64 rest = end - at;
+        const int length = rest > 0 ? quint8(at[0]) : 0;
+        CField *slot = m_fields[next];
+        if (length == 0 || rest < length + 2 || !slot->hasName(at + 1, length) ||
+            quint8(at[length + 1]) != quint8(slot->type()))
+            return done(i);
+        const char *value = at + length + 2;
+        const qint64 valueBytes = end - value;
+        // An amount, a whole number or a flag: the value read in the same step.
+        switch (slot->type()) {
+        case FieldType::Float:
+            if (valueBytes >= qint64(sizeof(double))) {
+                const quint64 bits = qFromBigEndian<quint64>(value);
+                double amount = 0;
+                std::memcpy(&amount, &bits, sizeof amount);
+                at = value + sizeof amount;
+                if (!std::isfinite(amount)) {
+                    done(i);
+                    in.setCorrupt();
+                    return -1;
+                }
+                static_cast<CFloatField *>(slot)->setValue(amount);
+                continue;
+            }
+            break;
+        case FieldType::Int:
+            if (valueBytes >= qint64(sizeof(qint32))) {
+                at = value + sizeof(qint32);
+                static_cast<CIntField *>(slot)->setValue(qFromBigEndian<qint32>(value));
+                continue;
+            }
+            break;
+        case FieldType::Bool:
+            if (valueBytes >= 1) {
+                const quint8 flag = quint8(value[0]);
+                at = value + 1;
+                if (flag > 1) {
+                    done(i);
+                    in.setCorrupt();
+                    return -1;
+                }
+                static_cast<CBoolField *>(slot)->setValue(flag == 1);
+                continue;
+            }
+            break;
+        default:
+            break;
+        }
+        // Any other value, or one cut short, is read by the field past the header; the walk
+        // goes on from where the field left the stream.
+        at = value;
+        done(i);
+        if (!slot->readValue(in, version))
+            return -1;
+        start = in.bytesInPlace(left);
+        if (!start) {
+            ++next;
+            return i + 1;
+        }
+        at = start;
+        end = start + left;
+    }
+    return done(i);
+}
+
 bool FieldOwner::readFields(MyDataStream &in, int version)
 {
     qint32 count = 0;
@@ -192,64 +265,12 @@ bool FieldOwner::readFields(MyDataStream &in, int version)
     // Blocks list the fields in registration order: try the next slot before any look-up.
     size_t next = 0;
     for (qint32 i = 0; i < count; ++i) {
-        // The usual entry: the next slot's name and type, whole in memory, read past in place.
-        qint64 left = 0;
-        if (const char *at = in.bytesInPlace(left); at && next < m_fields.size() && left > 0) {
-            const int length = quint8(at[0]);
-            CField *slot = m_fields[next];
-            if (length > 0 && left >= length + 2 && slot->hasName(at + 1, length) &&
-                quint8(at[length + 1]) == quint8(slot->type())) {
-                const char *value = at + length + 2;
-                const qint64 valueBytes = left - (length + 2);
-                // An amount, a whole number or a flag: the value read in the same step.
-                switch (slot->type()) {
-                case FieldType::Float:
-                    if (valueBytes >= qint64(sizeof(double))) {
-                        const quint64 bits = qFromBigEndian<quint64>(value);
-                        double amount = 0;
-                        std::memcpy(&amount, &bits, sizeof amount);
-                        in.skipInPlace(length + 2 + qint64(sizeof amount));
-                        if (!std::isfinite(amount)) {
-                            in.setCorrupt();
-                            return false;
-                        }
-                        static_cast<CFloatField *>(slot)->setValue(amount);
-                        ++next;
-                        continue;
-                    }
-                    break;
-                case FieldType::Int:
-                    if (valueBytes >= qint64(sizeof(qint32))) {
-                        in.skipInPlace(length + 2 + qint64(sizeof(qint32)));
-                        static_cast<CIntField *>(slot)->setValue(qFromBigEndian<qint32>(value));
-                        ++next;
-                        continue;
-                    }
-                    break;
-                case FieldType::Bool:
-                    if (valueBytes >= 1) {
-                        const quint8 flag = quint8(value[0]);
-                        in.skipInPlace(length + 3);
-                        if (flag > 1) {
-                            in.setCorrupt();
-                            return false;
-                        }
-                        static_cast<CBoolField *>(slot)->setValue(flag == 1);
-                        ++next;
-                        continue;
-                    }
-                    break;
-                default:
-                    break;
-                }
-                // Any other value, or one cut short, is read by the field past the header.
-                in.skipInPlace(length + 2);
-                if (!slot->readValue(in, version))
-                    return false;
-                ++next;
-                continue;
-            }
-        }
+        // The usual entries: the next slot's name and type, whole in memory, read past in place.
+        i = readInPlace(in, version, count, i, next);
+        if (i < 0)
+            return false;
+        if (i == count)
+            break;
         quint8 nameLength = 0;
         in >> nameLength;
         // Name and type in one read, in place or on the stack: most names match the next slot

@@ -1,6 +1,8 @@
 // FieldOwner: the registry of typed fields that serialises, copies and compares them by name.
 #pragma once
 
+#include "ordane/FieldList.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <vector>
@@ -18,7 +20,7 @@ public:
     virtual ~FieldOwner();
 
     const QByteArray &fieldPrefix() const { return m_prefix; }
-    const std::vector<CField *> &fields() const { return m_fields; }
+    const FieldList &fields() const { return m_fields; }
     // Constant time: a name index is built on the first look-up.
     CField *findField(const QByteArray &name) const;
 
@@ -53,17 +55,20 @@ private:
     // and room left in the list. False, with nothing done, when registerField must do it.
     Q_ALWAYS_INLINE bool appendField(CField *field)
     {
-        if (!m_prefix.isEmpty() || !m_index.isEmpty() || m_fields.size() == m_fields.capacity())
+        if (!m_prefix.isEmpty() || !m_index.isEmpty())
             return false;
-        m_fields.push_back(field);
-        return true;
+        return m_fields.appendInRoom(field);
     }
+    // Reads the entries from the i-th on for as long as each is the next slot's, whole in the
+    // stream's memory; returns the first entry left to read (count when none), or -1 when the
+    // block is damaged (the stream marked) or ended.
+    qint32 readInPlace(MyDataStream &in, int version, qint32 count, qint32 i, size_t &next);
     // Position of the field of that name (or that a read alias names), -1 when none.
     int indexOf(const QByteArray &name) const;
     int indexForRead(const QByteArray &name) const;
 
     QByteArray m_prefix;
-    std::vector<CField *> m_fields;
+    FieldList m_fields;
     std::vector<std::pair<QByteArray, QByteArray>> m_aliases;
     // Built on demand: blocks are read in registration order and most owners never need it.
     // An owner is used by one thread at a time, like the forms that hold it.

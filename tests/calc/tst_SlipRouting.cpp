@@ -1374,7 +1374,7 @@ void TestSlipRouting::blocksInAnotherFieldOrderRead()
         QByteArray bytes;
         {
             MyDataStream out(&bytes, QIODevice::WriteOnly);
-            const std::vector<CField *> &fields = written->fields();
+            const FieldList &fields = written->fields();
             out << qint32(fields.size());
             for (auto it = fields.rbegin(); it != fields.rend(); ++it) {
                 const QByteArray &name = (*it)->name();

@@ -19,6 +19,15 @@ namespace {
 
 constexpr int kVersion = 1;
 
+// What a table holds before a block is read into it: nothing set, one cell of the row the block
+// leaves as built, or every cell.
+enum SetBefore
+{
+    Nothing,
+    OneCell,
+    Everything
+};
+
 struct Owner : FieldOwner
 {
     CTableField rows{
@@ -134,17 +143,18 @@ void TestTableCells::unusedCellsWriteBuiltValues()
 void TestTableCells::valuesReadBack_data()
 {
     QTest::addColumn<bool>("inMemory");
-    QTest::addColumn<bool>("filledBefore");
-    QTest::newRow("in memory, fresh table") << true << false;
-    QTest::newRow("in memory, every cell set before") << true << true;
-    QTest::newRow("through the file, fresh table") << false << false;
-    QTest::newRow("through the file, every cell set before") << false << true;
+    QTest::addColumn<int>("setBefore");
+    QTest::newRow("in memory, fresh table") << true << int(Nothing);
+    QTest::newRow("in memory, one cell set before") << true << int(OneCell);
+    QTest::newRow("in memory, every cell set before") << true << int(Everything);
+    QTest::newRow("through the file, fresh table") << false << int(Nothing);
+    QTest::newRow("through the file, every cell set before") << false << int(Everything);
 }
 
 void TestTableCells::valuesReadBack()
 {
     QFETCH(bool, inMemory);
-    QFETCH(bool, filledBefore);
+    QFETCH(int, setBefore);
     Owner source;
     // Row 0 left as built, row 1 set in part, row 2 set in every column; -0.0 is no 0.0.
     source.rows.amountAt(1, 1) = -0.0;
@@ -159,7 +169,9 @@ void TestTableCells::valuesReadBack()
     QCOMPARE(written.size(), int(source.rows.writtenBytes(kVersion)));
 
     Owner target;
-    if (filledBefore)
+    if (setBefore == OneCell)
+        target.rows.amountAt(0, 1) = 99.5;
+    if (setBefore == Everything)
         fillEveryCell(target.rows);
     QVERIFY(readBlock(target.rows, path, inMemory));
     QVERIFY(target.rows.equals(source.rows));
