@@ -77,6 +77,21 @@ BuiltBytes builtBytes(FieldType type)
     return {kZeros, 0};
 }
 
+// Room for a row of built cells of the most columns a table has.
+constexpr size_t kBuiltRowRoom = size_t(CTableField::kMaxColumns) * sizeof kNoDate;
+
+// The bytes a row of cells of the types writes as built, into row; returns their number.
+int builtRowBytes(const FieldType *types, int columns, char *row)
+{
+    int size = 0;
+    for (int c = 0; c < columns; ++c) {
+        const BuiltBytes built = builtBytes(types[c]);
+        std::memcpy(row + size, built.data, size_t(built.size));
+        size += built.size;
+    }
+    return size;
+}
+
 // Writes the built bytes of a cell of the type: straight into the stream's buffer when it has
 // one, each size a fixed copy (a table of a return has thousands of cells never used).
 void writeBuilt(MyDataStream &out, FieldType type)
@@ -251,12 +266,26 @@ void CTableField::writeValue(MyDataStream &out, int version) const
     out << qint32(m_rows) << qint32(m_columns.size());
     for (FieldType t : m_columns)
         out << quint8(t);
-    for (size_t i = 0; i < m_cells.size(); ++i) {
-        if (const CField *c = m_cells[i]) {
-            c->writeValue(out, version);
+    // A row of cells never built, the usual row, goes in one copy.
+    char builtRow[kBuiltRowRoom];
+    int builtRowSize = -1; // made on first need
+    for (int r = 0; r < m_rows; ++r) {
+        if (rowUnbuilt(r)) {
+            if (builtRowSize < 0)
+                builtRowSize = builtRowBytes(m_columns.data(), columnCount(), builtRow);
+            if (char *room = out.appendRaw(builtRowSize))
+                std::memcpy(room, builtRow, size_t(builtRowSize));
+            else
+                out.writeRawData(builtRow, builtRowSize);
             continue;
         }
-        writeBuilt(out, typeAt(i));
+        for (int c = 0; c < columnCount(); ++c) {
+            const size_t i = cellIndex(r, c);
+            if (const CField *cell = m_cells[i])
+                cell->writeValue(out, version);
+            else
+                writeBuilt(out, typeAt(i));
+        }
     }
 }
 
@@ -318,18 +347,12 @@ bool CTableField::readCells(MyDataStream &in, int version, qint32 rows, const Fi
     const int known = qMin(int(columns), columnCount());
     // A row of cells not built, every one holding its built value in the block: the usual row
     // of a loaded table, passed over in one comparison with the bytes of such a row.
-    char builtRow[kMaxColumns * sizeof kNoDate];
+    char builtRow[kBuiltRowRoom];
     int builtRowSize = -1; // made on first need
     for (qint32 r = 0; r < rows; ++r) {
         if (r < m_rows && columns == known && rowUnbuilt(r)) {
-            if (builtRowSize < 0) {
-                builtRowSize = 0;
-                for (qint32 c = 0; c < columns; ++c) {
-                    const BuiltBytes built = builtBytes(types[c]);
-                    std::memcpy(builtRow + builtRowSize, built.data, size_t(built.size));
-                    builtRowSize += built.size;
-                }
-            }
+            if (builtRowSize < 0)
+                builtRowSize = builtRowBytes(types, columns, builtRow);
             qint64 left = 0;
             const char *at = in.bytesInPlace(left);
             if (at && left >= builtRowSize &&

@@ -18,6 +18,21 @@ FieldOwner::~FieldOwner() = default;
 namespace {
 // How many fields ahead a walk over every field asks for the memory it will need.
 constexpr size_t kPrefetchAhead = 16;
+
+// Copies a field name of size bytes: the usual name of four to sixteen bytes in two fixed
+// copies that overlap, without the library call a copy of any size takes.
+inline void copyName(char *to, const char *from, int size)
+{
+    if (size >= 8 && size <= 16) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + size - 8, from + size - 8, 8);
+    } else if (size >= 4 && size < 8) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + size - 4, from + size - 4, 4);
+    } else {
+        std::memcpy(to, from, size_t(size));
+    }
+}
 } // namespace
 
 void FieldOwner::registerField(CField *field)
@@ -147,7 +162,7 @@ void FieldOwner::writeFields(MyDataStream &out, int version) const
         const bool amount = type == FieldType::Float;
         if (char *room = out.appendRaw(size + 2 + (amount ? 8 : 0))) {
             room[0] = char(quint8(size));
-            std::memcpy(room + 1, f->nameData(), size_t(size));
+            copyName(room + 1, f->nameData(), size);
             room[size + 1] = char(quint8(type));
             if (!amount) {
                 f->writeValue(out, version);
