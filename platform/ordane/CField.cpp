@@ -15,11 +15,11 @@ void CField::joinOwner(FieldOwner &owner)
     // atomic count changes.
     const QByteArray &prefix = owner.fieldPrefix();
     if (!prefix.isEmpty()) {
-        const int length = m_nameSize;
-        m_ownName.reserve(prefix.size() + length);
-        m_ownName.append(prefix).append(m_nameData, length);
-        m_nameData = m_ownName.constData();
-        m_nameSize = m_ownName.size();
+        QByteArray name;
+        name.reserve(prefix.size() + m_nameSize);
+        name.append(prefix).append(m_nameData, m_nameSize);
+        m_nameSize = name.size();
+        m_nameData = owner.keepName(std::move(name));
     }
     owner.registerField(this);
 }

@@ -114,9 +114,13 @@ private:
         return v;
     }
 
-    // Points at the literal, or at m_ownName when a prefix makes a name of its own.
+    // Points at the literal, or at the owner's copy when a prefix makes a name of its own.
     const char *m_nameData = "";
     int m_nameSize = 0;
     FieldType m_type;
-    QByteArray m_ownName;
+
+protected:
+    // A flag a subclass may keep, in room the layout leaves free after the type: a return holds
+    // thousands of fields, and a member of the subclass would add eight bytes to each.
+    quint8 m_subclassFlag = 0;
 };

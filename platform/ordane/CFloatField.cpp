@@ -12,8 +12,9 @@ bool CFloatField::p_for_t2hollins = true;
 
 CFloatField::CFloatField(FieldOwner *owner, const char *name, bool, double defaultValue, int, bool,
                          int, int, int flags)
-    : CValueField(owner, name, defaultValue), m_flags(flags)
+    : CValueField(owner, name, defaultValue)
 {
+    m_subclassFlag = (flags & kDisplayOnly) != 0;
 }
 
 bool CFloatField::isPresent() const

@@ -19,7 +19,7 @@ public:
     CFloatField(FieldOwner *owner, const char *name, bool calculated, double defaultValue,
                 int decimals, bool visible, int attribute, int reserved, int flags);
     static constexpr int kDisplayOnly = 0x10000;
-    bool isDisplayOnly() const { return (m_flags & kDisplayOnly) != 0; }
+    bool isDisplayOnly() const { return m_subclassFlag != 0; }
 
     operator double() const { return m_value; }
     CFloatField &operator=(double v)
@@ -66,7 +66,4 @@ public:
 
     // Framework switch: the sibling product's amount behaviour; start-up turns it off.
     static bool p_for_t2hollins;
-
-private:
-    int m_flags = 0;
 };

@@ -51,6 +51,13 @@ public:
 private:
     friend class CField;
     void registerField(CField *field);
+    // Keeps a name made for a field (the prefix and its own name) for as long as the owner
+    // lives; the field refers to the copy kept.
+    const char *keepName(QByteArray name)
+    {
+        m_madeNames.push_back(std::move(name));
+        return m_madeNames.back().constData();
+    }
     // The usual registration, inline in a field's constructor: no prefix, no name index yet
     // and room left in the list. False, with nothing done, when registerField must do it.
     Q_ALWAYS_INLINE bool appendField(CField *field)
@@ -70,6 +77,8 @@ private:
     QByteArray m_prefix;
     FieldList m_fields;
     std::vector<std::pair<QByteArray, QByteArray>> m_aliases;
+    // The names keepName made; each keeps its bytes where they are when the list grows.
+    std::vector<QByteArray> m_madeNames;
     // Built on demand: blocks are read in registration order and most owners never need it.
     // An owner is used by one thread at a time, like the forms that hold it.
     mutable QHash<QByteArray, int> m_index;
