@@ -22,18 +22,7 @@ double flooredDifference(double a, double b)
     return std::max(0.0, a - b);
 }
 
-// What the summing reads from the person's T1, taken once: the age is a date computation, and
-// a run over thousands of slips would otherwise compute it again for every slip.
-struct SlipOwner
-{
-    explicit SlipOwner(const TaxData_T1New *t1)
-        : known(t1 != nullptr), age(t1 ? t1->GetAge() : 0), senior(t1 && t1->IsAgeNotUnder65())
-    {
-    }
-    bool known; // a T1 was given
-    int age;
-    bool senior; // 65 or over at the end of the year
-};
+using SlipOwner = SlipListSummer::Owner;
 
 // A maximum moves only for a value larger by the tolerance.
 void keepMaximum(double &stored, double value)
@@ -663,22 +652,40 @@ void applyScholarshipRule(SlipTotals &t)
 
 } // namespace
 
+SlipListSummer::Owner::Owner(const TaxData_T1New *t1)
+    : known(t1 != nullptr), age(t1 ? t1->GetAge() : 0), senior(t1 && t1->IsAgeNotUnder65())
+{
+}
+
+SlipListSummer::SlipListSummer(SlipTotals &totals, const TaxData_T1New *t1)
+    : m_totals(totals), m_owner(t1)
+{
+}
+
+void SlipListSummer::add(const SlipRef &ref)
+{
+    // A slip's derived amounts (the T3 and T5 shares) are its own, made current before it is
+    // read; no slip's summing reads another slip.
+    if (ref.slip)
+        ref.slip->preSumSlip();
+    addSlipToTotals(m_totals, ref.code, ref.slip, m_owner);
+    m_hasT4 = m_hasT4 || ref.code == SlipType::T4;
+    m_added = true;
+}
+
+std::vector<NeededFormRule> SlipListSummer::finish()
+{
+    if (!m_added)
+        return {};
+    applyScholarshipRule(m_totals);
+    return neededFormRules(m_totals, m_hasT4);
+}
+
 std::vector<NeededFormRule> sumSlipList(SlipTotals &totals, const std::vector<SlipRef> &slips,
                                         const TaxData_T1New *t1)
 {
-    if (slips.empty())
-        return {};
-    // Derived amounts (the T3 and T5 shares among them) must be current before any is read.
-    for (const SlipRef &ref : slips) {
-        if (ref.slip)
-            ref.slip->preSumSlip();
-    }
-    const SlipOwner owner(t1);
-    bool hasT4 = false;
-    for (const SlipRef &ref : slips) {
-        addSlipToTotals(totals, ref.code, ref.slip, owner);
-        hasT4 = hasT4 || ref.code == SlipType::T4;
-    }
-    applyScholarshipRule(totals);
-    return neededFormRules(totals, hasT4);
+    SlipListSummer summer(totals, t1);
+    for (const SlipRef &ref : slips)
+        summer.add(ref);
+    return summer.finish();
 }

@@ -27,6 +27,35 @@ struct SlipRef
 std::vector<NeededFormRule> sumSlipList(SlipTotals &totals, const std::vector<SlipRef> &slips,
                                         const TaxData_T1New *t1);
 
+// The same summing one slip at a time, for a caller that meets the slips one by one (the loader
+// sums each slip as it is read, while it is still in the caches): add every slip of the list in
+// its order, then finish for the rules. Adding no slip leaves the totals as they came and
+// finishes with no rule, as an empty list does.
+class SlipListSummer
+{
+public:
+    // What the summing reads from the person's T1, taken once: the age is a date computation,
+    // and a run over thousands of slips would otherwise compute it again for every slip. A null
+    // T1 counts as under 65.
+    struct Owner
+    {
+        explicit Owner(const TaxData_T1New *t1);
+        bool known; // a T1 was given
+        int age;
+        bool senior; // 65 or over at the end of the year
+    };
+
+    SlipListSummer(SlipTotals &totals, const TaxData_T1New *t1);
+    void add(const SlipRef &slip);
+    std::vector<NeededFormRule> finish();
+
+private:
+    SlipTotals &m_totals;
+    Owner m_owner;
+    bool m_hasT4 = false;
+    bool m_added = false;
+};
+
 // One summing of a person's slips from fresh totals, kept while IndividualTaxData holds its
 // slip sums.
 struct HeldSlipSums

@@ -3,6 +3,8 @@
 #include "model/IndividualTaxData.h"
 
 #include "calc/AmountTests.h"
+#include "calc/SlipSummer.h"
+#include "calc/SlipSumsHeld.h"
 #include "calc/SlipTotals.h"
 #include "marrow/FederalForms.h"
 #include "marrow/FormFactory.h"
@@ -18,6 +20,7 @@
 #include <QHash>
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -129,9 +132,10 @@ private:
 namespace {
 // A count, then that many records: makeOne reads a record's header and makes its object (or
 // answers a result code), then the object's block is read.
-template <typename Budget, typename MakeOne>
-int readEntries(int v, CString &tag, MyDataStream &ar, qint32 limit, Budget &budget,
-                MakeOne makeOne)
+template <typename Budget, typename MakeOne, typename AfterRead = void (*)(CTaxData_Form *)>
+int readEntries(
+    int v, CString &tag, MyDataStream &ar, qint32 limit, Budget &budget, MakeOne makeOne,
+    AfterRead afterRead = [](CTaxData_Form *) {})
 {
     qint32 count = 0;
     if (!readCount(ar, limit, count))
@@ -145,6 +149,7 @@ int readEntries(int v, CString &tag, MyDataStream &ar, qint32 limit, Budget &bud
         object->Serialize(v, tag, ar);
         if (!streamOk(ar))
             return resultNumber(ReturnFileResult::Damaged);
+        afterRead(object);
     }
     return 0;
 }
@@ -254,6 +259,8 @@ int IndividualTaxData::readRecord(unsigned char edition, MyDataStream &ar)
         return resultNumber(ReturnFileResult::NotForThisVersion);
     const bool loaded = m_provsTaxMgr.getProvinceManager(province, true) != nullptr;
 
+    // The slips are summed as they are read, for the forms they need once the record is read.
+    const SlipSumsHeld heldSums(this, nullptr);
     RecordBudget budget(ar);
     int result = readForms(v, tag, loaded, budget, ar);
     if (result == 0)
@@ -333,19 +340,46 @@ int IndividualTaxData::readForms(int v, CString &tag, bool loaded, RecordBudget 
 
 int IndividualTaxData::readSlips(int v, CString &tag, RecordBudget &budget, MyDataStream &ar)
 {
-    return readEntries(v, tag, ar, kMaxSlipsPerPerson, budget, [&](CTaxData_Form *&object) {
-        qint32 type = 0;
-        qint32 id = 0;
-        qint32 linkedId = 0;
-        ar >> type >> id;
-        if (v >= kSlipLinksFrom)
-            ar >> linkedId;
-        if (!streamOk(ar))
-            return resultNumber(ReturnFileResult::Damaged);
-        TaxDataEntryStru *entry = addSlip(type, id, linkedId);
-        object = entry ? entry->data : nullptr;
-        return object ? 0 : resultNumber(ReturnFileResult::SlipNotMade);
-    });
+    // Each slip is summed as soon as it is read, while it is still in the caches: the forms the
+    // slips need are then known without a second walk over every slip (a large return's slips
+    // are far beyond the caches). The sums are those SumSlips holds for the record's load.
+    HeldSlipSums *held = m_heldSlipSums.get();
+    const TaxData_T1New *t1 = t1Form();
+    std::optional<SlipListSummer> summer;
+    if (held) {
+        *held = HeldSlipSums();
+        summer.emplace(held->totals, t1);
+    }
+    int readType = 0;
+    const auto sumSlip = [&](CTaxData_Form *object) {
+        if (!summer)
+            return;
+        held->slips.push_back({readType, object});
+        summer->add(held->slips.back());
+    };
+    const int result = readEntries(
+        v, tag, ar, kMaxSlipsPerPerson, budget,
+        [&](CTaxData_Form *&object) {
+            qint32 type = 0;
+            qint32 id = 0;
+            qint32 linkedId = 0;
+            ar >> type >> id;
+            if (v >= kSlipLinksFrom)
+                ar >> linkedId;
+            if (!streamOk(ar))
+                return resultNumber(ReturnFileResult::Damaged);
+            TaxDataEntryStru *entry = addSlip(type, id, linkedId);
+            object = entry ? entry->data : nullptr;
+            readType = entry ? entry->type : 0;
+            return object ? 0 : resultNumber(ReturnFileResult::SlipNotMade);
+        },
+        sumSlip);
+    if (result == 0 && summer) {
+        held->rules = summer->finish();
+        held->age = t1 ? t1->GetAge() : -1;
+        held->summed = true;
+    }
+    return result;
 }
 
 int IndividualTaxData::readNotes(int v, CString &tag, RecordBudget &budget, MyDataStream &ar)

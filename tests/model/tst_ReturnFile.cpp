@@ -175,6 +175,7 @@ private slots:
     void fewerThanTwelveDependantsKept();
     void mandatoryForms_data();
     void mandatoryForms();
+    void loadedSlipsBringTheirForms();
     void formNeeded_data();
     void formNeeded();
     void barcodeArchive();
@@ -652,6 +653,36 @@ void TestReturnFile::mandatoryForms()
         QCOMPARE(copy->averageRate.value(), 0.2);
         QVERIFY(person.isFormNeeded(159));
     }
+}
+
+void TestReturnFile::loadedSlipsBringTheirForms()
+{
+    // A file whose slips need a form it does not hold: the slips' values, read from the file,
+    // decide which forms the loaded return gains, and a shared slip's parts are worked out.
+    FamilyTaxData family(0);
+    IndividualTaxData &person = *family.taxpayer();
+    person.getForm(1, 0, true);
+    static_cast<TaxData_Slip_T4 *>(person.addSlip(1, 0, 0)->data)->box18 = 10;
+    auto *t5 = static_cast<TaxData_Slip_T5 *>(person.addSlip(8, 0, 0)->data);
+    t5->box13 = 250;
+    t5->sharePercent = 40;
+    QVERIFY(!person.hasForm(23));
+    const QByteArray bytes = saveToBytes(family);
+
+    FamilyTaxData read(0);
+    QCOMPARE(loadFromBytes(read, bytes), 0);
+    IndividualTaxData &loaded = *read.taxpayer();
+    QVERIFY(loaded.hasForm(23));
+    QCOMPARE(loaded.m_slipList.size(), 2);
+    const auto *readT5 = static_cast<TaxData_Slip_T5 *>(loaded.m_slipList.at(1)->data);
+    QCOMPARE(readT5->box13Share.value(), 100.0);
+    QCOMPARE(readT5->box10Share.value(), 0.0);
+
+    // Without the EI premiums no T2204 is added.
+    static_cast<TaxData_Slip_T4 *>(person.m_slipList.at(0)->data)->box18 = 0;
+    FamilyTaxData without(0);
+    QCOMPARE(loadFromBytes(without, saveToBytes(family)), 0);
+    QVERIFY(!without.taxpayer()->hasForm(23));
 }
 
 void TestReturnFile::formNeeded_data()
