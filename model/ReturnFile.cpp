@@ -29,9 +29,11 @@ std::unique_ptr<FamilyTaxData> loadReturnFile(const QString &path, int *result,
 }
 
 namespace {
-// The values of a save gather in a buffer that stays in the processor's cache and go to the
-// file a buffer at a time: no copy of the whole file is made in memory.
-constexpr int kSaveBufferBytes = 64 * 1024;
+// The values of a save gather in a buffer and go to the file a buffer at a time: no copy of a
+// large file is made in memory, and a return of a few hundred slips goes in one write. Each
+// write costs the file system a fixed amount besides the bytes; with 64 KiB at a time those
+// costs made a save of a thousand slips half as long again as a plain write of its bytes.
+constexpr int kSaveBufferBytes = 1024 * 1024;
 } // namespace
 
 int saveReturnFile(FamilyTaxData &family, const QString &path, unsigned char edition)

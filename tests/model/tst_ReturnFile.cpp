@@ -886,10 +886,10 @@ void TestReturnFile::saveUnderSizeLimit_data()
     QTest::newRow("one byte short") << 1.0 << 1 << 121 << 30;
     QTest::newRow("the full size") << 1.0 << 0 << 0 << 30;
     // Large enough that the limit is met while the return is still being serialised.
-    QTest::newRow("large: a tenth") << 0.1 << 0 << 121 << 400;
-    QTest::newRow("large: half") << 0.5 << 0 << 121 << 400;
-    QTest::newRow("large: one byte short") << 1.0 << 1 << 121 << 400;
-    QTest::newRow("large: the full size") << 1.0 << 0 << 0 << 400;
+    QTest::newRow("large: a tenth") << 0.1 << 0 << 121 << 2500;
+    QTest::newRow("large: half") << 0.5 << 0 << 121 << 2500;
+    QTest::newRow("large: one byte short") << 1.0 << 1 << 121 << 2500;
+    QTest::newRow("large: the full size") << 1.0 << 0 << 0 << 2500;
 }
 
 void TestReturnFile::saveUnderSizeLimit()
@@ -910,7 +910,8 @@ void TestReturnFile::saveUnderSizeLimit()
     fillCoupledReturn(family, slips);
     bringToLoadedState(family);
     const QByteArray newBytes = saveToBytes(family);
-    QVERIFY(newBytes.size() > (slips > 30 ? 8 * 64 * 1024 : 3 * 16 * 1024));
+    // A large return is more than two of the save's buffers.
+    QVERIFY(newBytes.size() > (slips > 30 ? 2 * 1024 * 1024 : 3 * 16 * 1024));
     const qint64 limit = qint64(share * newBytes.size()) - less;
 
     // The limit holds in a child only: the test process keeps writing freely.
