@@ -5,6 +5,7 @@
 #include "ordane/CField.h"
 #include "ordane/CFloatField.h"
 #include "ordane/CIntField.h"
+#include "ordane/CStringField.h"
 #include "ordane/MyDataStream.h"
 
 #include <QtEndian>
@@ -156,14 +157,21 @@ void FieldOwner::writeFields(MyDataStream &out, int version) const
         if (i + kPrefetchAhead < count)
             __builtin_prefetch(m_fields[i + kPrefetchAhead]);
         // Length, name and type in one write: a return holds thousands of fields. An amount,
-        // most fields of a return, goes with them.
+        // most fields of a return, goes with them, and so does an empty text (a length of 0),
+        // most texts of one.
         const int size = f->nameSize();
         const FieldType type = f->type();
         const bool amount = type == FieldType::Float;
-        if (char *room = out.appendRaw(size + 2 + (amount ? 8 : 0))) {
+        const bool emptyText =
+            type == FieldType::String && static_cast<const CStringField *>(f)->value().isEmpty();
+        if (char *room = out.appendRaw(size + 2 + (amount ? 8 : emptyText ? 4 : 0))) {
             room[0] = char(quint8(size));
             copyName(room + 1, f->nameData(), size);
             room[size + 1] = char(quint8(type));
+            if (emptyText) {
+                std::memset(room + size + 2, 0, 4);
+                continue;
+            }
             if (!amount) {
                 f->writeValue(out, version);
                 continue;
