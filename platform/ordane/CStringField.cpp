@@ -16,7 +16,14 @@ constexpr quint32 kBytesPerUnit = 3;
 // allocation of its own: a loaded return builds thousands.
 CString CStringField::defaultText(const char *text)
 {
-    return text && !*text ? CString(QString(QLatin1String(""))) : CString(text);
+    return text && !*text ? emptyText() : CString(text);
+}
+
+const CString &CStringField::emptyText()
+{
+    // Qt's shared empty text: copies of it share it without counting.
+    static const CString empty(QString(QLatin1String("")));
+    return empty;
 }
 
 void CStringField::setLargeSizeSerializeOption(int fromVersion, int threshold)

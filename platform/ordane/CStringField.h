@@ -21,6 +21,8 @@ public:
         return *this;
     }
     int length() const { return m_length; }
+    // Empty, not null, as an empty text of a block reads.
+    void setEmpty() { m_value = emptyText(); }
 
     bool IsEmptyIfRemoveBlank() const;
     // Removes every blank from the stored text.
@@ -43,6 +45,7 @@ public:
 private:
     // The text a field is built with.
     static CString defaultText(const char *text);
+    static const CString &emptyText();
 
     int m_length;
 };

@@ -245,6 +245,14 @@ qint32 FieldOwner::readInPlace(MyDataStream &in, int version, qint32 count, qint
                 continue;
             }
             break;
+        case FieldType::String:
+            // An empty text, most texts of a return: a length of 0.
+            if (valueBytes >= 4 && qFromBigEndian<quint32>(value) == 0) {
+                at = value + 4;
+                static_cast<CStringField *>(slot)->setEmpty();
+                continue;
+            }
+            break;
         case FieldType::Bool:
             if (valueBytes >= 1) {
                 const quint8 flag = quint8(value[0]);

@@ -155,6 +155,8 @@ private slots:
     void textsBeyondTheReadersLimit();
     void textsReadWholeOnEveryRoad_data();
     void textsReadWholeOnEveryRoad();
+    void emptyTextsReadEmptyNotNull_data();
+    void emptyTextsReadEmptyNotNull();
     void valuesTheReaderRefusesAreNeverWritten_data();
     void valuesTheReaderRefusesAreNeverWritten();
     void dependantNameWithoutItsEnd();
@@ -850,6 +852,32 @@ void TestFormBlocks::textsReadWholeOnEveryRoad()
         QCOMPARE(after, 77);
         QCOMPARE(in->status(), QDataStream::Ok);
     }
+}
+
+void TestFormBlocks::emptyTextsReadEmptyNotNull_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << QString("");
+    QTest::newRow("null") << QString();
+    QTest::newRow("one letter") << QStringLiteral("x");
+}
+
+// A field's text read from a block replaces what the field held; an empty one reads as an
+// empty text, never a null one, and the fields after it read on.
+void TestFormBlocks::emptyTextsReadEmptyNotNull()
+{
+    QFETCH(QString, text);
+    TestForm f;
+    fillTestForm(f);
+    f.label = text;
+    TestForm back;
+    back.label = QStringLiteral("old");
+    QCOMPARE(readBlock(back, blockOf(f)), QDataStream::Ok);
+    QCOMPARE(QString(back.label.value()), text.isNull() ? QString("") : text);
+    QVERIFY(!back.label.value().isNull());
+    QCOMPARE(back.when.date(), QDate(2025, 3, 4));
+    QCOMPARE(bool(back.flag), true);
+    QCOMPARE(QString(back.rows.textAt(0, 2).value()), QStringLiteral("r0"));
 }
 
 void TestFormBlocks::valuesTheReaderRefusesAreNeverWritten_data()
