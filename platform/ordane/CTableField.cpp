@@ -26,6 +26,13 @@ constexpr size_t kCellAlign =
 constexpr size_t kCellStride = (kCellSize + kCellAlign - 1) / kCellAlign * kCellAlign;
 static_assert(kCellAlign <= __STDCPP_DEFAULT_NEW_ALIGNMENT__,
               "new[] of bytes must align every cell type");
+static_assert(alignof(CField *) <= kCellAlign, "the list of built cells leads the block");
+
+// Where the cells start in a block of count cells: after the list of built cells.
+constexpr size_t cellsOffset(size_t count)
+{
+    return (count * sizeof(CField *) + kCellAlign - 1) / kCellAlign * kCellAlign;
+}
 
 // A detached cell of the type, built at where.
 CField *buildCellAt(FieldType type, void *where)
@@ -163,13 +170,12 @@ CTableField::CTableField(FieldOwner *owner, const char *name, int rows,
     // A reader refuses larger tables, so none is built.
     Q_ASSERT(m_rows <= kMaxRows && columnCount() <= kMaxColumns);
     Q_ASSERT(std::find(m_columns.begin(), m_columns.end(), FieldType::Table) == m_columns.end());
-    m_cells.assign(size_t(m_rows) * m_columns.size(), nullptr);
 }
 
 CTableField::~CTableField()
 {
-    for (CField *c : m_cells) {
-        if (c)
+    for (size_t i = 0; m_built && i < cellCount(); ++i) {
+        if (CField *c = m_built[i])
             c->~CField();
     }
 }
@@ -177,10 +183,14 @@ CTableField::~CTableField()
 CField &CTableField::buildCell(size_t index) const
 {
     // The block comes with the first cell used: a table never used takes no room for cells.
-    if (!m_storage)
-        m_storage.reset(new unsigned char[m_cells.size() * kCellStride]);
-    CField *built = buildCellAt(typeAt(index), m_storage.get() + index * kCellStride);
-    m_cells[index] = built;
+    const size_t count = cellCount();
+    if (!m_storage) {
+        m_storage.reset(new unsigned char[cellsOffset(count) + count * kCellStride]);
+        m_built = new (m_storage.get()) CField *[count]();
+    }
+    CField *built = buildCellAt(typeAt(index),
+                                m_storage.get() + cellsOffset(count) + index * kCellStride);
+    m_built[index] = built;
     return *built;
 }
 
@@ -217,8 +227,8 @@ CBoolField &CTableField::flagAt(int r, int c)
 void CTableField::reset()
 {
     // A cell not built holds its built value already.
-    for (CField *c : m_cells) {
-        if (c)
+    for (size_t i = 0; m_built && i < cellCount(); ++i) {
+        if (CField *c = m_built[i])
             c->reset();
     }
 }
@@ -236,10 +246,10 @@ void CTableField::copyFrom(const CField &other)
             if (m_columns[size_t(c)] != o.m_columns[size_t(c)])
                 continue;
             const size_t mine = cellIndex(r, c);
-            if (const CField *theirs = o.m_cells[o.cellIndex(r, c)])
+            if (const CField *theirs = o.builtAt(o.cellIndex(r, c)))
                 cellAt(mine).copyFrom(*theirs);
-            else if (m_cells[mine])
-                m_cells[mine]->reset(); // the other holds the built value
+            else if (CField *built = builtAt(mine))
+                built->reset(); // the other holds the built value
         }
     }
 }
@@ -251,9 +261,9 @@ bool CTableField::equals(const CField &other) const
     const auto &o = static_cast<const CTableField &>(other);
     if (o.m_rows != m_rows || o.m_columns != m_columns)
         return false;
-    for (size_t i = 0; i < m_cells.size(); ++i) {
-        const CField *mine = m_cells[i];
-        const CField *theirs = o.m_cells[i];
+    for (size_t i = 0; i < cellCount(); ++i) {
+        const CField *mine = builtAt(i);
+        const CField *theirs = o.builtAt(i);
         if (mine && theirs ? !mine->equals(*theirs)
                            : (mine || theirs) && !asBuilt(mine ? *mine : *theirs))
             return false;
@@ -281,7 +291,7 @@ void CTableField::writeValue(MyDataStream &out, int version) const
         }
         for (int c = 0; c < columnCount(); ++c) {
             const size_t i = cellIndex(r, c);
-            if (const CField *cell = m_cells[i])
+            if (const CField *cell = builtAt(i))
                 cell->writeValue(out, version);
             else
                 writeBuilt(out, typeAt(i));
@@ -304,7 +314,7 @@ qint64 CTableField::writtenBytes(int version) const
             continue;
         }
         for (int r = 0; r < m_rows; ++r) {
-            const CField *built = m_cells[cellIndex(r, c)];
+            const CField *built = builtAt(cellIndex(r, c));
             bytes += built ? built->writtenBytes(version) : asBuilt;
         }
     }
@@ -368,7 +378,7 @@ bool CTableField::readCells(MyDataStream &in, int version, qint32 rows, const Fi
                 continue;
             }
             const size_t index = cellIndex(r, c);
-            CField *target = m_cells[index];
+            CField *target = builtAt(index);
             if (!target) {
                 // A cell not built, given its built value, stays so: most cells of a table are
                 // never set.
@@ -393,11 +403,10 @@ bool CTableField::readCells(MyDataStream &in, int version, qint32 rows, const Fi
 
 bool CTableField::rowUnbuilt(int row) const
 {
-    if (!m_storage)
+    if (!m_built)
         return true;
-    const auto first = m_cells.begin() + std::ptrdiff_t(cellIndex(row, 0));
-    return std::all_of(first, first + std::ptrdiff_t(m_columns.size()),
-                       [](const CField *c) { return c == nullptr; });
+    CField *const *first = m_built + cellIndex(row, 0);
+    return std::all_of(first, first + m_columns.size(), [](const CField *c) { return c == nullptr; });
 }
 
 QString CTableField::toText() const

@@ -3,9 +3,10 @@
 
 #include "ordane/CField.h"
 
+#include <QVarLengthArray>
+
 #include <initializer_list>
 #include <memory>
-#include <vector>
 
 class CIntField;
 class CFloatField;
@@ -55,9 +56,12 @@ private:
         Q_ASSERT(row >= 0 && row < m_rows && column >= 0 && column < columnCount());
         return size_t(row) * m_columns.size() + size_t(column);
     }
+    size_t cellCount() const { return size_t(m_rows) * size_t(m_columns.size()); }
+    // The cell at index if built, else null.
+    CField *builtAt(size_t index) const { return m_built ? m_built[index] : nullptr; }
     CField &cellAt(size_t index) const
     {
-        CField *built = m_cells[index];
+        CField *built = builtAt(index);
         return built ? *built : buildCell(index);
     }
     CField &buildCell(size_t index) const;
@@ -69,12 +73,16 @@ private:
                    qint32 columns);
 
     int m_rows;
-    std::vector<FieldType> m_columns;
+    // The usual table has a few columns, kept in the table itself: a return of thousands of
+    // statements builds thousands of tables, and each allocation counts in its load.
+    QVarLengthArray<FieldType, 8> m_columns;
     // The cells have their places in one block, row by row, and are built there when first
     // used: a loaded return has tables of thousands of cells, most never set, and building
-    // each (once with an allocation of its own) was a good part of its load time. Null until
-    // built; built cells stay where they are. A table is used by one thread at a time, like
-    // its owner, so the const accessors may build.
+    // each (once with an allocation of its own) was a good part of its load time. The block,
+    // made with the first cell used, starts with the list of built cells (null until built);
+    // until then no cell is built and the table has no block. Built cells stay where they
+    // are. A table is used by one thread at a time, like its owner, so the const accessors may
+    // build.
     mutable std::unique_ptr<unsigned char[]> m_storage;
-    mutable std::vector<CField *> m_cells;
+    mutable CField **m_built = nullptr;
 };
