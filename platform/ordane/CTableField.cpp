@@ -188,8 +188,8 @@ CField &CTableField::buildCell(size_t index) const
         m_storage.reset(new unsigned char[cellsOffset(count) + count * kCellStride]);
         m_built = new (m_storage.get()) CField *[count]();
     }
-    CField *built = buildCellAt(typeAt(index),
-                                m_storage.get() + cellsOffset(count) + index * kCellStride);
+    CField *built =
+        buildCellAt(typeAt(index), m_storage.get() + cellsOffset(count) + index * kCellStride);
     m_built[index] = built;
     return *built;
 }
@@ -406,7 +406,8 @@ bool CTableField::rowUnbuilt(int row) const
     if (!m_built)
         return true;
     CField *const *first = m_built + cellIndex(row, 0);
-    return std::all_of(first, first + m_columns.size(), [](const CField *c) { return c == nullptr; });
+    return std::all_of(first, first + m_columns.size(),
+                       [](const CField *c) { return c == nullptr; });
 }
 
 QString CTableField::toText() const
