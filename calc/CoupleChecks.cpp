@@ -49,7 +49,13 @@ int IndividualTaxData::CheckCoupleReturn(unsigned char, std::list<CString> &mess
         else if (!isPositive(u) && isPositive(s) && isPositive(r - q - s))
             add("UCCB must be claimed by you because you have lower net income.");
     }
-    if (isPositive(own->f30300) && isPositive(other->f30300))
+    // A claim is the person's answer on Schedule 5 together with the amount it gives; the
+    // calculation works the amount out for anyone with a spouse, answered or not.
+    const auto claimsSpouseAmount = [](IndividualTaxData &person, const TaxData_T1New &t1) {
+        const auto *sch5 = formOf<TaxData_Sch5>(person, FormType::SCH5);
+        return sch5 && sch5->spouseClaim != 0 && isPositive(t1.f30300);
+    };
+    if (claimsSpouseAmount(*this, *own) && claimsSpouseAmount(*partner, *other))
         add("Both spouses claimed spouse amount in schedule 5, only one should claim it.");
     if (isPositive(own->f30500) && isPositive(other->f30500))
         add("You and your spouse can NOT claim the amount at field 30500 at the same time.");
@@ -66,10 +72,14 @@ int IndividualTaxData::CheckCoupleReturn(unsigned char, std::list<CString> &mess
     if (exceeds(own->f31270 + other->f31270, kHomeBuyersMaximum))
         add("The total of Home Buyer's Amount in field 31270 in both returns is more than "
             "$10,000.");
+    // The tuition this Schedule 2 takes from the partner against the transfer the partner
+    // designates on Schedule 11 (line 32700 of the paper schedule). Line 36000 also holds the
+    // age, pension, disability and caregiver amounts, which need no Schedule 11, and the
+    // calculation keeps the partner's own tuition claim under Schedule 11's "32700".
     if (auto *sch2 = formOf<TaxData_Sch2>(*this, FormType::SCH2)) {
-        const double a = sch2->f36000;
+        const double a = sch2->tuitionAmount;
         auto *sch11 = formOf<TaxData_Sch11>(*partner, FormType::SCH11);
-        if (isNonZero(a) && (!sch11 || isPositive(a - sch11->f32700)))
+        if (isNonZero(a) && (!sch11 || isPositive(a - sch11->transferToSpouse)))
             add("To claim an amount in field 36000 of Schedule 2, there has to be an even larger "
                 "amount in field 32700 of spouse Schedule 11.");
     }

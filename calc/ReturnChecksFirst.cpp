@@ -132,14 +132,18 @@ void spouseAndDependantChecks(ReturnCheckContext &c)
             c.group.addMsg("S.I.N. entered in field 55295 of schedule 5 cannot be identical to "
                            "tax payer's or the spouse's S.I.N.");
     }
-    const int children =
-        c.person.m_dependants ? c.person.m_dependants->GetDepChildrenNumberBetweenAges(0, 17) : 0;
-    if (children < int(t1.children30500))
+    // The children claimed at field 30500 are counted, not their amount (the T1 keeps the
+    // amount under that name).
+    const DependantInfoStruct *dependants = c.person.m_dependants;
+    const int children = dependants ? dependants->GetDepChildrenNumberBetweenAges(0, 17) : 0;
+    const int claimed = dependants ? dependants->GetInfirmDependentNumberUnderAge18() : 0;
+    if (children < claimed)
         c.group.addMsg(
             "According to dependant information, you entered more children for field 30500.");
 
-    double limit = t1.f11500 + t1.pensionCreditAmountP + t1.f12900 - t1.pensionCreditAmountQ -
-                   t1.hbpRepayment - t1.llpRepayment;
+    // The pension amount counts the split pension received (line 11600) as well.
+    double limit = t1.f11500 + t1.f11600 + t1.pensionCreditAmountP + t1.f12900 -
+                   t1.pensionCreditAmountQ - t1.hbpRepayment - t1.llpRepayment;
     if (auto *t1032 = c.form<TaxData_T1032_New>(FormType::T1032)) {
         if (t1032->exclusionFlag == 0)
             limit -= t1032->amount;

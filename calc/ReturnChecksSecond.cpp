@@ -49,11 +49,13 @@ void scheduleNineAndCppChecks(ReturnCheckContext &c)
         c.group.addMsg("Please add form federal Schedule 3 to your tax return when you have form "
                        "T1170 in tax return already.");
     if (auto *sch9 = c.form<TaxData_Sch9>(FormType::SCH9)) {
+        // The gifts of property typed at lines 33700 and 33900, not the figures the calculation
+        // keeps under those names (the donations claimed and their credit).
         const bool related = sch3 && sch3->hasGiftRelatedAmount();
-        if (isNonZero(sch9->f33700) && !related)
+        if (isNonZero(sch9->giftsOfDepreciableProperty) && !related)
             c.group.addMsg("You entered an amount in line 33700 of Schedule 9, please enter the "
                            "related entry in schedule 3.");
-        if (isNonZero(sch9->f33900) && !related)
+        if (isNonZero(sch9->giftsOfCapitalProperty) && !related)
             c.group.addMsg("You entered an amount in line 33900 of Schedule 9, please enter the "
                            "related fields in schedule 3.");
     }
@@ -225,8 +227,10 @@ void rrspAndElectionChecks(ReturnCheckContext &c)
             c.group.addMsg("Tax payer who aged over 71 in the tax year can NOT have a RRSP "
                            "contribution.");
     }
-    const double hbp = t1.hbpRepayment + (sch7 ? double(sch7->f24600) : 0.0);
-    const double llp = t1.llpRepayment + (sch7 ? double(sch7->f24620) : 0.0);
+    // The repayments designated on Schedule 7, not its line 24600 (the calculation keeps the
+    // RRSP deduction there) nor its transfers.
+    const double hbp = t1.hbpRepayment + (sch7 ? double(sch7->hbpRepayment) : 0.0);
+    const double llp = t1.llpRepayment + (sch7 ? double(sch7->llpRepayment) : 0.0);
     if (isPositive(t1.hbpRepaymentRequired) && exceeds(t1.hbpRepaymentRequired, hbp))
         c.group.addMsg("RRSP HBP repayment doesn't meet the minimum requirement according to last "
                        "year assessment.");
@@ -308,7 +312,7 @@ void bankruptcyAndSplitChecks(ReturnCheckContext &c)
             c.group.addMsg("Pre-bankrupt tax return cannot claim Working Income Tax Benefit. "
                            "Please remove tax form Schedule 6.");
         auto *sch7 = c.form<TaxData_Sch7>(FormType::SCH7);
-        if (sch7 && (isPositive(sch7->f24600) || isPositive(sch7->f24620)))
+        if (sch7 && (isPositive(sch7->hbpRepayment) || isPositive(sch7->llpRepayment)))
             c.group.addMsg("Pre-bankrupt tax return cannot claim HBP repayment at field 24600 or "
                            "LLP repayment at field 24620 in Schedule 7.");
     }
@@ -359,15 +363,11 @@ void minimumTaxChecks(ReturnCheckContext &c)
         if (isNonZero(t691->f6786) && !f22400Lines)
             c.group.addMsg("You cannot enter an amount at line 6786 in T691 while there is no "
                            "amount claimed at line 22100, 22400 or 23200 in T1.");
-        if (isNonZero(t691->f67924) && !isNonZero(t1.f22100))
-            c.group.addMsg(
-                "Field 67924 of form T691 requires an amount at field 22100 of T1 return.");
-        if (isNonZero(t691->f67926) && !isNonZero(t1.f22900))
-            c.group.addMsg(
-                "Field 67926 of form T691 requires an amount at field 22900 of T1 return.");
-        if (isNonZero(t691->f67922) && exceeds(t691->f67922, t1.f25300))
-            c.group.addMsg(
-                "Field 67922 of form T691 cannot be greater than field 25300 of T1 return.");
+        // Lines 67922, 67924 and 67926 are no entries of this T691: the form takes the parts of
+        // lines 25300, 22100 and 22900 the minimum tax disallows from the T1 itself, and the
+        // calculation keeps the foreign income, the foreign tax and the foreign tax credit of
+        // the T2209s under those names. The checks that an entry there needs its T1 line have
+        // nothing a person typed to look at, so they stay silent.
         if (exceeds(t1.support67820, t691->f67820))
             c.group.addMsg("Supporting field 67820 for field 22100 or 23200 of T1 is entered, "
                            "however the full amount of field 6782 is NOT entered in Alternative "
@@ -403,7 +403,9 @@ void otherFormChecks(ReturnCheckContext &c)
 {
     TaxData_T1New &t1 = c.t1;
     if (auto *t1172 = c.form<TaxData_T1172New>(FormType::T1172)) {
-        if (exceeds(t1172->f68270 + t1172->f68280, t1.f13000))
+        // Line 68280 here is the part of the payments of line 68270 that is taxed, not a
+        // second payment, so the payments are counted once.
+        if (exceeds(t1172->f68270, t1.f13000))
             c.group.addMsg("Field 68270 and field 68280 in form T1172 cannot be greater than "
                            "field 13000 of T1.");
     }
@@ -439,7 +441,9 @@ void otherFormChecks(ReturnCheckContext &c)
     if (c.present(FormType::T929) && t1.disabilityFlag == 0)
         c.group.addMsg("Form T929 can be included in the tax return only when disability amount "
                        "is claimed on field 316 of Schedule 1.");
-    if (!isNonZero(t1.f22900) &&
+    // Line 22900 as the return claims it: the T777, TL2 and RC359 deductions are kept apart
+    // from the typed line.
+    if (!isNonZero(t1.f22900 + t1.employmentExpenses) &&
         (c.person.hasForm(FormType::T777) || c.person.hasForm(FormType::T777S) ||
          c.person.hasForm(FormType::TL2)))
         c.group.addMsg("Please remove form T777/T777S or TL2 from the tax return, because there "

@@ -105,8 +105,11 @@ constexpr double kDonationRateFirst200 = 0.145;   // donations.rate_first_200, R
 constexpr double kDonationRateOver200 = 0.29;     // donations.rate_over_200, R
 constexpr double kDonationRateTopPart = 0.33;     // donations.rate_over_200_top_part, R
 constexpr double kDonationLimitRate = 0.75;       // donations.limit, R
-constexpr double kOasRecoveryThreshold = 93454;   // oas_recovery.threshold_net_income, R
-constexpr double kOasRecoveryRate = 0.15;         // oas_recovery.rate, R
+// Schedule 9 lines 33700 and 33900 (gifts of depreciable and of capital property) raise the
+// donations limit by this share, to at most net income.
+constexpr double kDonationGiftGainsShare = 0.25; // R
+constexpr double kOasRecoveryThreshold = 93454;  // oas_recovery.threshold_net_income, R
+constexpr double kOasRecoveryRate = 0.15;        // oas_recovery.rate, R
 // EI benefits repayment: 30% of the lesser of the regular benefits and the income above the
 // threshold (1.25 times the maximum insurable earnings), when box 7 of a T4E shows the rate.
 constexpr double kEiRepaymentThreshold = 82125; // R

@@ -90,7 +90,13 @@ void TaxData_Sch5::Calculate01()
 void TaxData_Sch9::Calculate01()
 {
     const double gifts = donations + otherGifts + slipDonations + slipGifts + donationSharing;
-    const double limit = deceased ? netIncome.value() : kDonationLimitRate * netIncome;
+    // Gifts of capital property raise the limit by a quarter of their gains, never above net
+    // income; in the year of death the limit is the whole net income.
+    const double giftGains = std::max(0.0, giftsOfDepreciableProperty + giftsOfCapitalProperty);
+    const double limit = deceased
+                             ? netIncome.value()
+                             : std::min(double(netIncome), kDonationLimitRate * netIncome +
+                                                               kDonationGiftGainsShare * giftGains);
     f33700 = roundCents(std::clamp(gifts, 0.0, std::max(0.0, limit)));
     f33900 = roundCents(FederalTaxRules::donationCredit(f33700, taxableIncome));
 }

@@ -301,8 +301,15 @@ public:
     CFloatField netIncome{this, "netIncome"};
     CFloatField taxableIncome{this, "taxableIncome"};
     CBoolField deceased{this, "deceased"};
+    // Computed, under the names the return file, the summary and the province plug-ins have
+    // always read: the allowable donations claimed and their federal credit.
     CFloatField f33700{this, "33700"};
     CFloatField f33900{this, "33900"};
+    // Entered at lines 33700 and 33900 of the paper schedule: the taxable capital gain (or
+    // recapture) of gifts of depreciable property and of other capital property. A quarter of
+    // them raises the donations limit; the gains themselves belong on Schedule 3.
+    CFloatField giftsOfDepreciableProperty{this, "giftsOfDepreciableProperty"};
+    CFloatField giftsOfCapitalProperty{this, "giftsOfCapitalProperty"};
     // What the slips report: charitable donations and other gifts.
     CFloatField slipDonations{this, "slipDonations"};
     CFloatField slipGifts{this, "slipGifts"};

@@ -120,8 +120,12 @@ const FieldDescriptionRow kSch8[] = {
 const FieldDescriptionRow kSch9[] = {
     amount("donations", "Donations to registered charities and other qualified donees"),
     amount("otherGifts", "Other gifts (government, cultural and ecological gifts)"),
-    result("33700", "Line 33700: Total eligible amount of gifts claimed"),
-    result("33900", "Line 33900: Allowable amount of donations"),
+    amount("giftsOfDepreciableProperty",
+           "Line 33700: Gifts of depreciable property (Chart 2 of Guide P113)"),
+    amount("giftsOfCapitalProperty",
+           "Line 33900: Gifts of capital property (Chart 1 of Guide P113)"),
+    result("33700", "Allowable charitable donations and government gifts claimed"),
+    result("33900", "Federal tax credit for donations and gifts"),
 };
 
 const FieldDescriptionRow kSch11[] = {

@@ -4,6 +4,7 @@
 #include "TestMain.h"
 #include "plugin/TestPluginRecorder.h"
 
+#include "marrow/EmploymentSlips.h"
 #include "marrow/FederalForms.h"
 #include "marrow/FederalSchedules.h"
 #include "marrow/TypeCodes.h"
@@ -62,6 +63,8 @@ private slots:
     void coupleChecks_data();
     void coupleChecks();
     void uccbIsSeenFromThePersonChecked();
+    void enteredAmountsNotComputedOnes_data();
+    void enteredAmountsNotComputedOnes();
     void provincialTextsComeLast();
 };
 
@@ -186,10 +189,13 @@ void TestCoupleChecks::coupleChecks_data()
                c.partner->maritalStatus = 2;
                c.own->f30300 = 100;
                c.partner->f30300 = 100;
+               formOf<TaxData_Sch5>(*c.family.taxpayer(), FormType::SCH5, true)->spouseClaim = 1;
+               formOf<TaxData_Sch5>(*c.family.spouse(), FormType::SCH5, true)->spouseClaim = 1;
                c.own->f31270 = 10000.01;
                auto *sch2 = formOf<TaxData_Sch2>(*c.family.taxpayer(), FormType::SCH2, true);
-               sch2->f36000 = 100;
-               formOf<TaxData_Sch11>(*c.family.spouse(), FormType::SCH11, true)->f32700 = 99.99;
+               sch2->tuitionAmount = 100;
+               formOf<TaxData_Sch11>(*c.family.spouse(), FormType::SCH11, true)->transferToSpouse =
+                   99.99;
                formOf<TaxData_Sch6>(*c.family.taxpayer(), FormType::SCH6, true);
                formOf<TaxData_Sch6>(*c.family.spouse(), FormType::SCH6, true);
            })
@@ -212,6 +218,92 @@ void TestCoupleChecks::coupleChecks()
     Couple couple;
     setup(couple);
     QCOMPARE(couple.coupleTexts(), expected);
+}
+
+void TestCoupleChecks::enteredAmountsNotComputedOnes_data()
+{
+    QTest::addColumn<CoupleSetup>("setup");
+    QTest::addColumn<bool>("recalculate");
+    QTest::addColumn<QStringList>("expected");
+    const QString tuition = "To claim an amount in field 36000 of Schedule 2, there has to be an "
+                            "even larger amount in field 32700 of spouse Schedule 11.";
+    const QString bothSpouseAmounts =
+        "Both spouses claimed spouse amount in schedule 5, only one should claim it.";
+    // Louise (55) and Paul (57), married; what each row adds, then the couple checks of Louise.
+    const auto pensioners = [](double paulsPension) {
+        return CoupleSetup([paulsPension](Couple &c) {
+            c.own->maritalStatus = 1;
+            c.partner->maritalStatus = 1;
+            c.own->birthDate = QDate(1955, 3, 1);
+            c.partner->birthDate = QDate(1953, 6, 1);
+            auto *t4a = dynamic_cast<TaxData_Slip_T4A *>(
+                c.family.taxpayer()->addSlip(SlipType::T4A, 0, 0)->data);
+            t4a->box16 = 60000;
+            if (paulsPension > 0) {
+                auto *paul = dynamic_cast<TaxData_Slip_T4A *>(
+                    c.family.spouse()->addSlip(SlipType::T4A, 0, 0)->data);
+                paul->box16 = paulsPension;
+            }
+            formOf<TaxData_Sch2>(*c.family.taxpayer(), FormType::SCH2, true);
+        });
+    };
+    // Paul, 72, with a pension of 2,000 and nothing else, needs neither his age amount nor
+    // his pension amount: Louise's Schedule 2 takes them (line 36000) without any tuition.
+    QTest::newRow("age and pension amounts transferred, after the calculation")
+        << pensioners(2000) << true << QStringList{};
+    const auto student = [](double designated, double onSchedule2) {
+        return CoupleSetup([=](Couple &c) {
+            c.own->maritalStatus = 1;
+            c.partner->maritalStatus = 1;
+            dynamic_cast<TaxData_Slip_T4 *>(c.family.taxpayer()->addSlip(SlipType::T4, 0, 0)->data)
+                ->box14 = 60000;
+            auto *sch11 = formOf<TaxData_Sch11>(*c.family.spouse(), FormType::SCH11, true);
+            sch11->fees = 6000;
+            sch11->transferToSpouse = designated;
+            formOf<TaxData_Sch2>(*c.family.taxpayer(), FormType::SCH2, true)->tuitionAmount =
+                onSchedule2;
+        });
+    };
+    QTest::newRow("tuition transferred, after the calculation")
+        << student(5000, 0) << true << QStringList{};
+    QTest::newRow("tuition on Schedule 2 above the transfer designated")
+        << student(1000, 3000) << false << QStringList{tuition};
+    QTest::newRow("tuition on Schedule 2 without the partner's Schedule 11")
+        << CoupleSetup([](Couple &c) {
+               formOf<TaxData_Sch2>(*c.family.taxpayer(), FormType::SCH2, true)->tuitionAmount =
+                   500;
+           })
+        << false << QStringList{tuition};
+
+    // Both spouses with no income: each T1 works out a spouse amount.
+    const auto spouseAmounts = [](int louise, int paul) {
+        return CoupleSetup([=](Couple &c) {
+            c.own->maritalStatus = 1;
+            c.partner->maritalStatus = 1;
+            formOf<TaxData_Sch5>(*c.family.taxpayer(), FormType::SCH5, true)->spouseClaim = louise;
+            formOf<TaxData_Sch5>(*c.family.spouse(), FormType::SCH5, true)->spouseClaim = paul;
+        });
+    };
+    QTest::newRow("spouse amount claimed by both")
+        << spouseAmounts(1, 1) << true << QStringList{bothSpouseAmounts};
+    QTest::newRow("spouse amount claimed by one") << spouseAmounts(1, 0) << true << QStringList{};
+}
+
+// Checks that speak of a claim or an amount a person entered read the entry, not the figure the
+// calculation keeps under the line's name.
+void TestCoupleChecks::enteredAmountsNotComputedOnes()
+{
+    QFETCH(CoupleSetup, setup);
+    QFETCH(bool, recalculate);
+    Couple couple;
+    setup(couple);
+    if (recalculate) {
+        couple.family.Recalculate(0, nullptr);
+        // The transfer rows do reach line 36000.
+        if (auto *sch2 = formOf<TaxData_Sch2>(*couple.family.taxpayer(), FormType::SCH2))
+            QVERIFY2(sch2->f36000 >= 0.01, "nothing transferred");
+    }
+    QTEST(couple.coupleTexts(), "expected");
 }
 
 void TestCoupleChecks::uccbIsSeenFromThePersonChecked()

@@ -125,6 +125,8 @@ private slots:
     void defaultsAskNothing();
     void splitIncomeLinesAfterTheCalculation_data();
     void splitIncomeLinesAfterTheCalculation();
+    void computedFiguresAreNoEntries_data();
+    void computedFiguresAreNoEntries();
 
 private:
     std::unique_ptr<PluginFolder> m_plugins;
@@ -330,7 +332,7 @@ void TestReturnChecks::returnLevelChecks_data()
         return PersonSetup([sch7Repayment](IndividualTaxData &p, TaxData_T1New &t1) {
             t1.hbpRepaymentRequired = 1000;
             t1.hbpRepayment = 600;
-            add<TaxData_Sch7>(p, FormType::SCH7)->f24600 = sch7Repayment;
+            add<TaxData_Sch7>(p, FormType::SCH7)->hbpRepayment = sch7Repayment;
         });
     };
     QTest::newRow("HBP 600 + 400") << hbp(400) << QStringList{};
@@ -587,6 +589,149 @@ void TestReturnChecks::splitIncomeLinesAfterTheCalculation()
             texts << text;
     }
     QTEST(texts, "expected");
+}
+
+// What a check reads, next to what the calculation writes under a line's name.
+struct ComputedFigure
+{
+    int formType;
+    const char *field;
+};
+Q_DECLARE_METATYPE(ComputedFigure)
+
+void TestReturnChecks::computedFiguresAreNoEntries_data()
+{
+    QTest::addColumn<PersonSetup>("setup");
+    QTest::addColumn<ComputedFigure>("figure");
+    QTest::addColumn<QStringList>("expected");
+    const QString gift33700 = "You entered an amount in line 33700 of Schedule 9, please enter the "
+                              "related entry in schedule 3.";
+    const QString gift33900 = "You entered an amount in line 33900 of Schedule 9, please enter the "
+                              "related fields in schedule 3.";
+    const QString noWorkExpense = "Please remove form T777/T777S or TL2 from the tax return, "
+                                  "because there is no work expense claimed on line 22900 of T1.";
+    const QString bankruptPlan = "Pre-bankrupt tax return cannot claim HBP repayment at field "
+                                 "24600 or LLP repayment at field 24620 in Schedule 7.";
+    // Every row is an employee with a T4 of 60,000 (box 14), then the row's own entries; the
+    // whole return is recalculated before the review, and the figure named is non-zero then.
+    const auto employee = [](std::function<void(IndividualTaxData &, TaxData_T1New &)> more) {
+        return PersonSetup([more](IndividualTaxData &p, TaxData_T1New &t1) {
+            addSlip<TaxData_Slip_T4>(p, SlipType::T4)->box14 = 60000;
+            more(p, t1);
+        });
+    };
+    const auto donation = [employee](double depreciable, double capital, double sch3Gain) {
+        return employee([=](IndividualTaxData &p, TaxData_T1New &) {
+            auto *sch9 = add<TaxData_Sch9>(p, FormType::SCH9);
+            sch9->donations = 500;
+            sch9->giftsOfDepreciableProperty = depreciable;
+            sch9->giftsOfCapitalProperty = capital;
+            if (sch3Gain > 0)
+                add<TaxData_Sch3>(p, FormType::SCH3)->f13100 = sch3Gain;
+        });
+    };
+    const ComputedFigure donationsClaimed{FormType::SCH9, "33700"};
+    QTest::newRow("38, 39: one donation of 500")
+        << donation(0, 0, 0) << donationsClaimed << QStringList{};
+    QTest::newRow("38: a gift of depreciable property typed")
+        << donation(1000, 0, 0) << donationsClaimed << QStringList{gift33700};
+    QTest::newRow("39: a gift of capital property typed")
+        << donation(0, 1000, 0) << donationsClaimed << QStringList{gift33900};
+    QTest::newRow("38, 39: gifts with their Schedule 3 gain")
+        << donation(1000, 1000, 2000) << donationsClaimed << QStringList{};
+
+    // Foreign interest of 2,000 with 300 of foreign tax: the T2209's totals and credit reach
+    // the T691 under its lines 67922, 67924 and 67926.
+    QTest::newRow("95-97: foreign tax credit with a T691")
+        << employee([](IndividualTaxData &p, TaxData_T1New &) {
+               auto *t5 = addSlip<TaxData_Slip_T5>(p, SlipType::T5);
+               t5->box15 = 2000;
+               t5->box16 = 300;
+               add<TaxData_T691New>(p, FormType::T691);
+           })
+        << ComputedFigure{FormType::T691, "67924"} << QStringList{};
+
+    const auto t777 = [employee](double expenses) {
+        return employee([expenses](IndividualTaxData &p, TaxData_T1New &) {
+            auto *form = add<TaxData_T777New>(p, FormType::T777);
+            form->employmentIncome = 60000;
+            form->expenses = expenses;
+        });
+    };
+    QTest::newRow("113: employment expenses on a T777")
+        << t777(2000) << ComputedFigure{FormType::T1, "employmentExpenses"} << QStringList{};
+    QTest::newRow("113: a T777 without expenses")
+        << t777(0) << ComputedFigure{FormType::T1, "23600"} << QStringList{noWorkExpense};
+
+    // A Home Buyers' Plan repayment of 1,000 required, designated in full out of 3,000 of
+    // contributions: Schedule 7's line 24600 keeps the 2,000 deducted.
+    QTest::newRow("72: HBP repayment designated in full")
+        << employee([](IndividualTaxData &p, TaxData_T1New &t1) {
+               t1.hbpRepaymentRequired = 1000;
+               auto *sch7 = add<TaxData_Sch7>(p, FormType::SCH7);
+               sch7->rrspDeductionLimit = 10000;
+               sch7->contribMarToDec = 3000;
+               sch7->hbpRepayment = 1000;
+           })
+        << ComputedFigure{FormType::SCH7, "24600"} << QStringList{};
+
+    const auto bankruptSaver = [employee](double designated) {
+        return employee([designated](IndividualTaxData &p, TaxData_T1New &t1) {
+            t1.bankruptDate = QDate(2025, 9, 1);
+            t1.preBankruptcyReturn = true;
+            auto *sch7 = add<TaxData_Sch7>(p, FormType::SCH7);
+            sch7->rrspDeductionLimit = 10000;
+            sch7->contribMarToDec = 3000;
+            sch7->hbpRepayment = designated;
+        });
+    };
+    QTest::newRow("84: RRSP contributions before a bankruptcy")
+        << bankruptSaver(0) << ComputedFigure{FormType::SCH7, "24600"} << QStringList{};
+    QTest::newRow("84: an HBP repayment designated before a bankruptcy")
+        << bankruptSaver(500) << ComputedFigure{FormType::SCH7, "24600"}
+        << QStringList{bankruptPlan};
+
+    // One infirm child of 10: the T1 keeps the amount claimed for the child at field 30500.
+    QTest::newRow("19: an infirm child under 18")
+        << employee([](IndividualTaxData &p, TaxData_T1New &) {
+               p.m_dependants->AllocData(1);
+               DependantRecord &child = p.m_dependants->record(0);
+               child.birthDate = QDate(2015, 4, 1);
+               child.relationship = 1;
+               child.infirm = 1;
+           })
+        << ComputedFigure{FormType::T1, "children30500"} << QStringList{};
+
+    // RESP accumulated income payments of 5,000 (T4A box 40): the T1172 the slip adds shows
+    // the payments (68270) and the part taxed (68280), both 5,000.
+    QTest::newRow("107: RESP accumulated income payments")
+        << employee([](IndividualTaxData &p, TaxData_T1New &) {
+               addSlip<TaxData_Slip_T4A>(p, SlipType::T4A)->box40 = 5000;
+           })
+        << ComputedFigure{FormType::T1172, "68280"} << QStringList{};
+}
+
+// A check that says a person entered something reads what the person entered: the figures the
+// calculation keeps under the same line names raise nothing.
+void TestReturnChecks::computedFiguresAreNoEntries()
+{
+    QFETCH(PersonSetup, setup);
+    QFETCH(ComputedFigure, figure);
+    FamilyTaxData family(0);
+    IndividualTaxData &person = *family.taxpayer();
+    TaxData_T1New *t1 = setUpPerson(person);
+    setup(person, *t1);
+    family.Recalculate(0, nullptr);
+    const CTaxData_Form *form = person.getForm(figure.formType, 0, false);
+    QVERIFY(form);
+    const CField *field = nullptr;
+    for (const CField *candidate : form->fields()) {
+        if (candidate->hasName(figure.field, int(qstrlen(figure.field))))
+            field = candidate;
+    }
+    QVERIFY(field);
+    QVERIFY2(qAbs(double(*static_cast<const CFloatField *>(field))) >= 0.01, figure.field);
+    QTEST(returnTexts(person), "expected");
 }
 
 QV_TEST_MAIN(TestReturnChecks)

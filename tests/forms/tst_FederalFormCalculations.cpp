@@ -97,6 +97,8 @@ private slots:
     void pensionSplitAfterTax();
     void foreignPropertyTax_data();
     void foreignPropertyTax();
+    void donationsLimit_data();
+    void donationsLimit();
 };
 
 void TestFederalFormCalculations::gstRebate_data()
@@ -458,6 +460,45 @@ void TestFederalFormCalculations::foreignPropertyTax()
     form.Adjust15Percent();
     form.Calculate01();
     expectAll(form, expected);
+}
+
+void TestFederalFormCalculations::donationsLimit_data()
+{
+    QTest::addColumn<Values>("entered");
+    QTest::addColumn<Values>("expected");
+    // Schedule 9: the allowable donations are the lesser of the donations and the limit,
+    // 75% of net income plus 25% of the gifts of depreciable (33700) and capital property
+    // (33900), at most net income. Taxable income 20,000: credit 200 x 14.5% + the rest x 29%.
+    // Net income 20,000, donations 18,000: limit 15,000; credit 29 + 14,800 x 29% = 4,321.
+    QTest::newRow("75% of net income")
+        << Values{{"netIncome", 20000}, {"taxableIncome", 20000}, {"donations", 18000}}
+        << Values{{"33700", 15000}, {"33900", 4321}};
+    // Gifts of capital property of 8,000: limit 15,000 + 2,000 = 17,000; credit 29 + 16,800 x
+    // 29% = 4,901.
+    QTest::newRow("raised by gifts of capital property")
+        << Values{{"netIncome", 20000},
+                  {"taxableIncome", 20000},
+                  {"donations", 18000},
+                  {"giftsOfCapitalProperty", 8000}}
+        << Values{{"33700", 17000}, {"33900", 4901}};
+    // Gifts of 12,000 and 16,000: 15,000 + 7,000 = 22,000, held to net income 20,000; all
+    // 18,000 of donations are allowed; credit 29 + 17,800 x 29% = 5,191.
+    QTest::newRow("held to net income") << Values{{"netIncome", 20000},
+                                                  {"taxableIncome", 20000},
+                                                  {"donations", 18000},
+                                                  {"giftsOfDepreciableProperty", 12000},
+                                                  {"giftsOfCapitalProperty", 16000}}
+                                        << Values{{"33700", 18000}, {"33900", 5191}};
+}
+
+void TestFederalFormCalculations::donationsLimit()
+{
+    QFETCH(Values, entered);
+    QFETCH(Values, expected);
+    TaxData_Sch9 sch9;
+    setAll(sch9, entered);
+    sch9.Calculate01();
+    expectAll(sch9, expected);
 }
 
 QTEST_GUILESS_MAIN(TestFederalFormCalculations)
