@@ -171,9 +171,11 @@ void schedule13Checks(ReturnCheckContext &c)
 {
     TaxData_T1New &t1 = c.t1;
     auto *sch13 = c.form<TaxData_Sch13>(FormType::SCH13);
+    // The premium is worked out on partnership income (line 12200) as well as on the
+    // self-employment lines.
+    const bool earnings = t1.HasSelfEmploymentIncome() || isNonZero(t1.f12200);
     if (isPositive(t1.f31217) &&
-        (!sch13 ||
-         (!isNonZero(sch13->f54493) && !isNonZero(sch13->f54494) && !t1.HasSelfEmploymentIncome())))
+        (!sch13 || (!isNonZero(sch13->f54493) && !isNonZero(sch13->f54494) && !earnings)))
         c.group.addMsg("Field 31217 requires an amount in Field 54493, or 54494 of Schedule 13 or "
                        "a self-employment income.");
     if (sch13 && exceeds(sch13->f54493, t1.f10100))

@@ -53,6 +53,7 @@ const FieldDescriptionRow kT2121[] = {
     tick("partnershipFlag", "You fish in a partnership"),
     amount("ownershipShare", "Your percentage of the partnership"),
     amount("grossIncome", "Gross fishing income", "Income and expenses"),
+    amount("5345", "Line 5345: Fishing income with tax withheld (box 14 of your T4F slips)"),
     amount("expenses", "Total fishing expenses"),
     amount("capitalCostAllowance", "Capital cost allowance"),
     result("netIncome", "Net fishing income (loss)"),
@@ -70,6 +71,10 @@ const FieldDescriptionRow kT2125[] = {
     number("websiteCount", "Number of websites the business earns income from"),
     number("employeeCount", "Number of employees"),
     tick("partnershipFlag", "You carry on the business in a partnership"),
+    answer("t4Income",
+           "The income of this business is reported on a T4 slip (for example through a "
+           "placement agency)",
+           "noYes"),
     amount("grossIncome", "Gross business income", "Income and expenses"),
     amount("expenses", "Total business expenses"),
     amount("capitalCostAllowance", "Capital cost allowance"),

@@ -160,6 +160,8 @@ const FieldDescriptionRow kCreditsAndTax[] = {
     line("31285"),
     line("31300"),
     line("31400"),
+    answer("disabilityFlag", "You claim the disability amount for yourself (Form T2201 approved)",
+           "noYes"),
     line("32600"),
     line("33099"),
     line("33199"),

@@ -81,6 +81,7 @@ const char *const kInputs[] = {
     "31240",
     "31270",
     "31300",
+    "disabilityFlag",
     "medSelfAmount",
     "medSelfPremiums",
     "medSelfTravel",

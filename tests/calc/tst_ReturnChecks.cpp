@@ -458,6 +458,28 @@ void TestReturnChecks::returnLevelChecks_data()
     QTest::newRow("120: T1273 in British Columbia")
         << farm(2, FormType::T1273) << QStringList{kRemoveT1273};
     QTest::newRow("120: T1273 in Ontario") << farm(9, FormType::T1273) << QStringList{};
+    const QString eiPremium = "Field 31217 requires an amount in Field 54493, or 54494 of "
+                              "Schedule 13 or a self-employment income.";
+    const auto eiOnEarnings = [](double partnershipIncome) {
+        return PersonSetup([partnershipIncome](IndividualTaxData &p, TaxData_T1New &t1) {
+            add<TaxData_Sch13>(p, FormType::SCH13);
+            t1.f31217 = 150;
+            t1.f12200 = partnershipIncome;
+        });
+    };
+    QTest::newRow("24: EI premium on partnership income") << eiOnEarnings(5000) << QStringList{};
+    QTest::newRow("24: EI premium without earnings") << eiOnEarnings(0) << QStringList{eiPremium};
+    const auto t929 = [](int disabilityClaimed) {
+        return PersonSetup([disabilityClaimed](IndividualTaxData &p, TaxData_T1New &t1) {
+            p.addForm(FormType::T929, 0, true, 0, false);
+            t1.disabilityFlag = disabilityClaimed;
+        });
+    };
+    QTest::newRow("112: T929 with the disability amount claimed") << t929(1) << QStringList{};
+    QTest::newRow("112: T929 without it")
+        << t929(0)
+        << QStringList{"Form T929 can be included in the tax return only when disability amount "
+                       "is claimed on field 316 of Schedule 1."};
     QTest::newRow("121: T1204 without T2125")
         << PersonSetup(
                [](IndividualTaxData &p, TaxData_T1New &) { p.addSlip(SlipType::T1204, 0, 0); })
@@ -642,7 +664,7 @@ void TestReturnChecks::computedFiguresAreNoEntries_data()
 
     // Foreign interest of 2,000 with 300 of foreign tax: the T2209's totals and credit reach
     // the T691 under its lines 67922, 67924 and 67926.
-    QTest::newRow("95-97: foreign tax credit with a T691")
+    QTest::newRow("96-98: foreign tax credit with a T691")
         << employee([](IndividualTaxData &p, TaxData_T1New &) {
                auto *t5 = addSlip<TaxData_Slip_T5>(p, SlipType::T5);
                t5->box15 = 2000;
