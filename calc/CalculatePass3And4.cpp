@@ -151,6 +151,25 @@ void pensionAmount(TaxData_T1New &t1)
     t1.f31400 = roundCents(FederalTaxRules::pensionAmount(eligible));
 }
 
+// What this person's Schedule 2 partner reads of this return: the amounts the person may
+// transfer (age 30100, pension 31400, disability 31600) and the amounts that come off the
+// person's taxable income before anything is transferred (the basic personal amount 30000, and
+// the contributions, employment, volunteer, home buyers', adoption and tuition amounts; the
+// schedule's line 8, docs/TaxFigures2025.md).
+void schedule2Sources(TaxData_T1New &t1)
+{
+    t1.ageAmountSource = t1.f30100.value();
+    t1.pensionAmountSource = t1.f31400.value();
+    t1.disabilityAmountSource = t1.f31600.value();
+    t1.basicAmountSource = t1.f30000.value();
+    double others = 0;
+    for (const CFloatField *amount :
+         {&t1.f30800, &t1.f31000, &t1.f31200, &t1.f31205, &t1.f31217, &t1.f31220, &t1.f31240,
+          &t1.f31260, &t1.f31270, &t1.f31300, &t1.f32300})
+        others += *amount;
+    t1.contributionCreditsSource = roundCents(others);
+}
+
 } // namespace
 
 int IndividualTaxData::CalculatePass3(bool, int, TaxData_T1New &t1)
@@ -268,6 +287,7 @@ int IndividualTaxData::CalculatePass4(bool, int, TaxData_T1New &t1)
     t1.canadaEmploymentBase = t1.f10100 + t1.employmentIncome2;
     TypedAmounts::creditAmounts(*this, t1);
     t1.CalculateField338AndField410_414();
+    schedule2Sources(t1);
     t1.CalculateField350();
     t1.CalculateFedTax1stStep();
     MinimumTax::splitIncomeTaxLine(*this, t1);

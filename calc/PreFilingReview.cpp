@@ -338,7 +338,8 @@ bool reviewTableWarnings(IndividualTaxData &person, TaxData_T1New &t1, const Sli
     };
     when(present(FormType::T1248SCHD), "Please make sure to select the correct Residency Type for "
                                        "the tax payer in form T1248 Schedule D.");
-    when(t1.IsAgeNotUnder65() && absent(t1.oasPension),
+    // The OAS pension of the T4A(OAS) slips, line 11300.
+    when(t1.IsAgeNotUnder65() && absent(t1.oasAmount),
          "Please confirm that you did not receive the old age security (OAS) pension.");
     when(youngChildren && absent(t1.spouseUccbAmount) && absent(t1.uccbAmount) &&
              absent(t1.childBenefitU2),

@@ -48,6 +48,39 @@ void exchangeElection(Side &a, Side &b)
     electionB->electedAmount = electionA->electedAmount.value();
 }
 
+// The two T1032 forms of a couple whose election answered 0 (the pensioner) and 1 (the
+// transferee); both null for any other pair.
+struct SplitElection
+{
+    TaxData_T1032_New *pensioner = nullptr;
+    TaxData_T1032_New *transferee = nullptr;
+};
+
+SplitElection splitElection(Side &a, Side &b)
+{
+    auto *electionA = formOf<TaxData_T1032_New>(a.person, FormType::T1032);
+    auto *electionB = formOf<TaxData_T1032_New>(b.person, FormType::T1032);
+    if (!electionA || !electionB)
+        return {};
+    const int answerA = electionA->transferer;
+    const int answerB = electionB->transferer;
+    if ((answerA != 0 && answerA != 1) || answerA + answerB != 1)
+        return {};
+    return answerA == 0 ? SplitElection{electionA, electionB} : SplitElection{electionB, electionA};
+}
+
+// The tax deducted on the split pension moves in the share of the eligible pension split;
+// only the pensioner's slips know both, so the transferee's form takes them from the
+// pensioner's once the slips are summed.
+void shareSplitPensionBasis(Side &a, Side &b)
+{
+    const SplitElection split = splitElection(a, b);
+    if (!split.pensioner)
+        return;
+    split.transferee->eligiblePension = split.pensioner->eligiblePension.value();
+    split.transferee->pensionTaxDeducted = split.pensioner->pensionTaxDeducted.value();
+}
+
 void takeIncomeItems(TaxData_T1New &to, const TaxData_T1New &from)
 {
     to.spouseUccbAmount = from.uccbAmount.value();
@@ -160,16 +193,11 @@ void takePartnerPensionSum(IndividualTaxData &receiver, const TaxData_T1New &par
 // into the other field, so both show the couple's total. Only a pair that answered 0 and 1.
 void mirrorTaxesAfterSplit(Side &a, Side &b)
 {
-    auto *electionA = formOf<TaxData_T1032_New>(a.person, FormType::T1032);
-    auto *electionB = formOf<TaxData_T1032_New>(b.person, FormType::T1032);
-    if (!electionA || !electionB)
+    const SplitElection split = splitElection(a, b);
+    if (!split.pensioner)
         return;
-    const int answerA = electionA->transferer;
-    const int answerB = electionB->transferer;
-    if ((answerA != 0 && answerA != 1) || answerA + answerB != 1)
-        return;
-    TaxData_T1032_New *pensioner = answerA == 0 ? electionA : electionB;
-    TaxData_T1032_New *transferee = answerA == 0 ? electionB : electionA;
+    TaxData_T1032_New *pensioner = split.pensioner;
+    TaxData_T1032_New *transferee = split.transferee;
     pensioner->transfereeTaxAfterSplit = transferee->transfereeTaxAfterSplit.value();
     transferee->pensionerTaxAfterSplit = pensioner->pensionerTaxAfterSplit.value();
     pensioner->CalculateIncomeTaxAfterAdjustment();
@@ -208,6 +236,7 @@ void FamilyTaxData::ExchangeSpouseAmounts(int pass)
         b.t1->spousalPlanAdjustment = 0;
         applySpousalPlan(a, b);
         applySpousalPlan(b, a);
+        shareSplitPensionBasis(a, b);
         break;
     case 2:
         if (t1Moves) {
