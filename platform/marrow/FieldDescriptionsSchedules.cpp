@@ -124,8 +124,8 @@ const FieldDescriptionRow kSch9[] = {
            "Line 33700: Gifts of depreciable property (Chart 2 of Guide P113)"),
     amount("giftsOfCapitalProperty",
            "Line 33900: Gifts of capital property (Chart 1 of Guide P113)"),
-    result("33700", "Allowable charitable donations and government gifts claimed"),
-    result("33900", "Federal tax credit for donations and gifts"),
+    result("33700", "Line 34000: Allowable charitable donations and government gifts"),
+    result("33900", "Line 34900 of your return: Donations and gifts (federal credit)"),
 };
 
 const FieldDescriptionRow kSch11[] = {
