@@ -94,6 +94,8 @@ private slots:
     void efileEditionDialogs();
     void medicalAndContractWarningsTogether();
     void noT1AfterSlipWarnings();
+    void oasPensionWarning_data();
+    void oasPensionWarning();
     void provincialWarnings();
     void returnFileWarnings_data();
     void returnFileWarnings();
@@ -245,6 +247,40 @@ void TestPreFilingReview::medicalAndContractWarningsTogether()
                           "Please confirm that medical expense is claimed for box 135 of T4A slip.",
                           "Can you confirm that T2125 is completed properly to report government "
                           "contract income from T1204 tax slip?"}));
+}
+
+void TestPreFilingReview::oasPensionWarning_data()
+{
+    QTest::addColumn<int>("bornIn");
+    QTest::addColumn<double>("oasPension");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("65 with a T4A(OAS) slip") << 1960 << 8800.0 << false;
+    QTest::newRow("65 without one") << 1960 << 0.0 << true;
+    QTest::newRow("64 without one") << 1961 << 0.0 << false;
+}
+
+// A person of 65 or more is asked to confirm that no OAS pension was received only when the
+// return holds none: the pension of the T4A(OAS) slips (line 11300) counts.
+void TestPreFilingReview::oasPensionWarning()
+{
+    QFETCH(int, bornIn);
+    QFETCH(double, oasPension);
+    QFETCH(bool, warned);
+    FamilyTaxData family(0);
+    IndividualTaxData &person = *family.taxpayer();
+    TaxData_T1New *t1 = setUpPlain(person);
+    t1->birthDate = QDate(bornIn, 6, 1);
+    if (oasPension > 0) {
+        auto *oas = dynamic_cast<CSlipData_T4AOAS *>(person.addSlip(SlipType::T4AOAS, 0, 0)->data);
+        oas->box18 = oasPension;
+        oas->box19 = oasPension;
+    }
+    family.Recalculate(0, nullptr);
+    ScriptedPresenter presenter;
+    QVERIFY(family.preCheckReturn(2));
+    QCOMPARE(presenter.shownTexts().contains(
+                 "Please confirm that you did not receive the old age security (OAS) pension."),
+             warned);
 }
 
 void TestPreFilingReview::noT1AfterSlipWarnings()

@@ -724,6 +724,20 @@ void TestReturnChecks::computedFiguresAreNoEntries_data()
            })
         << ComputedFigure{FormType::T1, "children30500"} << QStringList{};
 
+    // A spouse of 70 who receives 10,000 of pension split (line 11600) and has no pension of
+    // her own: the pension amount of 2,000 she claims on line 31400 comes from the split.
+    QTest::newRow("20: a pension split received")
+        << PersonSetup([](IndividualTaxData &p, TaxData_T1New &t1) {
+               t1.birthDate = QDate(1955, 3, 1);
+               t1.maritalStatus = 1;
+               t1.spouseSin = "130 692 544";
+               auto *t1032 = add<TaxData_T1032_New>(p, FormType::T1032);
+               t1032->transferer = 1;
+               t1032->election = true;
+               t1032->electedAmount = 10000;
+           })
+        << ComputedFigure{FormType::T1, "31400"} << QStringList{};
+
     // RESP accumulated income payments of 5,000 (T4A box 40): the T1172 the slip adds shows
     // the payments (68270) and the part taxed (68280), both 5,000.
     QTest::newRow("107: RESP accumulated income payments")
