@@ -14,6 +14,7 @@
 #include "ordane/MessagePresenter.h"
 #include "ordane/MsgBox.h"
 #include "ordane/PrivateFiles.h"
+#include "ordane/SaveRecord.h"
 #include "ordane/Utilities.h"
 
 unsigned char AppEdition = 0;
@@ -83,6 +84,10 @@ StartUpResult TabWndApp::startUp()
     makeFolderExists(runPath);
     sysPath = appLocalPath + separator + "._sys";
     makeFolderExists(sysPath);
+    // Saves note their temporary files here while they run; what a killed save left beside
+    // its target (a whole or partial copy of a return) goes now.
+    SaveRecord::setFolder(sysPath);
+    SaveRecord::removeLeftovers();
     // Folders and files an earlier version left open to others (the database, the logs).
     narrowToOwner(appLocalPath);
     logPath = runPath + separator + "log2025.txt";

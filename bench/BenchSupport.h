@@ -36,8 +36,8 @@ private:
     QElapsedTimer m_timer;
 };
 
-// The least a save that survives a crash can do: write a temporary file, sync it and rename it
-// over the target. False on any failure.
+// The least a save that survives a crash and a power cut can do: write a temporary file, sync
+// it, rename it over the target and sync the folder. False on any failure.
 inline bool durableWrite(const QString &target, const QByteArray &bytes)
 {
     const QByteArray temporary = QFile::encodeName(target + ".tmp");
@@ -48,7 +48,15 @@ inline bool durableWrite(const QString &target, const QByteArray &bytes)
         ::write(fd, bytes.constData(), size_t(bytes.size())) == ssize_t(bytes.size()) &&
         ::fsync(fd) == 0;
     ::close(fd);
-    return written && ::rename(temporary.constData(), QFile::encodeName(target).constData()) == 0;
+    if (!written || ::rename(temporary.constData(), QFile::encodeName(target).constData()) != 0)
+        return false;
+    const int slash = target.lastIndexOf('/');
+    const QByteArray folder = QFile::encodeName(slash < 0 ? QString(".") : target.left(slash));
+    const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = folderFd >= 0 && ::fsync(folderFd) == 0;
+    if (folderFd >= 0)
+        ::close(folderFd);
+    return synced;
 }
 
 // Open, read into a new buffer, close: what any reader of a whole file does first. The bytes

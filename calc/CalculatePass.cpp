@@ -40,7 +40,7 @@ int IndividualTaxData::CalculatePass(bool wizardChanged, int changedType, int pa
     const int daysInYear = GetDaysInYear(TaxData_T1New::kTaxYear);
     t1->daysInYear = daysInYear;
     t1->bankruptDays = t1->GetBankruptDaysInTaxYear();
-    t1->daysInCanada = t1->shouldProrateAsImmigrant()
+    t1->daysInCanada = t1->isPartYearResident()
                            ? DaysInCanadaInTaxYear(TaxData_T1New::kTaxYear, t1->entryDate.date(),
                                                    t1->departureDate.date())
                            : daysInYear;

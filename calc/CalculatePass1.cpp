@@ -173,6 +173,12 @@ void contributionsAndEntries(IndividualTaxData &person, const SlipTotals &s, Tax
         f.t691->t4AmountG = s.t4AmountG;
 }
 
+// The CPP form of a CPP/QPP mode: Schedule 8 (1), the RC381 (2), none (0).
+int cppFormOf(int mode)
+{
+    return mode == 1 ? FormType::SCH8 : mode == 2 ? FormType::RC381 : 0;
+}
+
 int cppMode(const SlipTotals &s)
 {
     if (isPositive(s.t4Box26QppOnly) || isPositive(s.t4Box17) || isPositive(s.t4Box17A))
@@ -516,7 +522,7 @@ void furtherOtherRows(IndividualTaxData &person, const SlipTotals &s, TaxData_T1
 
 int IndividualTaxData::EnsureCppForm(int mode)
 {
-    const int type = mode == 1 ? FormType::SCH8 : mode == 2 ? FormType::RC381 : 0;
+    const int type = cppFormOf(mode);
     if (type == 0 || hasForm(type))
         return 0;
     return getForm(type, 0, true) ? 1 : 0;
@@ -549,6 +555,15 @@ int IndividualTaxData::CalculatePass1(bool wizardChanged, int changedType, TaxDa
     SlipTotals totals;
     std::set<int> neededForms;
     SumSlips(totals, neededForms);
+    // The forms the return's own amounts require join it as the slips' do, before the look-ups:
+    // the T1 still holds the last calculation's lines and CPP/QPP mode. The CPP form the
+    // slips' mode names counts once, with the step that ensures it.
+    int addedForReturn = 0;
+    const int slipCppForm = cppFormOf(cppMode(totals));
+    for (int type : returnNeededForms()) {
+        if (!hasForm(type) && getForm(type, 0, true) && type != slipCppForm)
+            ++addedForReturn;
+    }
     Pass1::Forms forms;
     forms.lookUp(*this);
     if (forms.worksheet)
@@ -598,6 +613,7 @@ int IndividualTaxData::CalculatePass1(bool wizardChanged, int changedType, TaxDa
     const int mode = t1.cppMode;
     if (EnsureCppForm(mode) == 1 || (mode >= 1 && mode <= 2 && !hadCppForm[mode]))
         ++result;
+    result += addedForReturn;
     fillCppForms(*this, totals, t1);
     parentalInsuranceAndKind(*this, totals, t1, forms);
 

@@ -18,6 +18,7 @@
 #include "marrow/TypeCodes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 using FederalTaxRules::roundCents;
@@ -28,6 +29,8 @@ constexpr int kYearMonths = 12;
 constexpr int kCppFirstAge = 18;
 constexpr int kCppLastAge = 70;
 constexpr int kQppLastAge = 72;
+// A person of 65 to 70 who receives a CPP or QPP retirement pension may elect to stop paying.
+constexpr int kElectionFirstAge = 65;
 
 QList<TaxData_Slip_T4 *> t4Slips(IndividualTaxData &person)
 {
@@ -56,6 +59,30 @@ int endMonth(const TaxData_T1New &t1)
     return kYearMonths;
 }
 
+// Schedule 8, Part 1: a person of 65 to 70 who receives a CPP or QPP retirement pension and
+// has only self-employment earnings elects to stop contributing from a month of the year (line
+// 50372, not before the month of the 65th birthday), or revokes an election of an earlier year
+// from a month (line 50374). The months under the election do not count (docs/TaxFigures2025.md,
+// "CPP: election to stop contributing").
+int monthsOutsideElection(const TaxData_T1New &t1, const TaxData_Sch8_14 &sch8, int months,
+                          bool retirementPension)
+{
+    const int age = t1.GetAge();
+    if (!retirementPension || age < kElectionFirstAge || age > kCppLastAge)
+        return months;
+    const auto monthOf = [](double value) {
+        const int month = int(std::lround(value));
+        return month >= 1 && month <= kYearMonths ? month : 0;
+    };
+    if (const int start = monthOf(sch8.f50372)) {
+        const int earliest = age == kElectionFirstAge ? t1.GetBirthMonth() : 1;
+        return std::clamp(std::max(start, earliest) - 1, 0, months);
+    }
+    if (const int revoked = monthOf(sch8.f50374))
+        return std::clamp(kYearMonths - revoked + 1, 0, months);
+    return months;
+}
+
 // The deductions from slips, the RRSP deduction of Schedule 7 and the moving, employment
 // and clergy forms.
 void deductions(IndividualTaxData &person, TaxData_T1New &t1, const SlipTotals &totals)
@@ -73,10 +100,19 @@ void deductions(IndividualTaxData &person, TaxData_T1New &t1, const SlipTotals &
                                      sch7->unusedRrspContributions;
         const double repaid =
             std::max(0.0, sch7->hbpRepayment.value()) + std::max(0.0, sch7->llpRepayment.value());
-        sch7->f24600 = roundCents(std::clamp(contributions - repaid, 0.0,
-                                             std::max(0.0, double(sch7->rrspDeductionLimit))));
+        const double available = std::max(0.0, contributions - repaid);
+        sch7->f24600 =
+            roundCents(std::min(available, std::max(0.0, double(sch7->rrspDeductionLimit))));
+        // What is neither deducted nor designated as a repayment stays unused, available to
+        // deduct in a later year (Part D of the paper schedule).
+        sch7->unusedCarryForward = std::max(0.0, roundCents(available - sch7->f24600));
     }
     t1.f20800 = sch7 ? sch7->f24600.value() : 0.0;
+    // Step 4: the FHSA deduction of Schedule 15.
+    auto *sch15 = formOf<TaxData_Sch15>(person, FormType::SCH15);
+    if (sch15)
+        sch15->Calculate01();
+    t1.f20805 = sch15 ? sch15->f20805.value() : 0.0;
     TypedAmounts::unrepaidPlans(person, t1);
     t1.CalculateTotalIncome(true);
     auto *t929 = formOf<TaxData_T929New>(person, FormType::T929);
@@ -170,11 +206,13 @@ void contributions(IndividualTaxData &person, TaxData_T1New &t1, const SlipTotal
         rc381->qppEarnings = quebec;
         rc381->Calculate01();
     } else if (sch8) {
-        sch8->cpp.months = cppMonths;
+        // The retirement pension of the T4A(P) slips (box 14) opens the election of Part 1.
+        const bool pension = t1.cppRetirementFlag || isPositive(t1.cppRetirementBenefit);
+        sch8->cpp.months = monthsOutsideElection(t1, *sch8, cppMonths, pension);
         sch8->cpp.selfEmploymentEarnings = earningsA + electedIncome;
         sch8->cpp.age = t1.GetAge();
         sch8->cpp.deceased = t1.IsDeceased();
-        sch8->cpp.retirementFlag = t1.cppRetirementFlag.value();
+        sch8->cpp.retirementFlag = pension;
         sch8->cpp.pensionableEarnings = person.SumCppPensionableEarnings();
         sch8->Calculate01();
     }
@@ -318,11 +356,14 @@ int IndividualTaxData::CalculatePass2(bool, int, TaxData_T1New &t1)
     Pass2::foreignPlans(*this, t1);
     t1.capitalGainsInclusion = 50.0;
 
-    // Child care: the T778's deduction (entered) within what the earned income allows.
+    // Child care: the T778's Part B on the expenses paid, the children counted and the earned
+    // income (docs/TaxFigures2025.md).
     auto *t778 = formOf<TaxData_T778New>(*this, FormType::T778);
-    t1.f21400 = t778 ? roundCents(std::clamp(double(t778->amount), 0.0,
-                                             std::max(0.0, GetEarnedIncomeForT778())))
-                     : 0.0;
+    if (t778) {
+        t778->earnedIncome = GetEarnedIncomeForT778();
+        t778->Calculate01();
+    }
+    t1.f21400 = t778 ? t778->deduction.value() : 0.0;
 
     t1.CalculateNetIncomeBeforeF23500();
     // The income the EI repayment is measured on: net income before adjustments, with the

@@ -281,7 +281,8 @@ int IndividualTaxData::CalculatePass4(bool, int, TaxData_T1New &t1)
     const int infirmChildren =
         m_dependants ? m_dependants->GetInfirmDependentNumberUnderAge18() : 0;
     t1.children30500 = FederalRates2025::kCaregiverChildUnder18 * infirmChildren;
-    t1.f30500 = t1.children30500.value();
+    // For the days in Canada of a part-year resident (docs/TaxFigures2025.md).
+    t1.f30500 = FederalTaxRules::residentPart(t1.children30500, t1.daysInCanada, t1.daysInYear);
     pensionAmount(t1);
     ApplyT1032ToT1();
     t1.canadaEmploymentBase = t1.f10100 + t1.employmentIncome2;
@@ -346,6 +347,7 @@ int IndividualTaxData::CalculatePass4(bool, int, TaxData_T1New &t1)
         sch6->selfEmploymentIncome = t1.selfEmploymentIncome.value();
         sch6->adjustedNetIncome = t1.f23600.value();
         sch6->family = t1.HasSpouse() || isPositive(t1.f30400);
+        sch6->hasSpouse = t1.HasSpouse();
         sch6->adjustedFamilyIncome =
             t1.f23600 + (t1.HasSpouse() ? double(t1.spouseNetIncome) : 0.0);
     }

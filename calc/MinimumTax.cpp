@@ -19,6 +19,15 @@ using FederalTaxRules::roundCents;
 
 namespace MinimumTax {
 
+double partlyAllowedDeductions(const TaxData_T1New &t1)
+{
+    double total = 0;
+    for (const CFloatField *deduction : {&t1.f21400, &t1.movingExpenses, &t1.f22100, &t1.f22900,
+                                         &t1.employmentExpenses, &t1.f25100, &t1.f25200})
+        total += std::max(0.0, deduction->value());
+    return roundCents(total);
+}
+
 void splitIncomeTaxLine(IndividualTaxData &person, TaxData_T1New &t1)
 {
     auto *t1206 = formOf<TaxData_T1206New>(person, FormType::T1206);
@@ -47,11 +56,7 @@ void carryOver(IndividualTaxData &person, TaxData_T1New &t1)
     t691->otherDividends = t1.f12010.value();
     t691->nonRefundableCredits = t1.f35000.value();
     t691->donationCredits = t1.f34900.value();
-    double partlyAllowed = 0;
-    for (const CFloatField *deduction : {&t1.f21400, &t1.movingExpenses, &t1.f22100, &t1.f22900,
-                                         &t1.employmentExpenses, &t1.f25100, &t1.f25200})
-        partlyAllowed += std::max(0.0, deduction->value());
-    t691->partlyAllowedDeductions = roundCents(partlyAllowed);
+    t691->partlyAllowedDeductions = partlyAllowedDeductions(t1);
     t691->capitalGainsDeduction = t1.capitalGainsDeduction.value();
     t691->taxBeforeCarryOver = std::max(0.0, roundCents(t1.f40400 - t1.f35000 - t1.f40425));
     // The T691 takes the split-income tax out again: the carry-over reduces the regular tax

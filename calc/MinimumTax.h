@@ -6,6 +6,11 @@ class TaxData_T1New;
 
 namespace MinimumTax {
 
+// The deductions the minimum tax allows only in half: child care (21400), moving expenses,
+// carrying charges (22100), employment expenses (22900 and the forms' own), limited
+// partnership losses (25100) and non-capital losses of other years (25200).
+double partlyAllowedDeductions(const TaxData_T1New &t1);
+
 // Before the dividend tax credit: the T1206's tax on split income and the credits against it
 // to its line 22; the tax goes to line 40424, inside line 40400 (0 without a T1206).
 void splitIncomeTaxLine(IndividualTaxData &person, TaxData_T1New &t1);

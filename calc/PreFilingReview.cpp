@@ -14,6 +14,7 @@
 #include "ordane/CYesNoContinueDlg.h"
 #include "ordane/MessagePresenter.h"
 
+#include <QLocale>
 #include <vector>
 
 namespace {
@@ -73,6 +74,18 @@ bool absent(double amount)
 }
 
 bool reviewTableWarnings(IndividualTaxData &person, TaxData_T1New &t1, const SlipTotals &totals);
+
+// RRSP contributions that give no deduction because the deduction limit is 0.
+QString unusedRrspWarning(double notDeducted)
+{
+    return QString("None of your RRSP contributions ($%1) can be deducted this year because your "
+                   "RRSP deduction limit for %2 is 0. If your latest notice of assessment shows "
+                   "a deduction limit, enter it on Schedule 7. If you have no limit left, the "
+                   "contributions are carried forward on Schedule 7 and you can deduct them in a "
+                   "later year.")
+        .arg(QLocale(QLocale::English).toString(notDeducted, 'f', 2))
+        .arg(TaxData_T1New::kTaxYear);
+}
 
 } // namespace
 
@@ -425,6 +438,10 @@ bool reviewTableWarnings(IndividualTaxData &person, TaxData_T1New &t1, const Sli
              absent(t1.llpRepayment),
          "Please confirm that there is no requirement for HBP or LLP repayment. If you withdrew "
          "RRSP for HBP or LLP in prior year, you need to check and verify.");
+    // Contributions with no deduction limit to deduct them against: the limit of the notice of
+    // assessment was not entered, or the person has no room left.
+    if (sch7 && !isPositive(sch7->rrspDeductionLimit) && isPositive(sch7->unusedCarryForward))
+        texts.push_back(unusedRrspWarning(sch7->unusedCarryForward));
     when(!present(FormType::T691) && (!absent(t1.support67820) || !absent(t1.support67830) ||
                                       !absent(t1.support67840) || !absent(t1.support6786)),
          "Alternative minimum tax may apply since supporting field 67820, 67830, 67840 and 67860 "

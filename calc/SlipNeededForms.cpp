@@ -61,7 +61,10 @@ std::vector<NeededFormRule> neededFormRules(const SlipTotals &t, bool hasT4)
     need(anyNonZero({t.t4rspBox25, t.t4rspBox27}), SCH7);
     need(anyNonZero({t.t4aBox40}), T1172);
     need(anyNonZero({t.t4aBox46}), SCH9);
-    need(anyNonZero({t.fhsaBox18}), SCH15);
+    // Schedule 15 takes the contributions, the transfers from RRSPs, the designated transfers
+    // and withdrawals and the qualifying withdrawals (boxes 18, 32, 34, 36, 38 and 20).
+    need(anyNonZero({t.fhsaBox18, t.fhsaBox32, t.fhsaBox34, t.fhsaBox36, t.fhsaBox38, t.fhsaBox20}),
+         SCH15);
     need(anyNonZero({t.t5013Box151}), SCH3);
     need(anyNonZero({t.t5013B, t.t5013C, t.t5013I, t.t5013K, t.t5013N, t.t5013P, t.t5013Q, t.t5013R,
                      t.t5013RFlagged, t.t5013V}),

@@ -128,7 +128,7 @@ void exchangeChildCare(Side &a, Side &b)
 }
 
 // The receiver's Schedule 2 from the source's amounts; age and caregiver amounts follow the
-// receiver's days in Canada when only the receiver arrived during the year.
+// receiver's days in Canada when only the receiver arrived or left during the year.
 void fillSchedule2(Side &receiver, Side &source)
 {
     auto *sch2 = formOf<TaxData_Sch2>(receiver.person, FormType::SCH2);
@@ -136,7 +136,7 @@ void fillSchedule2(Side &receiver, Side &source)
         return;
     const TaxData_T1New &from = *source.t1;
     const TaxData_T1New &to = *receiver.t1;
-    const bool prorate = !from.shouldProrateAsImmigrant() && to.shouldProrateAsImmigrant();
+    const bool prorate = !from.isPartYearResident() && to.isPartYearResident();
     const double share = prorate ? div(to.daysInCanada, to.daysInYear, 0) : 1.0;
     sch2->ageAmount = from.ageAmountSource * share;
     sch2->caregiverAmount = from.f30500 * share;

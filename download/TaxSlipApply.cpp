@@ -6,9 +6,11 @@
 #include "marrow/EmploymentSlips.h"
 #include "marrow/InvestmentSlips.h"
 #include "ordane/AmountTolerance.h"
+#include "ordane/BoundedInt.h"
 #include "ordane/ProvinceText.h"
 #include "ordane/Utilities.h"
 
+#include <cmath>
 #include <initializer_list>
 
 namespace {
@@ -271,8 +273,9 @@ int TaxSlipT2202::applyToForm(CTaxData_Form *target) const
     for (int i = 0; i < sessions; ++i) {
         form->sessionDates.textAt(i, 0) = CString(sessionFrom[i]);
         form->sessionDates.textAt(i, 1) = CString(sessionTo[i]);
-        form->periods.intAt(i, 0) = qRound(amountOf(sessionPartTimeMonths[i]));
-        form->periods.intAt(i, 1) = qRound(amountOf(sessionFullTimeMonths[i]));
+        // Whole months, however large the downloaded text says.
+        form->periods.intAt(i, 0) = boundedInt(std::round(amountOf(sessionPartTimeMonths[i])));
+        form->periods.intAt(i, 1) = boundedInt(std::round(amountOf(sessionFullTimeMonths[i])));
         form->periods.amountAt(i, 2) = amountOf(sessionFees[i]);
     }
     return 0;

@@ -466,5 +466,8 @@ bool IndividualTaxData::isFormNeeded(int type, const std::set<int> &slipForms)
     if (slipForms.count(type) && (type != FormType::T2209 || countFormsOfType(FormType::T2209) < 2))
         return true;
     // The worksheet pass 1 adds for the OAS pension (line 11300) or EI benefits (line 11900).
-    return type == FormType::WSD1 && t1 && (isNonZero(t1->f11300) || isNonZero(t1->f11900));
+    if (type == FormType::WSD1 && t1 && (isNonZero(t1->f11300) || isNonZero(t1->f11900)))
+        return true;
+    const std::vector<int> own = returnNeededForms();
+    return std::find(own.begin(), own.end(), type) != own.end();
 }

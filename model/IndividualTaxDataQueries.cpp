@@ -12,6 +12,7 @@
 #include "marrow/TaxData_T1New.h"
 #include "marrow/TypeCodes.h"
 #include "ordane/AmountTolerance.h"
+#include "ordane/BoundedInt.h"
 #include "ordane/Clock.h"
 #include "ordane/Utilities.h"
 
@@ -196,7 +197,7 @@ bool IndividualTaxData::getFormIntByKey(int key, int &value)
     case 303:
         // Without Schedule 5 the caller's value stands.
         if (const auto *sch5 = formOf<TaxData_Sch5>(*this, FormType::SCH5))
-            value = int(sch5->f30300);
+            value = boundedInt(sch5->f30300);
         return true;
     case 10003:
         if (const auto *t183 = formOf<TaxData_T183New>(*this, FormType::T183)) {

@@ -13,6 +13,7 @@
 #include "marrow/TypeCodes.h"
 #include "marrow/WizardData.h"
 #include "ordane/AmountTolerance.h"
+#include "ordane/BoundedInt.h"
 #include "ordane/Clock.h"
 
 #include <algorithm>
@@ -261,7 +262,7 @@ void IndividualTaxData::updateWizardData()
             table.intAt(i, DepInfirm) = r.infirm;
             table.textAt(i, DepSin) = r.sin;
             table.textAt(i, DepRelationText) = r.relationText;
-            table.intAt(i, DepOtherAmount) = int(r.otherAmount);
+            table.intAt(i, DepOtherAmount) = boundedInt(r.otherAmount);
         }
     }
 

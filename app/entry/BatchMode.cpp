@@ -7,33 +7,18 @@
 #include "app/entry/UnattendedPresenter.h"
 #include "model/FamilyTaxData.h"
 #include "model/ReturnFile.h"
-#include "ordane/PrivateFiles.h"
+#include "ordane/SafeFileWriter.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTextCodec>
 #include <cstdio>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
 const char *const resultFileName = "./taxresult.txt";
-
-// No person watches a batch run: while it lasts, a box that loading would show (a damaged
-// file, a FIFO, a later version) is not shown and a password request is cancelled, so the file
-// gets its read-error line with the load's code and the run goes on.
-class UnattendedScope
-{
-public:
-    UnattendedScope() : m_previous(MessagePresenter::install(&m_presenter)) {}
-    ~UnattendedScope() { MessagePresenter::install(m_previous); }
-    UnattendedScope(const UnattendedScope &) = delete;
-    UnattendedScope &operator=(const UnattendedScope &) = delete;
-
-private:
-    UnattendedPresenter m_presenter;
-    MessagePresenter *m_previous;
-};
 
 // Closes the C file on every path.
 struct FileCloser
@@ -73,16 +58,31 @@ QString loadAndSummarise(const QString &path)
     std::unique_ptr<FamilyTaxData> family = loadReturnFile(path, &code, AppEdition);
     if (code != 0 || !family)
         return QStringLiteral("return file read error, read error %1").arg(code);
-    family->Recalculate(-1, nullptr);
-    return family->getPersonIncomeSummary();
+    return summariseLoadedReturn(*family);
+}
+
+QString summariseLoadedReturn(FamilyTaxData &family)
+{
+    family.Recalculate(-1, nullptr);
+    return family.getPersonIncomeSummary();
 }
 
 void runBatch(const QString &folder, const QString &listFile)
 {
+    // No person watches a batch run: while it lasts, a box that loading would show (a damaged
+    // file, a FIFO, a later version) is not shown and a password request is cancelled, so the
+    // file gets its read-error line with the load's code and the run goes on.
     const UnattendedScope unattended;
-    CFile result(openPrivateStream(resultFileName, "wt"));
-    if (!result)
+    // A new file of the user's own, renamed over whatever had the name: in a folder others may
+    // write, a link or a file put there beforehand is replaced, never written through.
+    const int descriptor = createReplacingFile(QString::fromLatin1(resultFileName));
+    CFile result(descriptor >= 0 ? ::fdopen(descriptor, "w") : nullptr);
+    if (!result) {
+        if (descriptor >= 0)
+            ::close(descriptor);
+        qWarning("The batch result file %s cannot be made in the current folder.", resultFileName);
         return; // nowhere to write
+    }
     if (listFile.isEmpty()) {
         logPrintf(result.get(), "====> no input file\n");
         return;

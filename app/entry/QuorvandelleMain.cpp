@@ -9,6 +9,7 @@
 #include "app/MessageHelpers.h"
 #include "app/TabWndApp.h"
 #include "app/entry/BatchMode.h"
+#include "app/entry/UnattendedPresenter.h"
 #include "download/DownloadServices.h"
 #include "efile/BarcodeArchiveSource.h"
 #include "efile/FilingServices.h"
@@ -30,14 +31,21 @@ int quorvandelleMain(int &argc, char **argv)
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     // Every return file saved from here on carries the barcode archive that filing builds.
     installBarcodeArchiveSource();
+    // Made before the application and so ended after it, when the run is unattended.
+    std::unique_ptr<UnattendedScope> unattended;
     // Freed on every path; a failed start-up stores nothing, as its database never opened.
     std::unique_ptr<TabWndApp> app(TabWndApp::createInstance(argc, argv));
+    // The batch result mode: "printresult" (any letter case), a folder and a list file. No
+    // person watches it, from the start-up on: a start-up that fails says why on the error
+    // output and the run ends with -1 instead of waiting on a box.
+    const bool batch = argc > 2 && QString::fromLocal8Bit(argv[1]).compare(
+                                       "printresult", Qt::CaseInsensitive) == 0;
+    if (batch)
+        unattended = std::make_unique<UnattendedScope>();
     if (app->startUp() != StartUpResult::Done)
         return -1;
 
-    // The batch result mode: "printresult" (any letter case), a folder and a list file.
-    if (argc > 2 &&
-        QString::fromLocal8Bit(argv[1]).compare("printresult", Qt::CaseInsensitive) == 0) {
+    if (batch) {
         const QString listFile = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
         qInfo("print result %s", qPrintable(listFile));
         runBatch(QString::fromLocal8Bit(argv[2]), listFile);

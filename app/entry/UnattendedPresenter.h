@@ -15,3 +15,18 @@ public:
     int showLinkMessage(const LinkMessageRequest &request) override;
     int showContinueDialog(const ContinueDialogRequest &request) override;
 };
+
+// While it lives, the unattended presenter stands in for the installed one: a run that no
+// person watches (the batch result mode) holds one from its start to its end.
+class UnattendedScope
+{
+public:
+    UnattendedScope() : m_previous(MessagePresenter::install(&m_presenter)) {}
+    ~UnattendedScope() { MessagePresenter::install(m_previous); }
+    UnattendedScope(const UnattendedScope &) = delete;
+    UnattendedScope &operator=(const UnattendedScope &) = delete;
+
+private:
+    UnattendedPresenter m_presenter;
+    MessagePresenter *m_previous;
+};

@@ -20,6 +20,38 @@ void TaxData_Sch12_MultigHomeReno::Calculate01()
     f45355 = FederalTaxRules::roundCents(kMultigenerationalRate * spent);
 }
 
+void TaxData_Sch15::Calculate01()
+{
+    using namespace FederalRates2025;
+    using FederalTaxRules::roundCents;
+    // Step 2, lines 1 to 5: the contributions of the year (the slips' box 18, or the amount
+    // typed when no slip gives one), less those made after the first qualifying withdrawal and
+    // the designated withdrawals.
+    const double contributions = fhsaBox18.isPresent() ? std::max(0.0, fhsaBox18.value())
+                                                       : std::max(0.0, fhsaContributions.value());
+    double afterWithdrawal = 0;
+    if (fhsaBox20.isPresent() && fhsaPriorWithdrawalContributions.isPresent())
+        afterWithdrawal =
+            std::max(0.0, contributions - std::max(0.0, fhsaPriorWithdrawalContributions.value()));
+    const double contributed = std::max(
+        0.0, roundCents(contributions - afterWithdrawal - std::max(0.0, fhsaBox38.value())));
+    // Lines 6 to 10: the room of the year, less the transfers from RRSPs (not deductible, but
+    // they take room), plus the designated transfers out.
+    participationRoom =
+        roundCents(kFhsaAnnualLimit +
+                   std::clamp(fhsaCarryforwardCurrentYear.value(), 0.0, kFhsaCarryforwardMaximum));
+    const double transfersIn = std::max(0.0, fhsaBox32And34.value());
+    const double room =
+        roundCents(participationRoom - transfersIn + std::max(0.0, fhsaBox36.value()));
+    deductibleContributions = std::min(contributed, std::max(0.0, room));
+    // Step 3: with the unused contributions of earlier years (notice of assessment), at most
+    // the lifetime limit less the RRSP transfers; the rest is carried to later years.
+    const double unused = std::max(0.0, fhsaUnusedContributions.value());
+    f20805 = roundCents(std::min(unused + deductibleContributions,
+                                 std::max(0.0, kFhsaLifetimeLimit - transfersIn)));
+    unusedCarryForward = std::max(0.0, roundCents(unused + contributed - f20805));
+}
+
 void TaxData_T1198::Calculate01()
 {
     double total = 0;

@@ -22,6 +22,13 @@ public:
 };
 
 // Schedule 15: FHSA contributions, transfers and activities.
+//
+// The slips' totals (pass 1): contributions (box 18), designated withdrawals (box 38),
+// transfers from RRSPs (boxes 32 and 34), designated transfers to an RRSP or RRIF (box 36) and
+// qualifying withdrawals (box 20). Calculate01 gives the FHSA deduction (line 20805 of the
+// return): the contributions of the year that the participation room covers, with the unused
+// contributions of earlier years, at most the lifetime limit less the RRSP transfers; what is
+// not deducted is carried to later years (docs/TaxFigures2025.md, "Federal").
 class TaxData_Sch15 : public CTaxData_Form
 {
 public:
@@ -47,6 +54,13 @@ public:
     CFloatField fhsaVariableHPriorYear{this, "fhsaVariableHPriorYear"};
     CFloatField fhsaContributions{this, "fhsaContributions"};
     CFloatField fhsaPriorWithdrawalContributions{this, "fhsaPriorWithdrawalContributions"};
+    // Results: the participation room of the year, the contributions of the year it lets
+    // deduct, and the unused contributions left for later years.
+    CFloatField participationRoom{this, "participationRoom"};
+    CFloatField deductibleContributions{this, "deductibleContributions"};
+    CFloatField unusedCarryForward{this, "unusedCarryForward"};
+
+    void Calculate01();
 };
 
 // T185: pre-authorised debit agreement (filing form).

@@ -1,8 +1,8 @@
 // The calculations of the further federal forms on the 2025 figures (docs/TaxFigures2025.md):
-// the Canada caregiver amounts of Schedule 5, home accessibility expenses, the employee and
-// partner GST/HST rebate, the northern residents deductions, meals and lodging of transport
-// employees, the loss carryback request, the income exempt under the Indian Act, the foreign
-// tax on property income above 15% and the territorial carbon price rebates.
+// the Canada caregiver amounts of Schedule 5, child care expenses, home accessibility expenses, the
+// employee and partner GST/HST rebate, the northern residents deductions, meals and lodging of
+// transport employees, the loss carryback request, the income exempt under the Indian Act, the
+// foreign tax on property income above 15% and the territorial carbon price rebates.
 #include "marrow/DependantInfoStruct.h"
 #include "marrow/FederalForms.h"
 #include "marrow/FederalRates2025.h"
@@ -56,13 +56,18 @@ applyToEarlierYears(double loss,
 
 void TaxData_Sch5::CalculateCaregiver()
 {
+    // A part-year resident claims each caregiver amount for the days in Canada
+    // (docs/TaxFigures2025.md, part-year residents).
+    const auto prorated = [this](double amount) {
+        return FederalTaxRules::residentPart(amount, daysInCanada, daysInYear);
+    };
     // The top-up: the caregiver amount for the spouse or eligible dependant, less what the
     // spouse or eligible dependant amount already gives for the same person.
     f30425 = 0.0;
     if (canClaimSpouse && spouseInfirm)
-        f30425 = roundCents(std::max(0.0, caregiverAmount(spouseNetIncome) - f30300));
+        f30425 = roundCents(std::max(0.0, prorated(caregiverAmount(spouseNetIncome)) - f30300));
     else if (!canClaimSpouse && eligibleDependants > 0 && dependantInfirm)
-        f30425 = roundCents(std::max(0.0, caregiverAmount(dependantNetIncome) - f30400));
+        f30425 = roundCents(std::max(0.0, prorated(caregiverAmount(dependantNetIncome)) - f30400));
 
     // The other infirm dependants 18 or older; the eligible dependant claimed above (known by
     // the S.I.N. given for it) is not counted twice.
@@ -78,7 +83,18 @@ void TaxData_Sch5::CalculateCaregiver()
             continue;
         others += caregiverAmount(record.netIncome);
     }
-    f30450 = roundCents(others);
+    f30450 = roundCents(prorated(others));
+}
+
+void TaxData_T778New::Calculate01()
+{
+    const auto children = [](const CIntField &count) { return double(std::max(0, int(count))); };
+    basicLimit = roundCents(kChildCareUnder7 * children(childrenUnder7) +
+                            kChildCareWithDisability * children(childrenWithDisability) +
+                            kChildCareFrom7To16 * children(childrenFrom7To16));
+    earnedIncomeLimit = roundCents(kChildCareEarnedIncomeShare * positive(earnedIncome));
+    deduction =
+        roundCents(std::min({positive(amount), double(basicLimit), double(earnedIncomeLimit)}));
 }
 
 void TaxData_Sch12_2016::Calculate01()

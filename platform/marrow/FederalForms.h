@@ -23,7 +23,24 @@ public:
     CIntField higherIncomeFlag1{this, "higherIncomeFlag1"};
     CIntField higherIncomeFlag2{this, "higherIncomeFlag2"};
     CFloatField partnerAmount{this, "partnerAmount"};
+    // The child care expenses paid (Part A's total).
     CFloatField amount{this, "amount"};
+    // Part B's eligible children, as the person counts them: born in 2019 or later (under 7 at
+    // the end of the year) without the disability amount; any age with the disability amount;
+    // born from 2009 to 2018, or older with an impairment but without the disability amount.
+    CIntField childrenUnder7{this, "childrenUnder7"};
+    CIntField childrenWithDisability{this, "childrenWithDisability"};
+    CIntField childrenFrom7To16{this, "childrenFrom7To16"};
+    // Given by the calculation: the earned income. Results: the basic limit of the children
+    // counted, two thirds of the earned income, and the deduction (line 21400).
+    CFloatField earnedIncome{this, "earnedIncome"};
+    CFloatField basicLimit{this, "basicLimit"};
+    CFloatField earnedIncomeLimit{this, "earnedIncomeLimit"};
+    CFloatField deduction{this, "deduction"};
+
+    // Part B: the least of the expenses paid, the basic limit (8,000, 11,000 or 5,000 a child)
+    // and two thirds of the earned income (FederalFormCalculations.cpp).
+    void Calculate01();
 
     // The spouse's T778 into this one: each return sees the other's claim and which of the
     // two has the higher income.

@@ -4,8 +4,8 @@
 // ("Federal"); the tag after a figure says R (read as published) or D (derived there).
 //
 // Not published in a source found, so left out where they would apply (the step gives 0 and
-// docs/TaxFigures2025.md names them): the Canada workers benefit figures for Quebec, Alberta
-// and Nunavut and the secondary-earner exclusion,
+// docs/TaxFigures2025.md names them): the Canada workers benefit figures for Alberta and
+// Nunavut, Quebec's disability supplement and the secondary-earner exclusion,
 // the minimum tax's add-back of the resource deductions and its part for donated securities,
 // and the investment tax credit rate of the other qualifying expenditures (T2038).
 #pragma once
@@ -86,7 +86,13 @@ constexpr double kAdoptionMaximum = 19580;             // adoption expenses per 
 constexpr double kVolunteerAmount = 6000;              // firefighter / search and rescue, R
 constexpr double kMultigenerationalRate = 0.15;        // renovation credit rate, R
 constexpr double kMultigenerationalMaximum = 50000;    // qualifying expenditures per claim, R
-constexpr double kHomeAccessibilityMaximum = 10000;    // home accessibility expenses, R
+constexpr double kHomeAccessibilityMaximum = 20000;    // home accessibility expenses, R
+// Child care expenses (T778 Part B): the basic limit of each eligible child, and the share of
+// earned income the deduction cannot pass.
+constexpr double kChildCareUnder7 = 8000;                 // born in 2019 or later, D
+constexpr double kChildCareWithDisability = 11000;        // disability amount claimed, D
+constexpr double kChildCareFrom7To16 = 5000;              // born 2009 to 2018, D
+constexpr double kChildCareEarnedIncomeShare = 2.0 / 3.0; // two thirds, R
 // Canada caregiver amount for a dependant 18 or older (lines 30425 and 30450): the amount,
 // reduced by each dollar of the dependant's net income above the threshold; the addition to
 // the spouse or eligible dependant amount for an infirm person.
@@ -137,6 +143,21 @@ constexpr double kCwbDisabilityPhaseOutRateBoth = 0.075;  // ..._both_spouses_el
 // an eligible dependant, a child under 19 at the end of the year (R).
 constexpr double kCwbStudentMonths = 3;
 constexpr int kCwbDependantMaxAge = 18;
+// The basic benefit of a resident of Quebec, on Quebec's own factors by family type: the
+// working income above the base at the type's rate, at most its maximum, less 20% of the
+// adjusted (family) net income above its threshold.
+struct CwbQuebecFactors
+{
+    double base;
+    double rate;
+    double maximum;
+    double threshold;
+};
+constexpr CwbQuebecFactors kCwbQuebecSingle = {2400, 0.373, 3812.06, 14170.05};        // R
+constexpr CwbQuebecFactors kCwbQuebecCouple = {3600, 0.373, 5943.38, 21787.19};        // R
+constexpr CwbQuebecFactors kCwbQuebecSingleParent = {2400, 0.20, 2044.00, 14341.56};   // R
+constexpr CwbQuebecFactors kCwbQuebecCoupleParents = {3600, 0.239, 3808.23, 22007.75}; // R
+constexpr double kCwbQuebecPhaseOutRate = 0.20;                                        // R
 
 // Instalments are due when the net tax owing is more than 3,000 (1,800 for a resident of
 // Quebec, whose provincial tax is not on the federal return).
@@ -202,5 +223,12 @@ constexpr double kHst15RebateFraction = 15.0 / 115.0; // R
 constexpr double kRespAipTaxRate = 0.20;        // R
 constexpr double kRespAipTaxRateQuebec = 0.12;  // R
 constexpr double kRespAipLifetimeLimit = 50000; // R
+
+// First home savings account (Schedule 15): the participation room of a year is 8,000 and the
+// unused room carried from the year before, at most 8,000; the contributions and the RRSP
+// transfers of all years count against the lifetime limit.
+constexpr double kFhsaAnnualLimit = 8000;         // R
+constexpr double kFhsaCarryforwardMaximum = 8000; // R
+constexpr double kFhsaLifetimeLimit = 40000;      // R
 
 } // namespace FederalRates2025

@@ -77,13 +77,20 @@ void TaxData_Sch5::Calculate01()
     const double base = FederalTaxRules::basicPersonalAmount(claimantNetIncome);
     f30300 = 0.0;
     f30400 = 0.0;
-    // An infirm spouse or eligible dependant adds the caregiver addition to the base.
+    // An infirm spouse or eligible dependant adds the caregiver addition to the base. A
+    // part-year resident prorates the base by the days in Canada before the other person's net
+    // income comes off it (docs/TaxFigures2025.md, part-year residents).
+    const auto prorated = [this](double amount) {
+        return FederalTaxRules::residentPart(amount, daysInCanada, daysInYear);
+    };
     if (canClaimSpouse)
-        f30300 = roundCents(std::max(0.0, base + (spouseInfirm ? kCaregiverSpouseAddition : 0.0) -
-                                              spouseNetIncome));
+        f30300 = roundCents(
+            std::max(0.0, prorated(base + (spouseInfirm ? kCaregiverSpouseAddition : 0.0)) -
+                              spouseNetIncome));
     else if (eligibleDependants > 0)
-        f30400 = roundCents(std::max(
-            0.0, base + (dependantInfirm ? kCaregiverSpouseAddition : 0.0) - dependantNetIncome));
+        f30400 = roundCents(
+            std::max(0.0, prorated(base + (dependantInfirm ? kCaregiverSpouseAddition : 0.0)) -
+                              dependantNetIncome));
     CalculateCaregiver();
 }
 
@@ -138,6 +145,10 @@ void TaxData_Sch6::Calculate01()
         return;
     if (fullTimeStudent != 0 && childrenUnder19 <= 0)
         return;
+    if (province == ProvinceCode::QC) {
+        CalculateQuebec();
+        return;
+    }
     const double maximum = family ? kCwbMaxFamily : kCwbMaxSingle;
     const double threshold = family ? kCwbPhaseOutFamily : kCwbPhaseOutSingle;
     const double ownWorking = workingIncome + selfEmploymentIncome;
@@ -160,6 +171,25 @@ void TaxData_Sch6::Calculate01()
             std::max(0.0, supplement - rate * std::max(0.0, income - supplementThreshold)));
     }
     f45300 = roundCents(basicBenefit + disabilitySupplement);
+}
+
+void TaxData_Sch6::CalculateQuebec()
+{
+    // Quebec's four family types: a couple or a single person, each with or without an
+    // eligible dependant (a child under 19, or the eligible dependant claimed).
+    const bool dependant = childrenUnder19 > 0 || (family && !hasSpouse);
+    const CwbQuebecFactors &factors = hasSpouse
+                                          ? (dependant ? kCwbQuebecCoupleParents : kCwbQuebecCouple)
+                                          : (dependant ? kCwbQuebecSingleParent : kCwbQuebecSingle);
+    const double working =
+        workingIncome + selfEmploymentIncome +
+        (hasSpouse ? partnerEmploymentIncome + partnerSelfEmploymentIncome : 0.0);
+    const double phasedIn =
+        std::min(factors.maximum, factors.rate * std::max(0.0, working - factors.base));
+    const double income = hasSpouse ? adjustedFamilyIncome.value() : adjustedNetIncome.value();
+    const double reduction = kCwbQuebecPhaseOutRate * std::max(0.0, income - factors.threshold);
+    basicBenefit = roundCents(std::max(0.0, phasedIn - reduction));
+    f45300 = basicBenefit.value();
 }
 
 void TaxData_Sch13::calculate()

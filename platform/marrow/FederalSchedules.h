@@ -213,7 +213,10 @@ public:
         rc210Box11 = box11;
     }
     CFloatField adjustedFamilyIncome{this, "adjustedFamilyIncome"};
+    // Given by pass 4: an eligible spouse or an eligible dependant (family), and of these the
+    // spouse (Quebec's factors tell a couple from a single parent).
     CBoolField family{this, "family"};
+    CBoolField hasSpouse{this, "hasSpouse"};
     CFloatField f45300{this, "45300"};
     // Given by pass 5: a full-time student for more than 13 weeks of the year (Schedule 11's
     // full-time months above 3), and the children under 19 at the end of the year, the
@@ -222,17 +225,20 @@ public:
     CIntField childrenUnder19{this, "childrenUnder19"};
 
     // The basic Canada workers benefit: 27% of working income above 3,000 up to the maximum,
-    // less 15% of adjusted net income above the threshold; and the disability supplement of
-    // a person who claims the disability amount. Residents of Quebec, Alberta and Nunavut get
-    // 0 (their 2025 figures are not in the published figures used), and so does a full-time
-    // student without an eligible dependant.
+    // less 15% of adjusted net income above the threshold (a resident of Quebec on Quebec's
+    // factors); and the disability supplement of a person who claims the disability amount
+    // (not for a resident of Quebec, whose 2025 supplement is not in the published figures
+    // used). Residents of Alberta and Nunavut get 0 (their 2025 figures are not in the
+    // published figures used either), and so does a full-time student without an eligible
+    // dependant.
     void Calculate01();
+    // The basic benefit of a resident of Quebec (FederalScheduleCalculations.cpp).
+    void CalculateQuebec();
     // Whether the benefit is worked out for a resident of the province (and an emigrant): the
     // advance payments are only paid back where the year's benefit is paid too.
     static bool benefitComputedFor(int province, bool emigrant)
     {
-        return !emigrant && province != ProvinceCode::QC && province != ProvinceCode::AB &&
-               province != ProvinceCode::NU;
+        return !emigrant && province != ProvinceCode::AB && province != ProvinceCode::NU;
     }
 
     // Part 1 (the basic benefit) holds an income, so the schedule goes with the filing.
@@ -265,6 +271,9 @@ public:
     CFloatField f24600{this, "24600"};
     CFloatField f24620{this, "24620"};
     CFloatField f24640{this, "24640"};
+    // Result: the contributions available to deduct (unused ones of earlier years included)
+    // that are neither deducted nor designated as repayments, carried to later years.
+    CFloatField unusedCarryForward{this, "unusedCarryForward"};
 };
 
 // Schedule 8: CPP contributions on self-employment and other earnings.

@@ -59,6 +59,19 @@ double canadaEmploymentAmount(double employmentIncome)
     return std::clamp(employmentIncome, 0.0, kCanadaEmploymentMaximum);
 }
 
+double residentShare(double daysInCanada, double daysInYear)
+{
+    if (daysInYear <= 0 || daysInCanada <= 0 || daysInCanada >= daysInYear)
+        return 1.0;
+    return daysInCanada / daysInYear;
+}
+
+double residentPart(double amount, double daysInCanada, double daysInYear)
+{
+    const double share = residentShare(daysInCanada, daysInYear);
+    return share < 1.0 ? roundCents(amount * share) : amount;
+}
+
 double pensionAmount(double eligiblePension)
 {
     return std::clamp(eligiblePension, 0.0, kPensionAmountMaximum);

@@ -16,6 +16,12 @@ double basicPersonalAmount(double netIncome);
 double ageAmount(bool age65OrOver, double netIncome);
 // The Canada employment amount: the lesser of the maximum and the employment income.
 double canadaEmploymentAmount(double employmentIncome);
+// The part of the year a newcomer or emigrant was resident in Canada: the days in Canada over
+// the days of the year; 1 for a resident all year (and for days not counted, 0 or less).
+double residentShare(double daysInCanada, double daysInYear);
+// An amount a part-year resident claims for the days in Canada: the amount times the share, to
+// the cent; the amount itself for a resident all year (docs/TaxFigures2025.md).
+double residentPart(double amount, double daysInCanada, double daysInYear);
 // The pension income amount: the lesser of 2,000 and the eligible pension income.
 double pensionAmount(double eligiblePension);
 // The medical expenses above the lesser of 3% of net income and the fixed threshold.

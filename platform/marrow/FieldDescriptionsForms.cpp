@@ -302,6 +302,20 @@ const FieldDescriptionRow kT1198[] = {
 const FieldDescriptionRow kT778[] = {
     amount("amount", "Child care expenses"),
     amount("partnerAmount", "Your spouse's child care expenses"),
+    number("childrenUnder7",
+           "Number of eligible children born in 2019 or later for whom the disability amount "
+           "cannot be claimed",
+           "Basic limit for child care expenses"),
+    number("childrenWithDisability",
+           "Number of eligible children born in 2025 or earlier for whom the disability amount "
+           "can be claimed"),
+    number("childrenFrom7To16",
+           "Number of eligible children born in 2009 to 2018, and children born in 2008 or "
+           "earlier with an impairment for whom the disability amount cannot be claimed"),
+    result("basicLimit", "Basic limit for child care expenses"),
+    result("earnedIncome", "Earned income"),
+    result("earnedIncomeLimit", "Two thirds of the earned income"),
+    result("deduction", "Child care expenses deduction (line 21400)"),
 };
 
 const FieldDescriptionRow kT929[] = {

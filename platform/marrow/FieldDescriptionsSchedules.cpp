@@ -102,6 +102,7 @@ const FieldDescriptionRow kSch7[] = {
     result("24600", "Line 24600: Total contributions designated as repayments and deducted"),
     amount("24620", "Line 24620: Transfers"),
     amount("24640", "Line 24640: Contributions not deducted this year"),
+    result("unusedCarryForward", "Unused RRSP contributions available to carry forward"),
 };
 
 const FieldDescriptionRow kSch8[] = {
@@ -113,8 +114,8 @@ const FieldDescriptionRow kSch8[] = {
     result("baseContributions", "Base CPP contributions"),
     result("enhancedContributions", "Enhanced CPP contributions"),
     result("overpayment", "CPP overpayment"),
-    amount("50372", "Line 50372: CPP contributions on self-employment (base)"),
-    amount("50374", "Line 50374: CPP contributions on self-employment (enhanced)"),
+    amount("50372", "Line 50372: Month (1 to 12) your election to stop paying CPP starts"),
+    amount("50374", "Line 50374: Month (1 to 12) your revocation of an earlier election starts"),
 };
 
 const FieldDescriptionRow kSch9[] = {
@@ -150,19 +151,24 @@ const FieldDescriptionRow kSch13[] = {
 };
 
 const FieldDescriptionRow kSch15[] = {
-    amount("fhsaContributions", "Contributions to your FHSA in 2025", "FHSA contributions"),
+    amount("fhsaContributions",
+           "Contributions to your FHSAs in 2025 (when no T4FHSA slip is entered)",
+           "FHSA contributions"),
     amount("fhsaPriorWithdrawalContributions",
            "Contributions in 2025 made before your first qualifying withdrawal"),
-    amount("fhsaBox18", "Taxable FHSA amounts (box 18 of your T4FHSA slips)"),
-    amount("fhsaBox20", "Taxable amount on death of the holder (box 20)"),
-    amount("fhsaBox32And34", "Transfers to an RRSP or RRIF and excess amounts (boxes 32 and 34)"),
-    amount("fhsaBox36", "Withdrawal designated as an excess amount (box 36)"),
-    amount("fhsaBox38", "Other income or deductions (box 38)"),
+    result("fhsaBox18", "Contributions (box 18 of your T4FHSA slips)"),
+    result("fhsaBox20", "Qualifying withdrawals (box 20)"),
+    result("fhsaBox32And34", "Transfers from your RRSPs (boxes 32 and 34)"),
+    result("fhsaBox36", "Designated transfers to an RRSP or RRIF (box 36)"),
+    result("fhsaBox38", "Designated withdrawals (box 38)"),
     tick("68930", "Line 68930: You opened your first FHSA in 2025"),
     amount("fhsaAnnualLimitPriorYear", "FHSA annual limit", "Amounts on file with the CRA"),
     amount("fhsaUnusedContributions", "Unused FHSA contributions available to deduct"),
     amount("fhsaCarryforwardCurrentYear", "FHSA carryforward for 2025"),
-    amount("20805", "Line 20805: FHSA deduction"),
+    result("participationRoom", "FHSA participation room for 2025", "FHSA deduction"),
+    result("deductibleContributions", "Contributions of 2025 the participation room covers"),
+    result("20805", "Line 20805: FHSA deduction"),
+    result("unusedCarryForward", "Unused FHSA contributions available to deduct in future years"),
 };
 
 const FieldDescriptionTable kTables[] = {

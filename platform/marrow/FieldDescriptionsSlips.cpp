@@ -265,19 +265,21 @@ const FieldDescriptionRow kT2202[] = {
     table("sessionDates", "Session start and end, per session"),
 };
 
+// The boxes as the slip prints them (docs/TaxFigures2025.md, "T4FHSA boxes").
 const FieldDescriptionRow kT4FHSA[] = {
     text("description", "Issuer's name", kSlip),
-    amount("box18", "Box 18: Taxable FHSA amounts"),
-    amount("box20", "Box 20: Taxable amount received on death of the holder"),
-    amount("box22", "Box 22: Income tax deducted"),
-    amount("box24", "Box 24: Contributions"),
-    amount("box26", "Box 26: Transfers from your RRSP"),
-    amount("box28", "Box 28: Transfers from your spouse's FHSA"),
-    amount("box30", "Box 30: Qualifying withdrawal"),
-    amount("box32", "Box 32: Transfers to your RRSP or RRIF"),
-    amount("box34", "Box 34: Excess FHSA amount withdrawn"),
-    amount("box36", "Box 36: Withdrawal designated as an excess amount"),
-    amount("box38", "Box 38: Other income or deductions"),
+    amount("box18", "Box 18: Contributions"),
+    amount("box20", "Box 20: Qualifying withdrawals"),
+    amount("box22", "Box 22: Taxable withdrawals"),
+    amount("box24", "Box 24: Taxable amount received as a beneficiary"),
+    amount("box26", "Box 26: Amount deemed received on the FHSA ceasing"),
+    tick("flag1", "The amount in box 26 is from an FHSA you were entitled to as a beneficiary"),
+    amount("box28", "Box 28: Fair market value of property used as security for a loan"),
+    amount("box30", "Box 30: Income tax deducted"),
+    amount("box32", "Box 32: Transfers from your RRSPs"),
+    amount("box34", "Box 34: Transfers from a spousal RRSP"),
+    amount("box36", "Box 36: Designated transfers to an RRSP or RRIF"),
+    amount("box38", "Box 38: Designated withdrawals"),
 };
 
 const FieldDescriptionRow kT5003[] = {

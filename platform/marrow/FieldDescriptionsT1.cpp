@@ -115,6 +115,7 @@ const FieldDescriptionRow kDeductions[] = {
     line("20600", "Net income"),
     line("20700"),
     line("20800"),
+    line("20805"),
     line("21000"),
     line("21200"),
     line("21400"),

@@ -293,8 +293,8 @@ const TaxWizardInfoRow Global_TaxWizard_Info[Global_TaxWizard_Num] = {
 };
 
 // The summary and the T1 first, then the forms that slips or the T1 may call for.
-const int Federal_Forms_Info[] = {93, 1,  159, 4,   7,   9,   11,  17, 23,
-                                  32, 35, 119, 148, 150, 171, 205, 210};
+const int Federal_Forms_Info[] = {93, 1,  159, 4,   7,   9,   11,  17,  23,
+                                  31, 32, 35,  119, 148, 150, 171, 205, 210};
 const int Federal_Forms_Num = int(sizeof(Federal_Forms_Info) / sizeof(Federal_Forms_Info[0]));
 
 namespace {

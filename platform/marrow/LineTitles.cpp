@@ -50,6 +50,7 @@ const LineTitleRow kLineTitles[] = {
     {20600, "Pension adjustment"},
     {20700, "Registered pension plan deduction"},
     {20800, "RRSP deduction"},
+    {20805, "FHSA deduction"},
     {21000, "Deduction for elected split-pension amount"},
     {21200, "Annual union, professional, or like dues"},
     {21400, "Child care expenses"},

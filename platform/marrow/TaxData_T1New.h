@@ -313,6 +313,9 @@ public:
     {
         return departureDate.IsValid() && departureDate.getYear() == kTaxYear;
     }
+    // Resident in Canada for only part of the year: arrived after 1 January or left during
+    // it. The personal amounts follow the days in Canada.
+    bool isPartYearResident() const { return shouldProrateAsImmigrant() || IsEmmigrant(); }
     // A return of a deceased person is reported as such whatever the year of death.
     bool IsDeceasedForEfileReporting() const { return deathDate.IsValid(); }
     // The mailing address on one line ("care of, street, city, province"), without the postal
@@ -460,6 +463,8 @@ public:
     // Lines and roles of net income, taxable income, credits, tax and the balance (passes 2
     // to 6).
     CFloatField f20800{this, "20800"};
+    // The FHSA deduction of Schedule 15 (0 without it).
+    CFloatField f20805{this, "20805"};
     CFloatField f21200{this, "21200"};
     CFloatField f21400{this, "21400"};
     CFloatField f21500{this, "21500"};

@@ -115,7 +115,7 @@ const GotoRow kGotoForms[] = {
     {"45700", FormType::GST370}, {"30400", FormType::SCH5},    {"31217", FormType::SCH13},
     {"32600", FormType::SCH2},   {"42100", FormType::SCH8},    {"42120", FormType::SCH13},
     {"45300", FormType::SCH6},   {"25500", FormType::T2222},   {"30425", FormType::SCH5},
-    {"30450", FormType::SCH5},   {"31285", FormType::SCH12HA},
+    {"30450", FormType::SCH5},   {"31285", FormType::SCH12HA}, {"20805", FormType::SCH15},
 };
 
 const char *const kPages[] = {"Identification", "Income", "Deductions", "Credits and Tax",

@@ -44,9 +44,9 @@ void TaxData_T1New::getSelfEmploymentIncomeForCPP(double *cppEarnings, double *q
 void TaxData_T1New::CalculateNetIncomeBeforeF23500()
 {
     const double deductions =
-        sumOf({&f20700, &f20800, &f21000, &f21200, &f21300, &f21400, &f21500, &movingExpenses,
-               &f22100, &f22200, &f22215, &f22400, &f22900, &employmentExpenses, &clergyDeduction,
-               &f23200, &resourceDeduction, &foreignPlanDeduction});
+        sumOf({&f20700, &f20800, &f20805, &f21000, &f21200, &f21300, &f21400, &f21500,
+               &movingExpenses, &f22100, &f22200, &f22215, &f22400, &f22900, &employmentExpenses,
+               &clergyDeduction, &f23200, &resourceDeduction, &foreignPlanDeduction});
     f23400 = roundCents(f15000 - deductions);
 }
 
@@ -72,20 +72,33 @@ double TaxData_T1New::CalculateAgeAmount(bool age65OrOver, double netIncome, dou
 {
     if (!age65OrOver)
         return 0;
-    const double full = std::max(0.0, maximum - rate * std::max(0.0, netIncome - threshold));
-    // A part-year resident claims the part of the year in Canada.
-    const double share = daysInYear > 0 && days > 0 && days < daysInYear ? days / daysInYear : 1.0;
-    return roundCents(full * share);
+    if (FederalTaxRules::residentShare(days, daysInYear) >= 1.0)
+        return roundCents(std::max(0.0, maximum - rate * std::max(0.0, netIncome - threshold)));
+    // A part-year resident prorates both the maximum and the income threshold by the days in
+    // Canada, then takes 15% of the income above the prorated threshold off the prorated
+    // maximum, each step to the cent (docs/TaxFigures2025.md, part-year residents).
+    const double maximumPart = FederalTaxRules::residentPart(maximum, days, daysInYear);
+    const double thresholdPart = FederalTaxRules::residentPart(threshold, days, daysInYear);
+    const double reduction = roundCents(rate * std::max(0.0, netIncome - thresholdPart));
+    return std::max(0.0, roundCents(maximumPart - reduction));
 }
 
 void TaxData_T1New::CalculateField338AndField410_414()
 {
     using namespace FederalRates2025;
-    f30000 = roundCents(FederalTaxRules::basicPersonalAmount(f23600));
-    f30100 = CalculateAgeAmount(IsAgeNotUnder65(), f23600, daysInYear, daysInYear,
+    // A newcomer or emigrant prorates the personal amounts by the days in Canada; the amounts
+    // for the part of the year in Canada (contributions, premiums, the employment, home,
+    // adoption, pension, tuition, medical and donation amounts) stay whole
+    // (docs/TaxFigures2025.md, part-year residents).
+    f30000 = FederalTaxRules::residentPart(roundCents(FederalTaxRules::basicPersonalAmount(f23600)),
+                                           daysInCanada, daysInYear);
+    f30100 = CalculateAgeAmount(IsAgeNotUnder65(), f23600, daysInCanada, daysInYear,
                                 kAgeAmountMaximum, kAgeAmountThreshold, kAgeAmountReductionRate);
     f31260 = roundCents(FederalTaxRules::canadaEmploymentAmount(canadaEmploymentBase));
-    f31600 = disabilityFlag != 0 ? kDisabilityAmount + disabilitySupplement() : 0.0;
+    f31600 = disabilityFlag != 0
+                 ? FederalTaxRules::residentPart(kDisabilityAmount + disabilitySupplement(),
+                                                 daysInCanada, daysInYear)
+                 : 0.0;
     f33200 = roundCents(FederalTaxRules::allowableMedicalExpenses(f33099, f23600) + f33199.value());
     f33500 =
         roundCents(sumOf({&f30000, &f30100, &f30300, &f30400, &f30425, &f30450, &f30500, &f30800,

@@ -1,50 +1,38 @@
 // QWebClient: a blocking HTTP(S) client for one request (form posts and raw bodies).
 #include "ordane/QWebClient.h"
 
+#include "ordane/HttpReplyReader.h"
 #include "ordane/RegularFile.h"
 #include "ordane/SafeFileWriter.h"
 
 #include <QEventLoop>
-#include <QIODevice>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QRandomGenerator>
 #include <QSslError>
+#include <QSslSocket>
 #include <QStringList>
+#include <QTcpSocket>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
-// How much of a reply the HTTP layer may hold before this client has read it.
+// How much of a reply the connection may hold before this client has read it: the socket stops
+// reading from the system beyond it, so the server waits instead of this process growing.
 constexpr qint64 kReadBufferBytes = qint64{256} * 1024;
+// The most taken from the connection at a time.
+constexpr qint64 kReadPieceBytes = qint64{64} * 1024;
 
-// The request body as a device that refuses to rewind. Qt's HTTP layer sends a request again
-// when its connection closed before the first reply byte, rewinding the body first; a body
-// that cannot be rewound makes that a failed request instead, so a filing never reaches a
-// server twice.
-class OneShotBody : public QIODevice
+// A header name or value as it goes out: a line break in it could start a header of its own.
+QByteArray headerText(const QByteArray &text)
 {
-public:
-    explicit OneShotBody(const QByteArray &data) : m_data(data) { open(QIODevice::ReadOnly); }
-
-    qint64 size() const override { return m_data.size(); }
-    bool reset() override { return false; }
-
-protected:
-    qint64 readData(char *out, qint64 maxSize) override
-    {
-        const qint64 n = qMin(maxSize, qint64(m_data.size()) - pos());
-        if (n <= 0)
-            return 0;
-        memcpy(out, m_data.constData() + pos(), size_t(n));
-        return n;
+    QByteArray out = text;
+    for (char &c : out) {
+        if (c == '\r' || c == '\n')
+            c = ' ';
     }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    QByteArray m_data;
-};
+    return out;
+}
 
 } // namespace
 
@@ -240,129 +228,196 @@ bool QWebClient::checkBeforeSending()
     return true;
 }
 
+QByteArray QWebClient::requestHead(qint64 bodySize, const QByteArray &contentType,
+                                   const QByteArray &authorization,
+                                   const QList<QPair<QByteArray, QByteArray>> &extraHeaders) const
+{
+    QByteArray target =
+        m_url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
+    if (!target.startsWith('/'))
+        target.prepend('/');
+    QByteArray host = m_url.host(QUrl::FullyEncoded).toLatin1();
+    if (host.contains(':'))
+        host = '[' + host + ']';
+    const bool secure = m_url.scheme() == QLatin1String("https");
+    const int port = m_url.port(secure ? 443 : 80);
+    if (port != (secure ? 443 : 80))
+        host += ':' + QByteArray::number(port);
+    QByteArray head = (m_get ? "GET " : "POST ") + target + " HTTP/1.1\r\nHost: " + host + "\r\n";
+    if (!m_get) {
+        head += "Content-Type: " + headerText(contentType) + "\r\n";
+        head += "Content-Length: " + QByteArray::number(bodySize) + "\r\n";
+    }
+    if (!authorization.isEmpty())
+        head += "Authorization: " + headerText(authorization) + "\r\n";
+    for (const auto &header : extraHeaders)
+        head += headerText(header.first) + ": " + headerText(header.second) + "\r\n";
+    // One request per connection: the server closes it after its reply.
+    return head + "User-Agent: Mozilla/5.0\r\nConnection: close\r\n\r\n";
+}
+
 bool QWebClient::send(const QByteArray &body, const QByteArray &contentType,
                       const QByteArray &authorization, QByteArray &reply,
                       const QList<QPair<QByteArray, QByteArray>> &extraHeaders)
 {
     if (!checkBeforeSending())
         return false;
-
-    // Declared before the manager so it outlives the reply that reads it.
-    OneShotBody upload(body);
-    QNetworkAccessManager manager;
-    QNetworkRequest request(m_url);
-    if (!m_get) {
-        request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
-        request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    const QString host = m_url.host();
+    const bool secure = m_url.scheme() == QLatin1String("https");
+    if (secure && !QSslSocket::supportsSsl()) {
+        fail(SslFailed, QStringLiteral("The secure connection to %1 failed: this system has no "
+                                       "TLS library.")
+                            .arg(host));
+        return false;
     }
-    if (!authorization.isEmpty())
-        request.setRawHeader("Authorization", authorization);
-    for (const auto &header : extraHeaders)
-        request.setRawHeader(header.first, header.second);
-    if (m_url.scheme() == QLatin1String("https"))
-        request.setSslConfiguration(m_sslConfig);
+    const QByteArray request =
+        requestHead(body.size(), contentType, authorization, extraHeaders) + body;
 
-    QNetworkReply *networkReply = nullptr;
-    if (m_get) {
-        networkReply = manager.get(request);
+    // The request goes out on a connection of its own and once only: a connection that closes
+    // before any reply byte fails the request, nothing sends it again, so a filing never
+    // reaches a server twice. The reply is read here as it arrives, so every byte of it counts
+    // against the size limit whatever its framing, and the socket's bounded buffer holds the
+    // rest back in the system: an endless reply costs this process no more than the limit.
+    std::unique_ptr<QTcpSocket> socket;
+    QSslSocket *ssl = nullptr;
+    if (secure) {
+        ssl = new QSslSocket;
+        ssl->setSslConfiguration(m_sslConfig);
+        socket.reset(ssl);
     } else {
-        networkReply = manager.post(request, &upload);
-        const qint64 bodySize = body.size();
-        QObject::connect(networkReply, &QNetworkReply::uploadProgress, networkReply,
-                         [this, bodySize](qint64 sent, qint64) {
-                             if (sent >= bodySize)
-                                 m_requestSent = true;
-                         });
+        socket = std::make_unique<QTcpSocket>();
     }
-    QStringList sslProblems;
-    QObject::connect(networkReply, &QNetworkReply::sslErrors, networkReply,
-                     [&sslProblems](const QList<QSslError> &errors) {
-                         for (const QSslError &e : errors)
-                             sslProblems << e.errorString();
-                     });
+    socket->setReadBufferSize(kReadBufferBytes);
+    HttpReplyReader reader(m_limits.maxReplyBytes);
+
     enum class Stop
     {
         None,
         Idle,
         Total,
-        TooLarge,
-        Cancelled
+        Cancelled,
+        Ended,      // the reply is read or refused, or the connection closed
+        SocketError // the connection failed before a reply ended it
     } stop = Stop::None;
-    QByteArray received;
+    QStringList sslProblems;
+    QString socketError;
+    bool sslHandshakeFailed = false;
     {
         QEventLoop loop;
-        auto abortWith = [&stop, networkReply](Stop why) {
-            if (stop == Stop::None)
-                stop = why;
-            networkReply->abort();
+        const auto finish = [&stop, &loop, &socket](Stop why) {
+            if (stop != Stop::None)
+                return;
+            stop = why;
+            // Every connection below has the loop as its context: none of them runs again.
+            QObject::disconnect(socket.get(), nullptr, &loop, nullptr);
+            socket->abort();
+            loop.quit();
         };
         QTimer idle;
         idle.setSingleShot(true);
-        QObject::connect(&idle, &QTimer::timeout, &loop, [&abortWith] { abortWith(Stop::Idle); });
+        QObject::connect(&idle, &QTimer::timeout, &loop, [&finish] { finish(Stop::Idle); });
         QTimer total;
         total.setSingleShot(true);
-        QObject::connect(&total, &QTimer::timeout, &loop, [&abortWith] { abortWith(Stop::Total); });
+        QObject::connect(&total, &QTimer::timeout, &loop, [&finish] { finish(Stop::Total); });
         // Any movement restarts the idle time-out, so a slow but live transfer completes
         // within the overall limit.
-        auto restart = [&idle] { idle.start(); };
-        QObject::connect(networkReply, &QNetworkReply::uploadProgress, &idle, restart);
-        QObject::connect(networkReply, &QNetworkReply::downloadProgress, &idle, restart);
-        // The body is taken as it arrives, so an oversized one is refused before it is held.
-        // The bounded read buffer makes the HTTP layer stop reading from the connection until
-        // this loop has taken what it holds: an endless reply cannot pile up unread behind a
-        // busy loop, and the count below sees each byte soon after it came.
-        const qint64 maxBytes = m_limits.maxReplyBytes;
-        networkReply->setReadBufferSize(qMin(maxBytes + 1, kReadBufferBytes));
-        QObject::connect(networkReply, &QNetworkReply::downloadProgress, &loop,
-                         [maxBytes, &abortWith](qint64 receivedSoFar, qint64) {
-                             if (receivedSoFar > maxBytes)
-                                 abortWith(Stop::TooLarge);
+        const auto moved = [&idle] { idle.start(); };
+        const auto sendRequest = [&socket, &request, &moved] {
+            moved();
+            socket->write(request);
+        };
+        // The system's own buffer for the connection is held to the same size: left to grow by
+        // itself it takes megabytes from a fast server, which this client never asked for.
+        QObject::connect(socket.get(), &QTcpSocket::connected, &loop, [&socket] {
+            socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption,
+                                    int(kReadBufferBytes));
+        });
+        if (ssl)
+            QObject::connect(ssl, &QSslSocket::encrypted, &loop, sendRequest);
+        else
+            QObject::connect(socket.get(), &QTcpSocket::connected, &loop, sendRequest);
+        qint64 written = 0;
+        QObject::connect(socket.get(), &QIODevice::bytesWritten, &loop,
+                         [this, &written, &request, &moved](qint64 bytes) {
+                             moved();
+                             written += bytes;
+                             if (written >= request.size())
+                                 m_requestSent = true;
                          });
-        QObject::connect(networkReply, &QNetworkReply::metaDataChanged, &loop,
-                         [networkReply, maxBytes, &abortWith] {
-                             const QVariant length =
-                                 networkReply->header(QNetworkRequest::ContentLengthHeader);
-                             if (length.isValid() && length.toLongLong() > maxBytes)
-                                 abortWith(Stop::TooLarge);
-                         });
-        QObject::connect(networkReply, &QNetworkReply::readyRead, &loop,
-                         [networkReply, maxBytes, &received, &abortWith] {
-                             if (networkReply->bytesAvailable() > maxBytes - received.size()) {
-                                 abortWith(Stop::TooLarge);
+        // Takes what the connection holds, a piece at a time, until the reply is read or
+        // refused.
+        const auto drain = [&socket, &reader, &finish] {
+            char piece[kReadPieceBytes];
+            while (reader.state() == HttpReplyReader::State::Head ||
+                   reader.state() == HttpReplyReader::State::Body) {
+                const qint64 got = socket->read(piece, kReadPieceBytes);
+                if (got <= 0)
+                    break;
+                reader.feed(piece, got);
+            }
+            if (reader.state() == HttpReplyReader::State::Done ||
+                reader.state() == HttpReplyReader::State::Failed)
+                finish(Stop::Ended);
+        };
+        QObject::connect(socket.get(), &QIODevice::readyRead, &loop, [&moved, &drain] {
+            moved();
+            drain();
+        });
+        if (ssl) {
+            QObject::connect(ssl, QOverload<const QList<QSslError> &>::of(&QSslSocket::sslErrors),
+                             &loop, [&sslProblems](const QList<QSslError> &errors) {
+                                 for (const QSslError &e : errors)
+                                     sslProblems << e.errorString();
+                             });
+        }
+        QObject::connect(socket.get(), &QAbstractSocket::errorOccurred, &loop,
+                         [&](QAbstractSocket::SocketError error) {
+                             drain();
+                             if (stop != Stop::None)
+                                 return;
+                             if (error == QAbstractSocket::RemoteHostClosedError) {
+                                 reader.connectionClosed();
+                                 finish(Stop::Ended);
                                  return;
                              }
-                             received += networkReply->readAll();
+                             sslHandshakeFailed = error == QAbstractSocket::SslHandshakeFailedError;
+                             socketError = socket->errorString();
+                             finish(Stop::SocketError);
                          });
-        QObject::connect(networkReply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        QObject::connect(socket.get(), &QAbstractSocket::disconnected, &loop, [&] {
+            drain();
+            reader.connectionClosed();
+            finish(Stop::Ended);
+        });
         QTimer cancelCheck;
         if (m_cancel) {
             const std::atomic<bool> *cancel = m_cancel;
-            QObject::connect(&cancelCheck, &QTimer::timeout, &loop, [cancel, &abortWith] {
+            QObject::connect(&cancelCheck, &QTimer::timeout, &loop, [cancel, &finish] {
                 if (cancel->load())
-                    abortWith(Stop::Cancelled);
+                    finish(Stop::Cancelled);
             });
             cancelCheck.start(20);
         }
         idle.start(m_limits.idleMs);
         total.start(m_limits.totalMs);
-        if (m_cancel && m_cancel->load())
-            abortWith(Stop::Cancelled);
-        if (!networkReply->isFinished())
-            loop.exec(QEventLoop::ExcludeUserInputEvents);
+        if (m_cancel && m_cancel->load()) {
+            stop = Stop::Cancelled;
+        } else {
+            const quint16 port = quint16(m_url.port(secure ? 443 : 80));
+            if (ssl)
+                ssl->connectToHostEncrypted(host, port);
+            else
+                socket->connectToHost(host, port);
+            if (stop == Stop::None)
+                loop.exec(QEventLoop::ExcludeUserInputEvents);
+        }
     }
+    socket->abort();
 
-    const int status = networkReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // A server answers only a request it has read.
+    const int status = reader.status();
     if (status != 0)
-        m_requestSent = true; // a server answers only a request it has read
-    if (stop == Stop::None && status != 0) {
-        const QByteArray rest = networkReply->readAll();
-        if (rest.size() > m_limits.maxReplyBytes - received.size())
-            stop = Stop::TooLarge;
-        else
-            received += rest;
-    }
-
-    const QString host = m_url.host();
+        m_requestSent = true;
     switch (stop) {
     case Stop::Idle:
         fail(TimedOut,
@@ -373,53 +428,53 @@ bool QWebClient::send(const QByteArray &body, const QByteArray &contentType,
                            .arg(host)
                            .arg(m_limits.totalMs));
         return false;
-    case Stop::TooLarge:
-        fail(ReplyTooLarge, QStringLiteral("The reply from %1 is larger than %2 bytes.")
-                                .arg(host)
-                                .arg(m_limits.maxReplyBytes));
-        return false;
     case Stop::Cancelled:
         fail(Cancelled, QStringLiteral("The request to %1 was cancelled.").arg(host));
         return false;
     case Stop::None:
+    case Stop::Ended:
+    case Stop::SocketError:
         break;
     }
-    // A reply whose transfer broke off (closed early, bad chunking) is no reply: a cut body
-    // could read as a different answer.
-    const QNetworkReply::NetworkError transferError = networkReply->error();
-    const bool cutOff = (transferError > QNetworkReply::NoError &&
-                         transferError < QNetworkReply::ContentAccessDenied) ||
-                        (transferError >= QNetworkReply::ProtocolUnknownError &&
-                         transferError <= QNetworkReply::ProtocolFailure);
-    if (status != 0 && cutOff) {
-        fail(NetworkFailed, QStringLiteral("The reply from %1 broke off: %2")
-                                .arg(host, networkReply->errorString()));
+    if (reader.failure() == HttpReplyReader::Failure::TooLarge) {
+        fail(ReplyTooLarge, QStringLiteral("The reply from %1 is larger than %2 bytes.")
+                                .arg(host)
+                                .arg(m_limits.maxReplyBytes));
         return false;
     }
-    if (status != 0) {
+    if (reader.state() == HttpReplyReader::State::Done) {
         m_httpStatus = status;
-        reply = received;
+        reply = reader.body();
         if (m_httpStatus < 200 || m_httpStatus > 299)
             fail(HttpStatusFailed,
                  QStringLiteral("%1 answered with HTTP status %2.").arg(host).arg(m_httpStatus));
         return true;
     }
-    if (!sslProblems.isEmpty() || networkReply->error() == QNetworkReply::SslHandshakeFailedError) {
-        fail(SslFailed,
-             QStringLiteral("The secure connection to %1 failed: %2")
-                 .arg(host, sslProblems.isEmpty() ? networkReply->errorString()
-                                                  : sslProblems.join(QLatin1String("; "))));
+    // A reply whose transfer broke off (closed early, bad chunking) is no reply: a cut body
+    // could read as a different answer.
+    if (status != 0) {
+        QString why = QString::fromLatin1(reader.failureText());
+        if (reader.failure() == HttpReplyReader::Failure::None)
+            why = socketError.isEmpty() ? QStringLiteral("Connection closed") : socketError;
+        fail(NetworkFailed, QStringLiteral("The reply from %1 broke off: %2").arg(host, why));
         return false;
     }
-    if (networkReply->error() == QNetworkReply::ContentReSendError) {
-        // Qt wanted to send the request again; the body refused to rewind (see OneShotBody).
+    if (!sslProblems.isEmpty() || sslHandshakeFailed) {
+        fail(SslFailed,
+             QStringLiteral("The secure connection to %1 failed: %2")
+                 .arg(host,
+                      sslProblems.isEmpty() ? socketError : sslProblems.join(QLatin1String("; "))));
+        return false;
+    }
+    if (reader.failure() == HttpReplyReader::Failure::Cut && !reader.started()) {
         fail(NetworkFailed, QStringLiteral("The connection to %1 closed before any answer; the "
                                            "request was not sent again.")
                                 .arg(host));
         return false;
     }
-    fail(NetworkFailed,
-         QStringLiteral("The request to %1 failed: %2").arg(host, networkReply->errorString()));
+    const QString why =
+        stop == Stop::SocketError ? socketError : QString::fromLatin1(reader.failureText());
+    fail(NetworkFailed, QStringLiteral("The request to %1 failed: %2").arg(host, why));
     return false;
 }
 

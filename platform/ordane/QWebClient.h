@@ -13,8 +13,10 @@
 // One client serves one request: build it, add the form fields, post once, read the
 // result, destroy it. The call blocks in a local event loop that takes no user input, so
 // it may run on the GUI thread or on any worker thread that has no event loop of its own.
-// Certificate checks always stay on; a caller that must trust another authority (a test
-// server) passes its own SSL configuration.
+// Each request has a connection of its own (HTTP/1.1, TLS for https) and is never sent twice;
+// its reply is read as it arrives (HttpReplyReader), within the size limit whatever its
+// framing. Certificate checks always stay on; a caller that must trust another authority (a
+// test server) passes its own SSL configuration.
 class QWebClient
 {
 public:
@@ -138,6 +140,10 @@ public:
 private:
     bool sendForm(QString &reply, const QByteArray &authorization);
     bool sendUpload(QString &reply, const QByteArray &authorization);
+    // The request line and headers: one request per connection, the body's length given.
+    QByteArray requestHead(qint64 bodySize, const QByteArray &contentType,
+                           const QByteArray &authorization,
+                           const QList<QPair<QByteArray, QByteArray>> &extraHeaders) const;
     bool send(const QByteArray &body, const QByteArray &contentType,
               const QByteArray &authorization, QByteArray &reply,
               const QList<QPair<QByteArray, QByteArray>> &extraHeaders = {});

@@ -1,27 +1,122 @@
 // SafeFile and writeFileSafely: a private temporary file beside the target, written, synced
-// once and renamed.
+// once and renamed; the folder synced after.
 #include "ordane/SafeFileWriter.h"
 
 #include "ordane/PrivateFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
-#include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// The file a write to path lands in: a symbolic link is followed to what it names, so that
-// saving through a link replaces the linked file and keeps the link.
-QString finalTarget(const QString &path)
+// As many links as the kernel follows in one path.
+constexpr int kMaxLinkHops = 40;
+// Attempts at a free temporary name; with 62 random bits a taken one is already a surprise.
+constexpr int kNameAttempts = 16;
+
+QByteArray folderOf(const QByteArray &path)
 {
-    QFileInfo info(path);
-    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth)
-        info.setFile(info.symLinkTarget());
-    return info.isSymLink() ? path : info.filePath();
+    const int slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return ".";
+    return slash == 0 ? QByteArray("/") : path.left(slash);
+}
+
+QByteArray nameOf(const QByteArray &path)
+{
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+// Whether the link at path, whose own status is link, may be followed: the user's own link in
+// a folder owned by the user (or the system) that neither the group nor others may write.
+// Another user's link, or any link in a shared or sticky folder (where others may put or
+// replace one), could name a file the user never chose. The kernel's guard for links in sticky
+// folders does not cover a link the program reads and follows itself, so the rule is here.
+bool mayFollow(const QByteArray &path, const struct stat &link)
+{
+    const uid_t user = ::geteuid();
+    if (link.st_uid != user)
+        return false;
+    struct stat folder;
+    if (::stat(folderOf(path).constData(), &folder) != 0)
+        return false;
+    return (folder.st_uid == user || folder.st_uid == 0) &&
+           (folder.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// The file a write to path lands in: a link that may be followed leads to what it names, so
+// that saving through the user's own link replaces the linked file and keeps the link. False
+// for a link that may not be followed, or a chain too long to end.
+bool resolveTarget(QByteArray path, QByteArray &target)
+{
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        struct stat info;
+        // Anything but a link (or nothing yet) is the target; what cannot be reached fails
+        // when the temporary file is made.
+        if (::lstat(path.constData(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            target = path;
+            return true;
+        }
+        if (!mayFollow(path, info))
+            return false;
+        QByteArray next(PATH_MAX, '\0');
+        const ssize_t size = ::readlink(path.constData(), next.data(), size_t(next.size()));
+        if (size <= 0 || size >= next.size())
+            return false;
+        next.truncate(int(size));
+        path = next.startsWith('/') ? next : folderOf(path) + '/' + next;
+    }
+    return false;
+}
+
+// The folder a file is made and renamed in. A folder its user may write but not list still
+// takes the file: it is then opened as a path only, and cannot be synced.
+int openFolder(const QByteArray &path)
+{
+    const int folder = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0 || errno != EACCES)
+        return folder;
+    return ::open(path.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+// Makes a new private file under a fresh temporary name in the open folder, noting it in
+// record first (the folder's absolute path is folderPath); the descriptor, or -1.
+int makeTemporary(int folder, const QByteArray &folderPath, QByteArray &name, SaveRecord &record)
+{
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        name = SaveRecord::newTemporaryName();
+        record.begin(folderPath + '/' + name);
+        // O_EXCL with O_NOFOLLOW: only a new file is ever opened, never one a name led to.
+        const int descriptor =
+            ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                     kPrivateFileMode);
+        if (descriptor >= 0) {
+            // Made 0600: the program's files are its user's alone, also when the new file
+            // replaces a wider one.
+            makeDescriptorPrivate(descriptor);
+            return descriptor;
+        }
+        const int error = errno;
+        record.end();
+        if (error != EEXIST)
+            break;
+    }
+    name.clear();
+    return -1;
+}
+
+// The absolute form of a folder path, for the record read by a later start.
+QByteArray absoluteFolder(const QByteArray &folder)
+{
+    return QFile::encodeName(
+        QDir::cleanPath(QFileInfo(QFile::decodeName(folder)).absoluteFilePath()));
 }
 
 // Every byte, or false: a write cut short by a size limit or a full disk returns a short
@@ -54,21 +149,35 @@ bool SafeFile::open(OpenMode mode)
     if (isOpen() || m_descriptor >= 0 || (mode & ReadOnly) || !(mode & WriteOnly) ||
         m_path.isEmpty())
         return false;
-    const QString target = finalTarget(m_path);
-    const QFileInfo existing(target);
+    QByteArray target;
+    if (!resolveTarget(QFile::encodeName(m_path), target))
+        return false;
+    const QByteArray folderPath = folderOf(target);
+    const QByteArray name = nameOf(target);
+    if (name.isEmpty() || name == "." || name == "..")
+        return false;
+    const int folder = openFolder(folderPath);
+    if (folder < 0)
+        return false;
     // A folder is never replaced by a file, nor a file its user may not write.
-    if (existing.isDir() || (existing.exists() && !existing.isWritable()))
+    struct stat existing;
+    if (::fstatat(folder, name.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0 &&
+        (S_ISDIR(existing.st_mode) ||
+         ::faccessat(folder, name.constData(), W_OK, AT_EACCESS) != 0)) {
+        ::close(folder);
         return false;
-    QByteArray temporary = QFile::encodeName(target) + ".XXXXXX";
-    // Made 0600: the program's files are its user's alone, also when the new file replaces a
-    // wider one.
-    const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (descriptor < 0)
+    }
+    QByteArray temporary;
+    const int descriptor = makeTemporary(folder, absoluteFolder(folderPath), temporary, m_record);
+    if (descriptor < 0) {
+        ::close(folder);
         return false;
-    makeDescriptorPrivate(descriptor);
+    }
+    m_folder = folder;
+    m_name = name;
     m_descriptor = descriptor;
     m_temporary = temporary;
-    m_path = target;
+    m_path = QFile::decodeName(target);
     m_failed = false;
     m_written = m_unflushed = 0;
     return QIODevice::open(WriteOnly | Unbuffered);
@@ -108,11 +217,22 @@ bool SafeFile::commit()
     good = ::close(m_descriptor) == 0 && good;
     m_descriptor = -1;
     // Only a whole, synced file takes the place of the old one, in one step.
-    if (good && ::rename(m_temporary.constData(), QFile::encodeName(m_path).constData()) == 0)
+    bool synced = false;
+    if (good && ::renameat(m_folder, m_temporary.constData(), m_folder, m_name.constData()) == 0) {
         m_temporary.clear();
-    const bool committed = m_temporary.isEmpty();
+        // Until the folder is synced the rename may be lost to a power cut, and the old file
+        // come back although the save said it was done.
+        synced = syncFolder(m_folder);
+    }
+    const bool committed = m_temporary.isEmpty() && synced;
     discard();
     return committed;
+}
+
+bool SafeFile::syncFolder(int folderDescriptor)
+{
+    // EBADF: a folder opened as a path only (see openFolder).
+    return ::fsync(folderDescriptor) == 0 || errno == EINVAL || errno == EROFS || errno == EBADF;
 }
 
 void SafeFile::close()
@@ -127,8 +247,14 @@ void SafeFile::discard()
         m_descriptor = -1;
     }
     if (!m_temporary.isEmpty()) {
-        ::unlink(m_temporary.constData());
+        ::unlinkat(m_folder, m_temporary.constData(), 0);
         m_temporary.clear();
+    }
+    // The temporary file is gone, renamed or removed: its record goes too.
+    m_record.end();
+    if (m_folder >= 0) {
+        ::close(m_folder);
+        m_folder = -1;
     }
     if (isOpen())
         QIODevice::close();
@@ -138,4 +264,28 @@ bool writeFileSafely(const QString &path, const QByteArray &bytes)
 {
     SafeFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+int createReplacingFile(const QString &path)
+{
+    const QByteArray target = QFile::encodeName(path);
+    const QByteArray name = nameOf(target);
+    if (name.isEmpty() || name == "." || name == "..")
+        return -1;
+    const int folder = openFolder(folderOf(target));
+    if (folder < 0)
+        return -1;
+    SaveRecord record;
+    QByteArray temporary;
+    int descriptor = makeTemporary(folder, absoluteFolder(folderOf(target)), temporary, record);
+    // rename replaces the name itself, whatever it was; a folder is never replaced.
+    if (descriptor >= 0 &&
+        ::renameat(folder, temporary.constData(), folder, name.constData()) != 0) {
+        ::unlinkat(folder, temporary.constData(), 0);
+        ::close(descriptor);
+        descriptor = -1;
+    }
+    record.end();
+    ::close(folder);
+    return descriptor;
 }

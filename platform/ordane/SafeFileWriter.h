@@ -5,12 +5,18 @@
 #include <QIODevice>
 #include <QString>
 
+#include "ordane/SaveRecord.h"
+
 // Writes bytes as the whole new content of path: a temporary file beside it is written, synced
-// to disk once and renamed over it, so the old file is replaced only when every byte reached
-// the disk. Each write and the sync are checked (a cut file would otherwise replace the good
-// one on a full disk or under a file-size limit). A symbolic link is followed to the file it
-// names. The file is made private (0600), also when it replaces a wider one. False on any
-// failure, with the old file untouched and nothing left beside it.
+// to disk once and renamed over it, and the folder synced, so the old file is replaced only when
+// every byte reached the disk and the new one stays after a power cut. Each write and the sync
+// are checked (a cut file would otherwise replace the good one on a full disk or under a
+// file-size limit). A symbolic link is followed to the file it names when it is the user's own
+// link in a folder no one else may change; another user's link, or a link in a folder others
+// may write (a shared or sticky folder), is refused: it could send the save to a file the user
+// never named. The file is made private (0600), also when it replaces a wider one. False on any
+// failure, with the old file untouched and nothing left beside it; a save killed before its
+// end leaves its temporary file to the next start (SaveRecord).
 bool writeFileSafely(const QString &path, const QByteArray &bytes);
 
 // The same write in pieces, for content made while it is written: open() makes the private
@@ -27,10 +33,14 @@ public:
     SafeFile &operator=(const SafeFile &) = delete;
 
     // Write-only; false when the target may not be replaced (a folder, a file its user may not
-    // write) or no temporary file can be made beside it.
+    // write, a link that may not be followed) or no temporary file can be made beside it. The
+    // temporary file's name is short and its own, so a target whose name is at the length
+    // limit is saved too.
     bool open(OpenMode mode) override;
-    // Syncs and renames the temporary file over the target; false (and the temporary file
-    // removed) when a write, the sync or the rename failed. The device is closed afterwards.
+    // Syncs and renames the temporary file over the target, then syncs the folder so that the
+    // rename itself survives a power cut; false (and the temporary file removed) when a write,
+    // the sync or the rename failed, and false with the new file in place when the folder's
+    // sync failed. The device is closed afterwards.
     bool commit();
     // Gives up the write: the temporary file is removed, the old file stays.
     void close() override;
@@ -39,12 +49,19 @@ public:
 protected:
     qint64 readData(char *data, qint64 maxSize) override;
     qint64 writeData(const char *data, qint64 size) override;
+    // Syncs the folder that holds the target, once the temporary file was renamed in it. A file
+    // system that cannot sync a folder is no fault. Virtual so that a test can see the call.
+    virtual bool syncFolder(int folderDescriptor);
 
 private:
     void discard();
 
     QString m_path;
+    // The target's folder, open while the device is, and the names in it.
+    int m_folder = -1;
+    QByteArray m_name;
     QByteArray m_temporary;
+    SaveRecord m_record;
     int m_descriptor = -1;
     bool m_failed = false;
     // A long write starts the disk on each such stretch of what it wrote (the bytes sent so,
@@ -53,3 +70,10 @@ private:
     qint64 m_written = 0;
     qint64 m_unflushed = 0;
 };
+
+// Opens a new, empty private file at path for writing and gives its descriptor (the caller
+// closes it), or -1. It is made beside path under a temporary name and renamed over whatever
+// stood there, so an existing name (a link, another user's file, a hard link to some other file)
+// is replaced, never followed or written through: for files the program makes for itself in a
+// folder it does not own, such as the batch result in the current folder.
+int createReplacingFile(const QString &path);

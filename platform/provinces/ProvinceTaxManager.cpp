@@ -191,6 +191,8 @@ ProvincialTaxInput taxInput(const TaxData_T1New &t1, const TaxData_Sch5 *sch5,
     in.federalEmploymentAmount = t1.f31260;
     in.federalDisabilityAmount = t1.f31600;
     in.federalMedicalAmount = t1.f33200;
+    in.daysInCanada = t1.daysInCanada;
+    in.daysInYear = t1.daysInYear;
     if (dependants) {
         for (int i = 0; i < dependants->count(); ++i) {
             const DependantRecord &record = dependants->record(i);
@@ -217,8 +219,8 @@ int ProvinceTaxManager::calculatePass4(TaxData_T1New *t1, TaxData_Sch2 *, TaxDat
 {
     if (!t1 || t1->getMainTaxProvince() != m_province)
         return 0;
-    const ProvincialTaxResult result =
-        ProvincialTax::calculate(m_province, taxInput(*t1, sch5, sch9, m_dependants));
+    const ProvincialTaxInput input = taxInput(*t1, sch5, sch9, m_dependants);
+    const ProvincialTaxResult result = ProvincialTax::calculate(m_province, input);
     t1->f42800 = result.tax;
     m_provincialTax = result.tax;
     for (CTaxData_Form *form : m_forms) {
@@ -235,6 +237,8 @@ int ProvinceTaxManager::calculatePass4(TaxData_T1New *t1, TaxData_Sch2 *, TaxDat
         form428->lowIncomeCredit = result.lowIncomeCredit;
         form428->healthPremium = result.healthPremium;
         form428->provincialTax = result.tax;
+        form428->daysInCanada = input.daysInCanada;
+        form428->daysInYear = input.daysInYear;
     }
     return 0;
 }

@@ -97,4 +97,8 @@ public:
     CFloatField taxReduction{this, "taxReduction"};
     CFloatField lowIncomeCredit{this, "lowIncomeCredit"};
     CFloatField healthPremium{this, "healthPremium"};
+    // The days of residence in Canada the personal amounts are claimed for, of the days of the
+    // year (a newcomer's or emigrant's; the whole year for anyone else).
+    CFloatField daysInCanada{this, "daysInCanada"};
+    CFloatField daysInYear{this, "daysInYear"};
 };

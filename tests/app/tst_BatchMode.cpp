@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "CalcFixture.h"
 #include "ScenarioRunner.h"
@@ -15,12 +16,16 @@
 #include "TestMain.h"
 #include "app/TabWndApp.h"
 #include "app/entry/BatchMode.h"
+#include "marrow/BusinessForms.h"
 #include "marrow/DependantInfoStruct.h"
 #include "marrow/FederalSchedules.h"
 #include "marrow/TypeCodes.h"
+#include "model/DataNewReturnBasic.h"
 #include "model/FamilyTaxData.h"
 #include "model/IndividualTaxData.h"
 #include "model/ReturnFile.h"
+
+#include <functional>
 
 using namespace CalcFixture;
 
@@ -174,6 +179,32 @@ QByteArray readBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
 }
 
+// A return of the new-return wizard in Ontario (a single person born 1 March 1985, or as
+// given) with its business statement, the gross business income typed on it, and what else
+// the row adds, written as a return file.
+bool writeBusinessReturn(const QString &path, double gross, const QDate &born,
+                         const std::function<void(FamilyTaxData &)> &more)
+{
+    FamilyTaxData family(0);
+    DataNewReturnBasic answers;
+    answers.fld_FirstName = "Louise";
+    answers.fld_LastName = "Gagnon";
+    answers.fld_sin = "046454286";
+    answers.fld_dob.setDate(born);
+    answers.fld_TaxPronv = ProvinceCode::ON;
+    answers.fld_MaritalStatus = 4;
+    answers.fld_bT2125 = true;
+    family.createFromNewReturnWizard(answers);
+    auto *t2125 =
+        dynamic_cast<TaxData_T2125_New *>(family.taxpayer()->getForm(FormType::T2125, 0, false));
+    if (!t2125)
+        return false;
+    t2125->grossIncome = gross;
+    if (more)
+        more(family);
+    return saveReturnFile(family, path, AppEdition) == 0;
+}
+
 // Federal: 45,000 x 14.5% = 6,525.00 less (16,129 + 1,471) x 14.5% = 2,552.00: 3,973.00.
 // BC: 45,000 x 5.06% = 2,277.00 less 12,932 x 5.06% = 654.36: 1,622.64 (no reduction above
 // 40,807). Owing 5,595.64.
@@ -198,11 +229,16 @@ private slots:
     void cannotOpenInputFile();
     void readErrors();
     void unattendedRunNeverWaits();
+    void damagedDatabaseEndsTheRun();
+    void resultFileReplacesWhatStoodThere_data();
+    void resultFileReplacesWhatStoodThere();
+    void killedSaveLeavesNothingAtTheNextStart();
     void secondRunReplacesTheFile();
     void decodeListLine_data();
     void decodeListLine();
     void committedListGivesTheExpectedFile();
     void writerMakesTheCommittedReturns();
+    void federalReturnsGiveTheirFigures();
 
 private:
     // Runs "printresult folder list" in the work folder; the result file's bytes.
@@ -353,6 +389,124 @@ void TestBatchMode::unattendedRunNeverWaits()
     QFile::remove(m_returns + "/fifo.r25");
 }
 
+void TestBatchMode::damagedDatabaseEndsTheRun()
+{
+    // The program itself, whose database is damaged: its start-up fails, and with no person
+    // watching it says why on the error output and ends with -1 at once, never waiting on a
+    // box. The damaged file and the folder stay as they were.
+    TestEnvironment env;
+    // The program keeps its data under its own name.
+    const QString sys = env.dataHome() + "/quorvandelle/._sys";
+    QVERIFY(QDir().mkpath(sys));
+    const QString database = sys + "/mydata2025n.db";
+    const QByteArray damaged = "SQLite format 3" + QByteArray(4081, '\x5a');
+    writeText(database, damaged);
+    writeText(m_work + "/list.txt", "bc.r25\n");
+
+    QProcess program;
+    program.setProcessEnvironment(env.processEnvironment());
+    program.setWorkingDirectory(m_work);
+    program.start(QCoreApplication::applicationDirPath() + "/quorvandelle",
+                  {"printresult", m_returns + '/', m_work + "/list.txt"});
+    const bool ended = program.waitForFinished(30000);
+    if (!ended) {
+        program.kill();
+        program.waitForFinished(10000);
+    }
+    QVERIFY2(ended, "the batch run waited on a box");
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 255);
+    const QByteArray errors = program.readAllStandardError();
+    QVERIFY2(errors.contains("Program cannot read/write config file " + database.toUtf8()),
+             errors.constData());
+    QCOMPARE(readBytes(database), damaged);
+    QVERIFY(!QFileInfo::exists(m_work + "/taxresult.txt"));
+}
+
+void TestBatchMode::resultFileReplacesWhatStoodThere_data()
+{
+    // What another user may have put at "./taxresult.txt" in a folder both may write, before
+    // the run: the run's own new file takes the name, and what it led to is left alone.
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a link to the user's file") << "link";
+    QTest::newRow("a hard link to the user's file") << "hard link";
+    QTest::newRow("another user's file others may write") << "other user's file";
+}
+
+void TestBatchMode::resultFileReplacesWhatStoodThere()
+{
+    QFETCH(QString, kind);
+    const QString victim = m_returns + "/keep.txt";
+    writeText(victim, "the user's own file");
+    const QString result = m_work + "/taxresult.txt";
+    QFile::remove(result);
+    if (kind == "link") {
+        QVERIFY(QFile::link(victim, result));
+    } else if (kind == "hard link") {
+        QCOMPARE(
+            ::link(QFile::encodeName(victim).constData(), QFile::encodeName(result).constData()),
+            0);
+    } else {
+        writeText(result, "theirs");
+        QVERIFY(QFile::setPermissions(result, QFileDevice::Permissions(0x6666)));
+        if (::chown(QFile::encodeName(result).constData(), 65534, 65534) != 0)
+            QSKIP("A file of another user needs root to be made (chown); this test runs as a "
+                  "user who cannot give a file away.");
+    }
+    writeText(m_work + "/list.txt", "bc.r25\n");
+    QCOMPARE(runBatchChild({m_returns + '/', m_work + "/list.txt"}),
+             "bc.r25\n" + kBcResult + "\n\n");
+    QCOMPARE(readBytes(victim), QByteArray("the user's own file"));
+    const QFileInfo written(result);
+    QVERIFY(!written.isSymLink());
+    QCOMPARE(written.ownerId(), uint(::geteuid()));
+    QCOMPARE(written.permissions() & 0x0077, QFileDevice::Permissions());
+}
+
+void TestBatchMode::killedSaveLeavesNothingAtTheNextStart()
+{
+    // A process of the program is killed while it saves a return over an older one: the
+    // temporary file beside the return (the new return, whole) stays until the program starts
+    // again, which removes it. The older return stands as it was.
+    TestEnvironment env;
+    const QString folder = env.root() + "/returns";
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + "/Tremblay 2025.r25";
+    writeText(path, "the return as last saved");
+    const auto entries = [&folder] {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                      QDir::NoDotAndDotDot);
+    };
+
+    QProcess saving;
+    saving.setProcessEnvironment(env.processEnvironment());
+    saving.start(QCoreApplication::applicationDirPath() + "/qv_unfinished_save",
+                 {path, QString::number(4 * 1024 * 1024)});
+    QElapsedTimer clock;
+    clock.start();
+    while (!saving.readAllStandardOutput().contains("saving") && clock.elapsed() < 30000)
+        saving.waitForReadyRead(1000);
+    QCOMPARE(entries().size(), 2);
+    saving.kill();
+    QVERIFY(saving.waitForFinished(10000));
+    QCOMPARE(saving.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(entries().size(), 2);
+
+    // The next start: the program in its batch mode, on a list of nothing found.
+    writeText(m_work + "/list.txt", "none.r25\n");
+    QProcess next;
+    next.setProcessEnvironment(env.processEnvironment());
+    next.setWorkingDirectory(m_work);
+    next.start(QCoreApplication::applicationDirPath() + "/quorvandelle",
+               {"printresult", folder + '/', m_work + "/list.txt"});
+    QVERIFY(next.waitForFinished(60000));
+    QCOMPARE(next.exitCode(), 0);
+    QCOMPARE(entries(), QStringList{"Tremblay 2025.r25"});
+    QCOMPARE(readBytes(path), QByteArray("the return as last saved"));
+    QCOMPARE(QDir(env.dataHome() + "/quorvandelle/._sys").entryList({"save-*"}, QDir::Files),
+             QStringList());
+}
+
 void TestBatchMode::secondRunReplacesTheFile()
 {
     writeText(m_work + "/list.txt", "bc.r25\nns.r25\n");
@@ -400,6 +554,60 @@ void TestBatchMode::writerMakesTheCommittedReturns()
     QVERIFY(writeFixtureReturns(target));
     QCOMPARE(runBatchChild({target, fixtures + "list.txt"}),
              readBytes(fixtures + "expected-taxresult.txt"));
+}
+
+// Returns of the federal whole-return rows (tests/calc/tst_FederalReturns.cpp, where each is
+// worked out by hand line by line), written as a person makes them: the batch gives the same
+// figures. The capital gain of 800,000 is left out: its balance would need Ontario's tax for
+// minimum tax purposes, which the province's calculation does not make.
+void TestBatchMode::federalReturnsGiveTheirFigures()
+{
+    using namespace ProvinceCode;
+    // 60,000 and a T4FHSA with 8,000 of contributions (box 18): net 52,000; 4,988.00 +
+    // 2,582.28.
+    ReturnExtras fhsa;
+    fhsa.slips = {{SlipType::T4FHSA, {{"box18", 8000}}}};
+    QVERIFY(writeReturn(m_returns + "/fhsa.r25", ON, {{"box14", 60000}}, 0, QString(), fhsa));
+    // Business income of 50,000 on the wizard's T2125, no form added by hand: 4,108.94 +
+    // 5,533.50 + 2,051.84.
+    QVERIFY(writeBusinessReturn(m_returns + "/business.r25", 50000, QDate(1985, 3, 1), nullptr));
+    // A person of 66 with a CPP retirement pension of 9,000 who elects on Schedule 8 to stop
+    // contributing from July: 4,498.16 + 4,430.10 + 2,610.76.
+    QVERIFY(writeBusinessReturn(
+        m_returns + "/pension-election.r25", 50000, QDate(1959, 5, 1), [](FamilyTaxData &family) {
+            IndividualTaxData &person = *family.taxpayer();
+            TaxDataEntryStru *entry = person.addSlip(SlipType::T4AP, 0, 0);
+            entry->data->copyValuesFrom(
+                *makeSlip(SlipType::T4AP, {{"box14", 9000}, {"box20", 9000}}));
+            family.Recalculate(0, nullptr);
+            if (auto *sch8 = form<TaxData_Sch8_14>(person, FormType::SCH8))
+                sch8->f50372 = 7;
+        }));
+    // 5,000 of RRSP contributions with the deduction limit left at 0: nothing deducted,
+    // 6,305.50 + 3,277.95.
+    {
+        FamilyTaxData family(0);
+        IndividualTaxData &person = *family.taxpayer();
+        setUpPerson(person, ON, "Louise", "046454286", QDate(1985, 3, 1), 4);
+        person.addSlip(SlipType::T4, 0, 0)
+            ->data->copyValuesFrom(*makeSlip(SlipType::T4, {{"box14", 60000}}));
+        form<TaxData_Sch7>(person, FormType::SCH7)->contribMarToDec = 5000;
+        QCOMPARE(saveReturnFile(family, m_returns + "/rrsp.r25", AppEdition), 0);
+    }
+    writeText(m_work + "/list.txt", "fhsa.r25\nbusiness.r25\npension-election.r25\nrrsp.r25\n");
+    QCOMPARE(runBatchChild({m_returns + '/', m_work + "/list.txt"}),
+             QByteArray("fhsa.r25\n"
+                        "[Total Income]=60000.00 [Net Income]=52000.00 "
+                        "[Taxable Income]=52000.00 [Balance Due]=7570.28\n\n"
+                        "business.r25\n"
+                        "[Total Income]=50000.00 [Net Income]=46768.25 "
+                        "[Taxable Income]=46768.25 [Balance Due]=11694.28\n\n"
+                        "pension-election.r25\n"
+                        "[Total Income]=59000.00 [Net Income]=56247.95 "
+                        "[Taxable Income]=56247.95 [Balance Due]=11539.02\n\n"
+                        "rrsp.r25\n"
+                        "[Total Income]=60000.00 [Net Income]=60000.00 "
+                        "[Taxable Income]=60000.00 [Balance Due]=9583.45\n\n"));
 }
 
 QV_TEST_MAIN(TestBatchMode)

@@ -10,6 +10,7 @@
 #include "LinkedReturn.h"
 #include "TestMain.h"
 #include "brevant/BrevantForms.h"
+#include "calc/ValidationMsgGroup.h"
 #include "marrow/BusinessForms.h"
 #include "marrow/DependantInfoStruct.h"
 #include "marrow/EmploymentSlips.h"
@@ -19,9 +20,14 @@
 #include "marrow/FormTables.h"
 #include "marrow/TypeCodes.h"
 #include "marrow/WizardData.h"
+#include "model/DataNewReturnBasic.h"
 #include "model/FamilyTaxData.h"
+#include "model/ReturnFile.h"
 
+#include <memory>
 #include <vector>
+
+Q_DECLARE_METATYPE(FieldValues)
 
 using namespace CalcFixture;
 using namespace ProvinceCode;
@@ -72,6 +78,44 @@ void capitalGain(IndividualTaxData &person, double gain, bool withT691 = true)
 void minimumTaxCarryOver(IndividualTaxData &person, double amount)
 {
     form<TaxData_T691New>(person, FormType::T691)->carryOver = amount;
+}
+
+// A return as the new-return wizard makes it: a single person of the province, born as given,
+// with the wizard's choices of the business statement (T2125) and Schedule 15; no form is
+// added by hand.
+void fromWizard(Return &r, int province, const QDate &born, bool business, bool fhsa = false)
+{
+    if (!r.folder.linkRealPlugin(province))
+        return;
+    DataNewReturnBasic answers;
+    answers.fld_FirstName = "Louise";
+    answers.fld_LastName = "Gagnon";
+    answers.fld_sin = "046454286";
+    answers.fld_dob.setDate(born);
+    answers.fld_TaxPronv = province;
+    answers.fld_MaritalStatus = Return::kSingle;
+    answers.fld_bT2125 = business;
+    answers.fld_bSch15 = fhsa;
+    r.family.createFromNewReturnWizard(answers);
+    r.t1 = t1Of(r.person());
+}
+
+// The gross business income (no expenses) typed on the statement the wizard made.
+void typeBusinessIncome(Return &r, double gross)
+{
+    if (auto *t2125 = existing<TaxData_T2125_New>(r.person(), FormType::T2125))
+        t2125->grossIncome = gross;
+}
+
+const QDate kBornAt66(1959, 5, 1);
+
+// A person of 66 made through the wizard with 50,000 of business income and a CPP retirement
+// pension of 9,000 (T4A(P) boxes 14 and 20).
+void pensionerInBusiness(Return &r)
+{
+    fromWizard(r, ON, kBornAt66, true);
+    typeBusinessIncome(r, 50000);
+    Return::addSlip(r.person(), SlipType::T4AP, {{"box14", 9000}, {"box20", 9000}});
 }
 
 // 15,000 of employment with 1,000 of tax deducted, and the two territorial carbon price
@@ -394,8 +438,11 @@ const std::vector<WholeReturn> &rows()
           {"40427", 0},
           {"42000", 4838.65},
           {"42100", 0}}},
-        // Home accessibility expenses of 12,000, at most 10,000 (31285): credits (17,600 +
-        // 10,000) x 14.5% = 4,002.00; 42000 = 8,857.50 - 4,002 = 4,855.50.
+        // Home accessibility expenses of 12,000, under the 20,000 the line 31285 chart allows:
+        // 31285 = 12,000; credits (17,600 + 12,000) x 14.5% = 4,292.00; 42000 = 8,857.50 -
+        // 4,292 = 4,565.50. Ontario: 52,886 x 5.05% + 7,114 x 9.15% = 3,321.674 less 12,747 x
+        // 5.05% = 643.7235: 2,677.95, plus the health premium 600: 42800 = 3,277.95. 43500 =
+        // 4,565.50 + 3,277.95 = 7,843.45.
         {"ON, 60,000 with home accessibility expenses",
          [](Return &r) {
              r.setUp(ON, kBornAt40);
@@ -407,11 +454,13 @@ const std::vector<WholeReturn> &rows()
           {"23600", 60000},
           {"26000", 60000},
           {"31000", 0},
-          {"31285", 10000},
-          {"35000", 4002},
+          {"31285", 12000},
+          {"35000", 4292},
           {"40427", 0},
-          {"42000", 4855.5},
-          {"42100", 0}}},
+          {"42000", 4565.5},
+          {"42100", 0},
+          {"42800", 3277.95},
+          {"43500", 7843.45}}},
         // RESP accumulated income payments 10,000 (T4A box 40, income on line 13000); the
         // T1172 the slip makes is Part B: 20% = 2,000 more tax. Taxable 70,000: 8,319.375 +
         // 12,625 x 20.5% = 10,907.50; credits 2,552.00; 42000 = 8,355.50 + 2,000 = 10,355.50.
@@ -475,13 +524,200 @@ const std::vector<WholeReturn> &rows()
           {"41700", 126480.18},
           {"42000", 126480.18},
           {"42100", 0}}},
-        // The same gain without a T691 on the return: the regular tax alone.
-        {"ON, capital gain 800,000 without a T691",
+        // The same gain with no T691 added by hand: the adjusted taxable income can reach the
+        // minimum tax (taxable income 400,000 and the other 400,000 of the gain, above the
+        // 177,882 exemption), so the recalculation makes the T691 and the paper T691 gives what
+        // the row above worked out: regular 42900 = 104,665.22; minimum amount (800,000 -
+        // 177,882) x 20.5% = 127,534.19 less 1,054.01 = 126,480.18; the minimum tax adds
+        // 126,480.18 - 104,665.22 = 21,814.96: 41700 = 42000 = 126,480.18. (This row once
+        // asserted the regular tax alone, 104,665.22, what the program gave without a T691.)
+        {"ON, capital gain 800,000 with no T691 added by hand",
          [](Return &r) {
              r.setUp(ON, kBornAt40);
              capitalGain(r.person(), 800000, false);
          },
-         {{"15000", 400000}, {"35000", 2108.01}, {"40427", 0}, {"42000", 104665.22}, {"42100", 0}}},
+         {{"15000", 400000},
+          {"23600", 400000},
+          {"26000", 400000},
+          {"35000", 2108.01},
+          {"40427", 0},
+          {"42900", 104665.22},
+          {"41700", 126480.18},
+          {"42000", 126480.18},
+          {"42100", 0}}},
+        // A T691 that stays at 0 below the exemption: employment 60,000 and eligible dividends
+        // of 100,000 (T5 box 25: taxable 138,000, 12000). Taxable income 198,000 may reach the
+        // exemption, so the T691 is made. Tax 8,319.375 + 11,761.875 + 16,414.32 + 20,118 x 29%
+        // = 42,329.79 (40400). Basic amount 16,129 - 1,591 x (198,000 - 177,882) / 75,532 =
+        // 15,705.24; credits (15,705.24 + 1,471) x 14.5% = 2,490.55 (35000); dividend credit
+        // 138,000 x 15.0198% = 20,727.32 (40425). 42900 = 42,329.79 - 2,490.55 - 20,727.32 =
+        // 19,111.92. T691: adjusted taxable income 198,000 less the gross-up 138,000 x
+        // 27.5362% = 38,000: 160,000, below 177,882: minimum amount 0, no minimum tax: 41700 =
+        // 42000 = 19,111.92.
+        {"ON, 60,000 and eligible dividends: a T691 at 0 below the exemption",
+         [](Return &r) {
+             r.setUp(ON, kBornAt40);
+             Return::addSlip(r.person(), SlipType::T4, {{"box14", 60000}});
+             Return::addSlip(r.person(), SlipType::T5, {{"box24", 100000}, {"box25", 138000}});
+         },
+         {{"12000", 138000},
+          {"15000", 198000},
+          {"23600", 198000},
+          {"26000", 198000},
+          {"30000", 15705.24},
+          {"35000", 2490.55},
+          {"40400", 42329.79},
+          {"40425", 20727.32},
+          {"42900", 19111.92},
+          {"41700", 19111.92},
+          {"42000", 19111.92}}},
+        // Business income typed on the T2125 the new-return wizard made, no form added by
+        // hand: Schedule 8 comes with the income. Contributory 50,000 - 3,500 = 46,500: base
+        // 9.9% = 4,603.50, first additional 2% = 930.00: 42100 = 5,533.50; 31000 = 2,301.75;
+        // 22200 = 930 + 2,301.75 = 3,231.75. Net 46,768.25. Credits (16,129 + 2,301.75) x
+        // 14.5% = 2,672.46; tax 46,768.25 x 14.5% = 6,781.40; 42000 = 4,108.94. Ontario:
+        // 46,768.25 x 5.05% = 2,361.80 less (12,747 + 2,301.75) x 5.05% = 759.96: 1,601.84 (no
+        // surtax; the reduction 2 x 294 = 588 is below it; no LIFT without employment
+        // income); health premium on 46,768.25: 300 + 6% x 10,768.25, at most 450: 450. 42800 =
+        // 2,051.84. 43500 = 48500 = 4,108.94 + 5,533.50 + 2,051.84 = 11,694.28.
+        {"ON, self-employed 50,000 through the new-return wizard's T2125",
+         [](Return &r) {
+             fromWizard(r, ON, kBornAt40, true);
+             typeBusinessIncome(r, 50000);
+         },
+         {{"15000", 50000},
+          {"22200", 3231.75},
+          {"23600", 46768.25},
+          {"26000", 46768.25},
+          {"31000", 2301.75},
+          {"35000", 2672.46},
+          {"42000", 4108.94},
+          {"42100", 5533.5},
+          {"42800", 2051.84},
+          {"43500", 11694.28},
+          {"48500", 11694.28}}},
+        // The same in Quebec: the RC381 comes with the income (QPP: 46,500 x 10.8% = 5,022.00
+        // and x 2% = 930.00; 31000 = 2,511.00; 22200 = 3,441.00; 42100 = 0, paid with the
+        // Quebec return). Net 46,559; credits (16,129 + 2,511) x 14.5% = 2,702.80; tax
+        // 6,751.06; 42000 = 4,048.26; abatement 16.5% = 667.96.
+        {"QC, self-employed 50,000 through the new-return wizard's T2125",
+         [](Return &r) {
+             fromWizard(r, QC, kBornAt40, true);
+             typeBusinessIncome(r, 50000);
+         },
+         {{"15000", 50000},
+          {"22200", 3441},
+          {"23600", 46559},
+          {"31000", 2511},
+          {"35000", 2702.8},
+          {"42000", 4048.26},
+          {"42100", 0},
+          {"44000", 667.96}}},
+        // A self-employed person of 66 who receives a CPP retirement pension and has not elected
+        // to stop: a working beneficiary contributes for all 12 months, as above: 42100 =
+        // 5,533.50, 31000 = 2,301.75, 22200 = 3,231.75. Income 9,000 (11400) + 50,000 =
+        // 59,000; net 55,768.25. Age amount 9,028 - 15% x (55,768.25 - 45,522) = 7,491.06
+        // (the CPP pension is no pension income for line 31400). Credits (16,129 + 7,491.06 +
+        // 2,301.75 = 25,921.81) x 14.5% = 3,758.66; tax 55,768.25 x 14.5% = 8,086.40; 42000 =
+        // 4,327.74.
+        {"ON, 66, self-employed 50,000 with a CPP retirement pension",
+         pensionerInBusiness,
+         {{"11400", 9000},
+          {"15000", 59000},
+          {"22200", 3231.75},
+          {"23600", 55768.25},
+          {"30100", 7491.06},
+          {"31000", 2301.75},
+          {"33500", 25921.81},
+          {"35000", 3758.66},
+          {"42000", 4327.74},
+          {"42100", 5533.5}}},
+        // The same person elects on Schedule 8 (line 50372) to stop contributing from July:
+        // Part 2 counts January to June, 6 months. Part 4: the maximums for 6 months: 81,200 x
+        // 6/12 = 40,600, 71,300 x 6/12 = 35,650, exemption 3,500 x 6/12 = 1,750. Line 4 =
+        // 40,600; second additional 40,600 - 35,650 = 4,950 x 8% = 396.00; line 9 = 35,650 -
+        // 1,750 = 33,900: base 9.9% = 3,356.10, first additional 2% = 678.00. 42100 =
+        // 4,430.10; 31000 = 1,678.05; 22200 = 678 + 396 + 1,678.05 = 2,752.05. Net 56,247.95.
+        // Age amount 9,028 - 15% x 10,725.95 = 7,419.11. Credits (16,129 + 7,419.11 + 1,678.05
+        // = 25,226.16) x 14.5% = 3,657.79; tax 56,247.95 x 14.5% = 8,155.95; 42000 = 4,498.16.
+        // Ontario: 52,886 x 5.05% + 3,361.95 x 9.15% = 2,978.36; credits (12,747 + age 6,223 -
+        // 15% x (56,247.95 - 46,330) = 4,735.31 + 1,678.05 = 19,160.36) x 5.05% = 967.60:
+        // 2,010.76 (no surtax or reduction, no LIFT); health premium 600: 42800 = 2,610.76.
+        // 43500 = 48500 = 4,498.16 + 4,430.10 + 2,610.76 = 11,539.02.
+        {"ON, 66, self-employed 50,000 with a CPP pension, electing to stop from July",
+         [](Return &r) {
+             pensionerInBusiness(r);
+             // Schedule 8 is on the return once the income is: the person types the month.
+             r.family.Recalculate(0, nullptr);
+             if (auto *sch8 = existing<TaxData_Sch8_14>(r.person(), FormType::SCH8))
+                 sch8->f50372 = 7;
+         },
+         {{"15000", 59000},
+          {"22200", 2752.05},
+          {"23600", 56247.95},
+          {"30100", 7419.11},
+          {"31000", 1678.05},
+          {"33500", 25226.16},
+          {"35000", 3657.79},
+          {"42000", 4498.16},
+          {"42100", 4430.1},
+          {"42800", 2610.76},
+          {"43500", 11539.02},
+          {"48500", 11539.02}}},
+        // FHSA contributions of 8,000 on a T4FHSA (box 18), in the participation room of 8,000
+        // of a first year: Schedule 15 gives 20805 = 8,000. Net and taxable income 60,000 -
+        // 8,000 = 52,000; tax 52,000 x 14.5% = 7,540.00 less credits (16,129 + 1,471) x 14.5% =
+        // 2,552.00: 42000 = 4,988.00. Ontario: 52,000 x 5.05% = 2,626.00 less 12,747 x 5.05% =
+        // 643.72: 1,982.28 (no surtax; the reduction 588 is below it; LIFT: 5.05% x 60,000 =
+        // 3,030 at most 875, less 5% x (52,000 - 32,500) = 975: 0); health premium 450 + 25%
+        // x 4,000, at most 600: 600. 42800 = 2,582.28. 48500 = 4,988.00 + 2,582.28 = 7,570.28.
+        {"ON, 60,000 and a T4FHSA with 8,000 of contributions",
+         [](Return &r) {
+             r.setUp(ON, kBornAt40);
+             Return::addSlip(r.person(), SlipType::T4, {{"box14", 60000}});
+             Return::addSlip(r.person(), SlipType::T4FHSA, {{"box18", 8000}});
+         },
+         {{"15000", 60000},
+          {"20805", 8000},
+          {"23600", 52000},
+          {"26000", 52000},
+          {"35000", 2552},
+          {"42000", 4988},
+          {"42800", 2582.28},
+          {"43500", 7570.28},
+          {"48500", 7570.28}}},
+        // The same contributions typed on the Schedule 15 the wizard made, with no slip: the
+        // same lines.
+        {"ON, 60,000 and 8,000 of FHSA contributions typed on Schedule 15",
+         [](Return &r) {
+             fromWizard(r, ON, kBornAt40, false, true);
+             Return::addSlip(r.person(), SlipType::T4, {{"box14", 60000}});
+             if (auto *sch15 = existing<TaxData_Sch15>(r.person(), FormType::SCH15))
+                 sch15->fhsaContributions = 8000;
+         },
+         {{"15000", 60000},
+          {"20805", 8000},
+          {"23600", 52000},
+          {"26000", 52000},
+          {"42000", 4988},
+          {"42800", 2582.28},
+          {"48500", 7570.28}}},
+        // RRSP contributions of 5,000 with the deduction limit left at 0: nothing is deducted
+        // (20800 = 0; Schedule 7 carries the 5,000 forward), and the return is the plain one
+        // of 60,000: 42000 = 8,857.50 - 2,552.00 = 6,305.50; Ontario 3,321.67 - 643.72 + 600 =
+        // 3,277.95; 48500 = 9,583.45.
+        {"ON, 60,000 and 5,000 of RRSP contributions with a deduction limit of 0",
+         [](Return &r) {
+             r.setUp(ON, kBornAt40);
+             Return::addSlip(r.person(), SlipType::T4, {{"box14", 60000}});
+             form<TaxData_Sch7>(r.person(), FormType::SCH7)->contribMarToDec = 5000;
+         },
+         {{"15000", 60000},
+          {"20800", 0},
+          {"23600", 60000},
+          {"42000", 6305.5},
+          {"42800", 3277.95},
+          {"48500", 9583.45}}},
         // Just below: a gain of 340,000, taxable 170,000. Credits 16,129 x 14.5% = 2,338.705
         // -> 2,338.71. Tax 20,081.25 + 55,250 x 26% = 34,446.25; regular 32,107.54. Minimum:
         // (340,000 - 177,882) x 20.5% = 33,234.19 less 1,169.36 = 32,064.83, below the
@@ -1299,6 +1535,16 @@ private slots:
     void pensionSplitTaxesOfTheCouple();
     void pensionAmountsAfterTheSplit_data();
     void pensionAmountsAfterTheSplit();
+    void formsTheReturnMakes_data();
+    void formsTheReturnMakes();
+    void minimumTaxFormAtZeroBelowTheExemption();
+    void removedCppFormComesBackOnLoad();
+    void fhsaDeduction_data();
+    void fhsaDeduction();
+    void t4fhsaBoxes_data();
+    void t4fhsaBoxes();
+    void unusedRrspContributions_data();
+    void unusedRrspContributions();
 };
 
 void TestFederalReturns::wholeReturns_data()
@@ -1817,6 +2063,378 @@ void TestFederalReturns::pensionAmountsAfterTheSplit()
     QCOMPARE(double(spouseT1->f11600), split);
     QCOMPARE(double(r.t1->f31400), pensionerAmount);
     QCOMPARE(double(spouseT1->f31400), transfereeAmount);
+}
+
+namespace {
+
+// A return and the forms its recalculation must make (and keep: the editor refuses to remove
+// them) or must not make.
+struct MadeForms
+{
+    const char *name;
+    void (*build)(Return &r);
+    QList<int> made;
+    QList<int> notMade;
+};
+
+const std::vector<MadeForms> &madeFormRows()
+{
+    static const std::vector<MadeForms> rows = {
+        {"business income in Ontario",
+         [](Return &r) {
+             fromWizard(r, ON, kBornAt40, true);
+             typeBusinessIncome(r, 50000);
+         },
+         {FormType::SCH8},
+         {FormType::RC381, FormType::T691}},
+        {"business income in Quebec",
+         [](Return &r) {
+             fromWizard(r, QC, kBornAt40, true);
+             typeBusinessIncome(r, 50000);
+         },
+         {FormType::RC381},
+         {FormType::SCH8}},
+        // No CPP or QPP months after 70 and 72: nothing to contribute, no form.
+        {"business income at 73",
+         [](Return &r) {
+             fromWizard(r, ON, QDate(1952, 3, 1), true);
+             typeBusinessIncome(r, 50000);
+         },
+         {},
+         {FormType::SCH8, FormType::RC381}},
+        {"a T2125 without income",
+         [](Return &r) { fromWizard(r, ON, kBornAt40, true); },
+         {},
+         {FormType::SCH8, FormType::RC381}},
+        {"employment of 60,000",
+         [](Return &r) {
+             r.setUp(ON, kBornAt40);
+             Return::addSlip(r.person(), SlipType::T4, {{"box14", 60000}});
+         },
+         {},
+         {FormType::SCH8, FormType::RC381, FormType::T691}},
+        {"employment of 170,000, under the exemption",
+         [](Return &r) {
+             r.setUp(ON, kBornAt40);
+             Return::addSlip(r.person(), SlipType::T4, {{"box14", 170000}});
+         },
+         {},
+         {FormType::T691}},
+        {"a capital gain of 800,000",
+         [](Return &r) {
+             r.setUp(ON, kBornAt40);
+             capitalGain(r.person(), 800000, false);
+         },
+         {FormType::T691},
+         {}},
+        // Taxable income 178,000 counts the gain's other half too: 89,000 + 89,000 of
+        // employment.
+        {"a capital gain of 178,000 beside employment",
+         [](Return &r) {
+             r.setUp(ON, kBornAt40);
+             Return::addSlip(r.person(), SlipType::T4, {{"box14", 89000}});
+             capitalGain(r.person(), 178000, false);
+         },
+         {FormType::T691},
+         {}},
+        {"eligible dividends to a taxable income of 198,000",
+         [](Return &r) {
+             r.setUp(ON, kBornAt40);
+             Return::addSlip(r.person(), SlipType::T4, {{"box14", 60000}});
+             Return::addSlip(r.person(), SlipType::T5, {{"box24", 100000}, {"box25", 138000}});
+         },
+         {FormType::T691},
+         {}},
+        // The minimum tax does not apply to the return of a person who died in the year.
+        {"a capital gain of 800,000 in the year of death",
+         [](Return &r) {
+             TaxData_T1New *t1 = r.setUp(ON, kBornAt40);
+             t1->deathDate = QDate(2025, 6, 30);
+             capitalGain(r.person(), 800000, false);
+         },
+         {},
+         {FormType::T691}},
+    };
+    return rows;
+}
+
+} // namespace
+
+void TestFederalReturns::formsTheReturnMakes_data()
+{
+    QTest::addColumn<int>("index");
+    for (size_t i = 0; i < madeFormRows().size(); ++i)
+        QTest::newRow(madeFormRows()[i].name) << int(i);
+}
+
+void TestFederalReturns::formsTheReturnMakes()
+{
+    QFETCH(int, index);
+    const MadeForms &row = madeFormRows()[size_t(index)];
+    Return r;
+    row.build(r);
+    QVERIFY(t1Of(r.person()));
+    r.family.Recalculate(0, nullptr);
+    for (int type : row.made) {
+        QVERIFY2(r.person().countFormsOfType(type) == 1, qPrintable(QString::number(type)));
+        QVERIFY2(r.person().isFormNeeded(type), qPrintable(QString::number(type)));
+    }
+    for (int type : row.notMade)
+        QVERIFY2(!r.person().hasForm(type), qPrintable(QString::number(type)));
+    // A further recalculation makes nothing more.
+    const QList<int> types = formTypes(r.person());
+    QCOMPARE(r.family.Recalculate(0, nullptr), 0);
+    QCOMPARE(formTypes(r.person()), types);
+    // The review finds nothing to say of the forms made (nor asks to add or remove them).
+    std::list<ValidationMsgGroup *> groups;
+    r.person().CheckSingleReturn(2, groups);
+    QStringList aboutThem;
+    for (const ValidationMsgGroup *group : groups) {
+        for (const CString &message : group->m_msgs) {
+            const QString text = message;
+            if (text.contains("chedule 8") || text.contains("RC381") || text.contains("T691") ||
+                text.contains("679"))
+                aboutThem.append(text);
+        }
+    }
+    freeValidationMsgGroups(groups);
+    QCOMPARE(aboutThem, QStringList());
+}
+
+// The T691 of the dividends row of the whole returns: made because taxable income 198,000 may
+// reach the exemption, it stays at 0: the adjusted taxable income 198,000 less the gross-up
+// 138,000 x 27.5362% = 38,000 is 160,000, below 177,882.
+void TestFederalReturns::minimumTaxFormAtZeroBelowTheExemption()
+{
+    Return r;
+    QVERIFY(r.setUp(ON, kBornAt40));
+    Return::addSlip(r.person(), SlipType::T4, {{"box14", 60000}});
+    Return::addSlip(r.person(), SlipType::T5, {{"box24", 100000}, {"box25", 138000}});
+    r.family.Recalculate(0, nullptr);
+    auto *t691 = existing<TaxData_T691New>(r.person(), FormType::T691);
+    QVERIFY(t691);
+    QCOMPARE(double(t691->adjustedTaxableIncome), 160000.0);
+    QCOMPARE(double(t691->netAdjustedTaxableIncome), 0.0);
+    QCOMPARE(double(t691->minimumAmount), 0.0);
+    QCOMPARE(double(t691->minimumTax), 0.0);
+    QCOMPARE(double(r.t1->minimumTaxAddition), 0.0);
+    QCOMPARE(double(r.t1->f42000), 19111.92);
+}
+
+// Schedule 8 taken off a self-employed person's return outside the editor (as a file of an
+// earlier version may lack it) comes back when the file is opened: the forms the return needs
+// are added on loading, and the contributions are those of the row of the wizard's T2125.
+void TestFederalReturns::removedCppFormComesBackOnLoad()
+{
+    Return r;
+    fromWizard(r, ON, kBornAt40, true);
+    typeBusinessIncome(r, 50000);
+    r.family.Recalculate(0, nullptr);
+    CTaxData_Form *sch8 = r.person().getForm(FormType::SCH8, 0, false);
+    QVERIFY(sch8);
+    r.person().removeForm(sch8, true, true);
+    QVERIFY(!r.person().hasForm(FormType::SCH8));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("business.r25");
+    constexpr unsigned char kNetfileEdition = 2;
+    QCOMPARE(saveReturnFile(r.family, path, kNetfileEdition), 0);
+    int result = -99;
+    std::unique_ptr<FamilyTaxData> loaded(loadReturnFile(path, &result, kNetfileEdition));
+    QCOMPARE(result, 0);
+    QCOMPARE(loaded->taxpayer()->countFormsOfType(FormType::SCH8), 1);
+    loaded->Recalculate(0, nullptr);
+    TaxData_T1New *t1 = t1Of(*loaded->taxpayer());
+    QCOMPARE(double(t1->f42100), 5533.5);
+    QCOMPARE(double(t1->f48500), 11694.28);
+}
+
+// Schedule 15 beside employment of 60,000: the contributions of the slip's box 18 (or typed
+// when no slip gives them), the participation room of 8,000 and the carryforward (at most
+// 8,000), the RRSP transfers that take room (boxes 32 and 34), the designated withdrawals (box
+// 38), the contributions made after the first qualifying withdrawal (box 20) and the unused
+// contributions of earlier years; the deduction (20805) and what is left for later years.
+void TestFederalReturns::fhsaDeduction_data()
+{
+    QTest::addColumn<FieldValues>("slip");
+    QTest::addColumn<double>("typed");
+    QTest::addColumn<double>("beforeWithdrawal");
+    QTest::addColumn<double>("carryforward");
+    QTest::addColumn<double>("unused");
+    QTest::addColumn<double>("room");
+    QTest::addColumn<double>("deductible");
+    QTest::addColumn<double>("deduction");
+    QTest::addColumn<double>("carried");
+    // Room 8,000 + 0; all 8,000 deducted.
+    QTest::newRow("8,000 in a first year") << FieldValues{{"box18", 8000}} << 0.0 << 0.0 << 0.0
+                                           << 0.0 << 8000.0 << 8000.0 << 8000.0 << 0.0;
+    // 10,000 against a room of 8,000: 8,000 deducted, the other 2,000 left unused.
+    QTest::newRow("10,000 over the room") << FieldValues{{"box18", 10000}} << 0.0 << 0.0 << 0.0
+                                          << 0.0 << 8000.0 << 8000.0 << 8000.0 << 2000.0;
+    // Room 8,000 + 8,000 = 16,000 covers 12,000; with 3,000 unused of earlier years: 15,000.
+    QTest::newRow("carryforward and unused contributions")
+        << FieldValues{{"box18", 12000}} << 0.0 << 0.0 << 8000.0 << 3000.0 << 16000.0 << 12000.0
+        << 15000.0 << 0.0;
+    // A carryforward above 8,000 counts 8,000.
+    QTest::newRow("carryforward at most 8,000")
+        << FieldValues{{"box18", 20000}} << 0.0 << 0.0 << 9000.0 << 0.0 << 16000.0 << 16000.0
+        << 16000.0 << 4000.0;
+    // 6,000 moved from an RRSP take 6,000 of the 8,000: 2,000 of the 5,000 deducted.
+    QTest::newRow("an RRSP transfer takes room")
+        << FieldValues{{"box18", 5000}, {"box32", 6000}} << 0.0 << 0.0 << 0.0 << 0.0 << 8000.0
+        << 2000.0 << 2000.0 << 3000.0;
+    // A designated transfer out (box 36) gives its room back: 8,000 - 6,000 + 1,000 = 3,000.
+    QTest::newRow("a designated transfer gives room back")
+        << FieldValues{{"box18", 5000}, {"box34", 6000}, {"box36", 1000}} << 0.0 << 0.0 << 0.0
+        << 0.0 << 8000.0 << 3000.0 << 3000.0 << 2000.0;
+    // 9,000 less the designated withdrawal of 1,000: 8,000.
+    QTest::newRow("a designated withdrawal")
+        << FieldValues{{"box18", 9000}, {"box38", 1000}} << 0.0 << 0.0 << 0.0 << 0.0 << 8000.0
+        << 8000.0 << 8000.0 << 0.0;
+    // Of 8,000, 3,000 came before the first qualifying withdrawal: only those deduct.
+    QTest::newRow("contributions after the first qualifying withdrawal")
+        << FieldValues{{"box18", 8000}, {"box20", 50000}} << 0.0 << 3000.0 << 0.0 << 0.0 << 8000.0
+        << 3000.0 << 3000.0 << 0.0;
+    QTest::newRow("typed, no slip")
+        << FieldValues{} << 6000.0 << 0.0 << 0.0 << 0.0 << 8000.0 << 6000.0 << 6000.0 << 0.0;
+    // The slip's box 18 is what the issuer reported: the typed amount does not add to it.
+    QTest::newRow("a slip and a typed amount") << FieldValues{{"box18", 4000}} << 6000.0 << 0.0
+                                               << 0.0 << 0.0 << 8000.0 << 4000.0 << 4000.0 << 0.0;
+    // Only the unused contributions of earlier years: 2,500 deducted.
+    QTest::newRow("unused contributions alone")
+        << FieldValues{} << 0.0 << 0.0 << 8000.0 << 2500.0 << 16000.0 << 0.0 << 2500.0 << 0.0;
+}
+
+void TestFederalReturns::fhsaDeduction()
+{
+    QFETCH(FieldValues, slip);
+    QFETCH(double, typed);
+    QFETCH(double, beforeWithdrawal);
+    QFETCH(double, carryforward);
+    QFETCH(double, unused);
+    Return r;
+    QVERIFY(r.setUp(ON, kBornAt40));
+    Return::addSlip(r.person(), SlipType::T4, {{"box14", 60000}});
+    if (!slip.empty())
+        Return::addSlip(r.person(), SlipType::T4FHSA, slip);
+    auto *sch15 = form<TaxData_Sch15>(r.person(), FormType::SCH15);
+    sch15->fhsaContributions = typed;
+    sch15->fhsaPriorWithdrawalContributions = beforeWithdrawal;
+    sch15->fhsaCarryforwardCurrentYear = carryforward;
+    sch15->fhsaUnusedContributions = unused;
+    r.family.Recalculate(0, nullptr);
+    QTEST(double(sch15->participationRoom), "room");
+    QTEST(double(sch15->deductibleContributions), "deductible");
+    QTEST(double(sch15->f20805), "deduction");
+    QTEST(double(sch15->unusedCarryForward), "carried");
+    QTEST(double(r.t1->f20805), "deduction");
+    QCOMPARE(double(r.t1->f23600), 60000.0 - r.t1->f20805);
+}
+
+// Each box of the T4FHSA beside employment of 60,000: the page names it as the slip prints it,
+// and its amount of 1,000 lands where the return takes it: the taxable amounts in line 12905
+// (with the other FHSA income of line 12906), the tax deducted in line 43700, the
+// contributions, transfers and withdrawals on Schedule 15.
+void TestFederalReturns::t4fhsaBoxes_data()
+{
+    QTest::addColumn<FieldValues>("slip");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<double>("totalIncome");
+    const int t1 = FormType::T1;
+    const int sch15 = FormType::SCH15;
+    QTest::newRow("box 18") << FieldValues{{"box18", 1000}} << "Box 18: Contributions" << sch15
+                            << QByteArray("fhsaBox18") << 60000.0;
+    QTest::newRow("box 20") << FieldValues{{"box20", 1000}} << "Box 20: Qualifying withdrawals"
+                            << sch15 << QByteArray("fhsaBox20") << 60000.0;
+    QTest::newRow("box 22") << FieldValues{{"box22", 1000}} << "Box 22: Taxable withdrawals" << t1
+                            << QByteArray("12905") << 61000.0;
+    QTest::newRow("box 24") << FieldValues{{"box24", 1000}}
+                            << "Box 24: Taxable amount received as a beneficiary" << t1
+                            << QByteArray("12905") << 61000.0;
+    QTest::newRow("box 26") << FieldValues{{"box26", 1000}}
+                            << "Box 26: Amount deemed received on the FHSA ceasing" << t1
+                            << QByteArray("12905") << 61000.0;
+    QTest::newRow("box 26 of a beneficiary") << FieldValues{{"box26", 1000}, {"flag1", 1}}
+                                             << "Box 26: Amount deemed received on the FHSA ceasing"
+                                             << t1 << QByteArray("12905") << 61000.0;
+    QTest::newRow("box 28") << FieldValues{{"box28", 1000}}
+                            << "Box 28: Fair market value of property used as security for a loan"
+                            << t1 << QByteArray("12905") << 61000.0;
+    QTest::newRow("box 30") << FieldValues{{"box30", 1000}} << "Box 30: Income tax deducted" << t1
+                            << QByteArray("43700") << 60000.0;
+    QTest::newRow("box 32") << FieldValues{{"box32", 1000}} << "Box 32: Transfers from your RRSPs"
+                            << sch15 << QByteArray("fhsaBox32And34") << 60000.0;
+    QTest::newRow("box 34") << FieldValues{{"box34", 1000}}
+                            << "Box 34: Transfers from a spousal RRSP" << sch15
+                            << QByteArray("fhsaBox32And34") << 60000.0;
+    QTest::newRow("box 36") << FieldValues{{"box36", 1000}}
+                            << "Box 36: Designated transfers to an RRSP or RRIF" << sch15
+                            << QByteArray("fhsaBox36") << 60000.0;
+    QTest::newRow("box 38") << FieldValues{{"box38", 1000}} << "Box 38: Designated withdrawals"
+                            << sch15 << QByteArray("fhsaBox38") << 60000.0;
+}
+
+void TestFederalReturns::t4fhsaBoxes()
+{
+    QFETCH(FieldValues, slip);
+    QFETCH(QString, title);
+    QFETCH(int, form);
+    QFETCH(QByteArray, field);
+    QFETCH(double, totalIncome);
+    const FieldDescription *described = fieldDescription(1, SlipType::T4FHSA, slip.front().first);
+    QVERIFY(described);
+    QCOMPARE(described->title, title);
+    Return r;
+    QVERIFY(r.setUp(ON, kBornAt40));
+    Return::addSlip(r.person(), SlipType::T4, {{"box14", 60000}});
+    Return::addSlip(r.person(), SlipType::T4FHSA, slip);
+    r.family.Recalculate(0, nullptr);
+    CTaxData_Form *target = r.person().getForm(form, 0, false);
+    QVERIFY(target);
+    QCOMPARE(amountOf(*target, field.constData()), 1000.0);
+    QCOMPARE(double(r.t1->f15000), totalIncome);
+}
+
+// Schedule 7 beside employment of 60,000: the contributions within the deduction limit are
+// deducted (20800), those designated as repayments are not, and the rest is carried forward.
+void TestFederalReturns::unusedRrspContributions_data()
+{
+    QTest::addColumn<double>("limit");
+    QTest::addColumn<double>("contributions");
+    QTest::addColumn<double>("unusedEarlier");
+    QTest::addColumn<double>("repayment");
+    QTest::addColumn<double>("deduction");
+    QTest::addColumn<double>("carried");
+    QTest::newRow("limit 0") << 0.0 << 5000.0 << 0.0 << 0.0 << 0.0 << 5000.0;
+    QTest::newRow("limit 3,000") << 3000.0 << 5000.0 << 0.0 << 0.0 << 3000.0 << 2000.0;
+    QTest::newRow("limit above the contributions")
+        << 10000.0 << 5000.0 << 0.0 << 0.0 << 5000.0 << 0.0;
+    // 1,000 of the year and 2,000 unused of earlier years against a limit of 2,000.
+    QTest::newRow("unused contributions of earlier years")
+        << 2000.0 << 1000.0 << 2000.0 << 0.0 << 2000.0 << 1000.0;
+    // 1,000 of the 5,000 repays the Home Buyers' Plan: 4,000 are left, none deducted.
+    QTest::newRow("a repayment with limit 0") << 0.0 << 5000.0 << 0.0 << 1000.0 << 0.0 << 4000.0;
+}
+
+void TestFederalReturns::unusedRrspContributions()
+{
+    QFETCH(double, limit);
+    QFETCH(double, contributions);
+    QFETCH(double, unusedEarlier);
+    QFETCH(double, repayment);
+    Return r;
+    QVERIFY(r.setUp(ON, kBornAt40));
+    Return::addSlip(r.person(), SlipType::T4, {{"box14", 60000}});
+    auto *sch7 = form<TaxData_Sch7>(r.person(), FormType::SCH7);
+    sch7->rrspDeductionLimit = limit;
+    sch7->contribMarToDec = contributions;
+    sch7->unusedRrspContributions = unusedEarlier;
+    sch7->hbpRepayment = repayment;
+    r.family.Recalculate(0, nullptr);
+    QTEST(double(r.t1->f20800), "deduction");
+    QTEST(double(sch7->unusedCarryForward), "carried");
+    QCOMPARE(double(r.t1->f23600), 60000.0 - r.t1->f20800);
 }
 
 QV_TEST_MAIN(TestFederalReturns)

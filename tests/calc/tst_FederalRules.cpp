@@ -1,6 +1,6 @@
 // The 2025 federal rules as tables: bracket tax at and past each threshold, the basic personal
-// amount, the age amount, the Canada employment amount, the pension contributions and the
-// rounding of amounts to the cent.
+// amount, the age amount, the Canada employment amount, the amounts of a part-year resident,
+// the pension contributions and the rounding of amounts to the cent.
 #include <QtTest>
 
 #include "marrow/FederalTaxRules.h"
@@ -20,6 +20,10 @@ private slots:
     void ageAmount();
     void canadaEmploymentAmount_data();
     void canadaEmploymentAmount();
+    void partYearAmounts_data();
+    void partYearAmounts();
+    void partYearAgeAmount_data();
+    void partYearAgeAmount();
     void pensionContributions_data();
     void pensionContributions();
     void roundingIsHalfAwayFromZero_data();
@@ -109,6 +113,69 @@ void TestFederalRules::canadaEmploymentAmount()
     QFETCH(double, employment);
     QFETCH(double, amount);
     QCOMPARE(FederalTaxRules::canadaEmploymentAmount(employment), amount);
+}
+
+// The guide for newcomers and emigrants: an amount times the days in Canada over the days of
+// the year, to the cent; a whole year (or days not counted) keeps the amount.
+void TestFederalRules::partYearAmounts_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<double>("days");
+    QTest::addColumn<double>("daysInYear");
+    QTest::addColumn<double>("claimed");
+    // The guide's examples: (239 / 365) x 14,398 = 9,427.73; (240 / 366) x 13,229 = 8,674.75.
+    QTest::newRow("the guide, 2022") << 14398.0 << 239.0 << 365.0 << 9427.73;
+    QTest::newRow("the guide, 2020") << 13229.0 << 240.0 << 366.0 << 8674.75;
+    // 16,129 x 92 / 365 = 4,065.39.
+    QTest::newRow("2025, arrived 1 October") << 16129.0 << 92.0 << 365.0 << 4065.39;
+    QTest::newRow("the whole year") << 16129.0 << 365.0 << 365.0 << 16129.0;
+    QTest::newRow("days not counted") << 16129.0 << 0.0 << 365.0 << 16129.0;
+}
+
+void TestFederalRules::partYearAmounts()
+{
+    QFETCH(double, amount);
+    QFETCH(double, days);
+    QFETCH(double, daysInYear);
+    QFETCH(double, claimed);
+    QCOMPARE(FederalTaxRules::residentPart(amount, days, daysInYear), claimed);
+}
+
+// The age amount of a part-year resident prorates the maximum and the income threshold.
+void TestFederalRules::partYearAgeAmount_data()
+{
+    QTest::addColumn<double>("netIncome");
+    QTest::addColumn<double>("days");
+    QTest::addColumn<double>("daysInYear");
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<double>("threshold");
+    QTest::addColumn<double>("amount");
+    // The guide's example (2020): 7,637 x 276 / 366 = 5,759.05 (A); 38,508 x 276 / 366 =
+    // 29,038.82 (B); (30,000 - 29,038.82) x 15% = 144.18 (C); A - C = 5,614.87.
+    QTest::newRow("the guide, 2020") << 30000.0 << 276.0 << 366.0 << 7637.0 << 38508.0 << 5614.87;
+    // 2025, 184 days: 9,028 x 184 / 365 = 4,551.10; 45,522 x 184 / 365 = 22,948.08; 15% x
+    // 7,051.92 = 1,057.79; 3,493.31.
+    QTest::newRow("2025, 184 days, 30,000")
+        << 30000.0 << 184.0 << 365.0 << 9028.0 << 45522.0 << 3493.31;
+    // Below the prorated threshold nothing comes off.
+    QTest::newRow("2025, 184 days, 20,000")
+        << 20000.0 << 184.0 << 365.0 << 9028.0 << 45522.0 << 4551.1;
+    // 4,551.10 / 15% + 22,948.08 = 53,288.75: beyond it nothing is left.
+    QTest::newRow("2025, 184 days, 60,000")
+        << 60000.0 << 184.0 << 365.0 << 9028.0 << 45522.0 << 0.0;
+}
+
+void TestFederalRules::partYearAgeAmount()
+{
+    QFETCH(double, netIncome);
+    QFETCH(double, days);
+    QFETCH(double, daysInYear);
+    QFETCH(double, maximum);
+    QFETCH(double, threshold);
+    QFETCH(double, amount);
+    QCOMPARE(TaxData_T1New::CalculateAgeAmount(true, netIncome, days, daysInYear, maximum,
+                                               threshold, 0.15),
+             amount);
 }
 
 void TestFederalRules::pensionContributions_data()

@@ -855,7 +855,12 @@ void TestPasses2To6::workersBenefit_data()
     QTest::newRow("phasing in") << ON << 5000.0 << 540.0;
     // 1,633 - 15% x (30,000 - 26,855) = 1,161.25.
     QTest::newRow("phasing out") << ON << 30000.0 << 1161.25;
-    QTest::newRow("Quebec: figures not published here") << QC << 10000.0 << 0.0;
+    // Quebec's own factors for a single person (docs/TaxFigures2025.md): 37.3% x (10,000 -
+    // 2,400) = 2,834.80, below the maximum 3,812.06; net income below 14,170.05.
+    QTest::newRow("Quebec: phasing in") << QC << 10000.0 << 2834.8;
+    // 37.3% x 31,600 is past the maximum 3,812.06; 20% x (34,000 - 14,170.05) = 3,965.99
+    // takes it all.
+    QTest::newRow("Quebec: past the end of the phase-out") << QC << 34000.0 << 0.0;
 }
 
 void TestPasses2To6::workersBenefit()

@@ -318,7 +318,9 @@ void TestPassesExchange::dayCounts_data()
         << QDate(2025, 7, 1) << QDate(2025, 9, 30) << QDate() << 92 << 0;
     QTest::newRow("arrived 1 January") << QDate(2025, 1, 1) << QDate() << QDate() << 365 << 0;
     QTest::newRow("arrived last year") << QDate(2024, 3, 1) << QDate() << QDate() << 365 << 0;
-    QTest::newRow("left only") << QDate() << QDate(2025, 9, 30) << QDate() << 365 << 0;
+    // An emigrant counts the days from 1 January to the date of departure, both included
+    // (the guide's example: leaving on 27 August 2022 gives 239 days): 273 to 30 September.
+    QTest::newRow("left only") << QDate() << QDate(2025, 9, 30) << QDate() << 273 << 0;
     QTest::newRow("bankrupt 1 March") << QDate() << QDate() << QDate(2025, 3, 1) << 365 << 59;
     QTest::newRow("bankrupt last year") << QDate() << QDate() << QDate(2024, 3, 1) << 365 << 0;
 }

@@ -96,6 +96,8 @@ private slots:
     void noT1AfterSlipWarnings();
     void oasPensionWarning_data();
     void oasPensionWarning();
+    void rrspLimitWarning_data();
+    void rrspLimitWarning();
     void provincialWarnings();
     void returnFileWarnings_data();
     void returnFileWarnings();
@@ -281,6 +283,54 @@ void TestPreFilingReview::oasPensionWarning()
     QCOMPARE(presenter.shownTexts().contains(
                  "Please confirm that you did not receive the old age security (OAS) pension."),
              warned);
+}
+
+void TestPreFilingReview::rrspLimitWarning_data()
+{
+    QTest::addColumn<double>("limit");
+    QTest::addColumn<double>("contributions");
+    QTest::addColumn<QString>("warning");
+    const QString notDeducted =
+        "None of your RRSP contributions ($%1) can be deducted this year because your RRSP "
+        "deduction limit for 2025 is 0. If your latest notice of assessment shows a deduction "
+        "limit, enter it on Schedule 7. If you have no limit left, the contributions are carried "
+        "forward on Schedule 7 and you can deduct them in a later year.";
+    QTest::newRow("limit 0") << 0.0 << 5000.0 << notDeducted.arg("5,000.00");
+    QTest::newRow("limit 0, cents") << 0.0 << 1234.56 << notDeducted.arg("1,234.56");
+    // A limit that covers part of them: the rest is carried forward without a warning.
+    QTest::newRow("limit 3,000") << 3000.0 << 5000.0 << QString();
+    QTest::newRow("limit 0 and no contributions") << 0.0 << 0.0 << QString();
+}
+
+// RRSP contributions with no deduction limit give nothing this year: a warning before filing
+// (not an error) says so, and what to do.
+void TestPreFilingReview::rrspLimitWarning()
+{
+    QFETCH(double, limit);
+    QFETCH(double, contributions);
+    QFETCH(QString, warning);
+    FamilyTaxData family(0);
+    IndividualTaxData &person = *family.taxpayer();
+    setUpPlain(person);
+    auto *sch7 = formOf<TaxData_Sch7>(person, FormType::SCH7, true);
+    sch7->rrspDeductionLimit = limit;
+    sch7->contribMarToDec = contributions;
+    family.Recalculate(0, nullptr);
+    ScriptedPresenter presenter;
+    QVERIFY(family.preCheckReturn(2));
+    QStringList shown;
+    for (const QString &text : presenter.shownTexts()) {
+        if (text.contains("deduction limit"))
+            shown.append(text);
+    }
+    QCOMPARE(shown, warning.isEmpty() ? QStringList() : QStringList{warning});
+    // A warning the person may go on from, under the review's title.
+    for (const ShownMessage &m : presenter.shown()) {
+        if (m.text == warning) {
+            QCOMPARE(m.kind, QString("warning"));
+            QCOMPARE(m.title, QString(kTitle));
+        }
+    }
 }
 
 void TestPreFilingReview::noT1AfterSlipWarnings()

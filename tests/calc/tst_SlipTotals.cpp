@@ -477,6 +477,24 @@ const std::vector<RuleCase> &ruleCases()
         {"12", false, [](SlipTotals &t) { t.t4aBox40 = 1; }, {{{17}, 17}}},
         {"13", false, [](SlipTotals &t) { t.t4aBox46 = 1; }, {{{9}, 9}}},
         {"14", false, [](SlipTotals &t) { t.fhsaBox18 = 1; }, {{{205}, 205}}},
+        // Each of Schedule 15's other boxes: RRSP transfers (32, 34), designated transfers and
+        // withdrawals (36, 38) and qualifying withdrawals (20); the taxable ones (22 to 30) go
+        // to the T1 alone.
+        {"14 box 32", false, [](SlipTotals &t) { t.fhsaBox32 = 1; }, {{{205}, 205}}},
+        {"14 box 34", false, [](SlipTotals &t) { t.fhsaBox34 = 1; }, {{{205}, 205}}},
+        {"14 box 36", false, [](SlipTotals &t) { t.fhsaBox36 = 1; }, {{{205}, 205}}},
+        {"14 box 38", false, [](SlipTotals &t) { t.fhsaBox38 = 1; }, {{{205}, 205}}},
+        {"14 box 20", false, [](SlipTotals &t) { t.fhsaBox20 = 1; }, {{{205}, 205}}},
+        {"14 taxable boxes alone",
+         false,
+         [](SlipTotals &t) {
+             t.fhsaBox22 = 1;
+             t.fhsaBox24 = 2;
+             t.fhsaBox26 = 3;
+             t.fhsaBox28 = 4;
+             t.fhsaBox30 = 5;
+         },
+         {}},
         {"15", false, [](SlipTotals &t) { t.t5013Box151 = 1; }, {{{4}, 4}}},
         {"16", false, [](SlipTotals &t) { t.t5013RFlagged = 1; }, {{{210}, 210}}},
         {"17", false, [](SlipTotals &t) { t.t4psF = 1; }, {{{210}, 210}}},

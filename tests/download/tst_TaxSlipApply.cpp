@@ -3,10 +3,13 @@
 // nothing.
 #include <QtTest>
 
+#include "download/TaxSlipLabels.h"
 #include "download/TaxSlips.h"
 #include "marrow/EmploymentSlips.h"
+#include "marrow/FieldDescriptions.h"
 #include "marrow/FormFactory.h"
 #include "marrow/InvestmentSlips.h"
+#include "marrow/TypeCodes.h"
 
 #include <memory>
 
@@ -108,6 +111,8 @@ private slots:
     void preSumming();
     void noFormOrAnotherClass_data();
     void noFormOrAnotherClass();
+    void t4fhsaBoxesAsPublished_data();
+    void t4fhsaBoxesAsPublished();
 };
 
 // The kinds whose amounts come from their boxes: element name, slip-form type, the boxes
@@ -541,6 +546,61 @@ void TestTaxSlipApply::noFormOrAnotherClass()
     QCOMPARE(slip->applyToForm(form.get()), result);
     QVERIFY(form->fieldsEqual(*fresh));
     QCOMPARE(form->getFlags(), 0);
+}
+
+void TestTaxSlipApply::t4fhsaBoxesAsPublished_data()
+{
+    QTest::addColumn<QByteArray>("box");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("18") << QByteArray("18") << "Box 18 - Contribution"
+                        << "Box 18: Contributions";
+    QTest::newRow("20") << QByteArray("20") << "Box 20 - Qualifying withdrawals"
+                        << "Box 20: Qualifying withdrawals";
+    QTest::newRow("22") << QByteArray("22") << "Box 22 - Taxable withdrawals"
+                        << "Box 22: Taxable withdrawals";
+    QTest::newRow("24") << QByteArray("24") << "Box 24 - FHSA beneficiary distribution received"
+                        << "Box 24: Taxable amount received as a beneficiary";
+    QTest::newRow("26") << QByteArray("26") << "Box 26 - Amount deemed received on FHSA cessation"
+                        << "Box 26: Amount deemed received on the FHSA ceasing";
+    QTest::newRow("28") << QByteArray("28") << "Box 28 - Security for a loan"
+                        << "Box 28: Fair market value of property used as security for a loan";
+    QTest::newRow("30") << QByteArray("30") << "Box 30 - Income tax deducted"
+                        << "Box 30: Income tax deducted";
+    QTest::newRow("32") << QByteArray("32") << "Box 32 - RRSP transfers in"
+                        << "Box 32: Transfers from your RRSPs";
+    QTest::newRow("34") << QByteArray("34") << "Box 34 - Spousal RRSP transfer in"
+                        << "Box 34: Transfers from a spousal RRSP";
+    QTest::newRow("36") << QByteArray("36") << "Box 36 - Designated - RRSP/RRIF transfer out"
+                        << "Box 36: Designated transfers to an RRSP or RRIF";
+    QTest::newRow("38") << QByteArray("38") << "Box 38 - Designated - withdrawls"
+                        << "Box 38: Designated withdrawals";
+}
+
+// A downloaded T4FHSA box lands in the slip field of its number, which the page titles with the
+// same box: the download's label and the page name the same box of the published slip.
+void TestTaxSlipApply::t4fhsaBoxesAsPublished()
+{
+    QFETCH(QByteArray, box);
+    QFETCH(QString, label);
+    QFETCH(QString, title);
+    QString found;
+    for (int i = 0; i < t4fhsaBoxLabels.count; ++i) {
+        if (box == t4fhsaBoxLabels.rows[i].box)
+            found = QString::fromUtf8(t4fhsaBoxLabels.rows[i].label);
+    }
+    QCOMPARE(found, label);
+    const FieldDescription *described = fieldDescription(1, SlipType::T4FHSA, "box" + box);
+    QVERIFY(described);
+    QCOMPARE(described->title, title);
+
+    const std::unique_ptr<TaxSlip> slip = createTaxSlip("T4FHSASlip");
+    QVERIFY(slip);
+    slip->boxes[box] = CString("1234.56");
+    std::unique_ptr<CTaxData_Form> form(createSlip(SlipType::T4FHSA));
+    markAmounts(*form);
+    QCOMPARE(slip->applyToForm(form.get()), 0);
+    QCOMPARE(amountField(*form, "box" + box), 1234.56);
 }
 
 QTEST_GUILESS_MAIN(TestTaxSlipApply)

@@ -1,9 +1,9 @@
 // The calculations of the further federal forms on their own, from the 2025 figures of
-// docs/TaxFigures2025.md: the GST/HST rebate, the Canada caregiver amounts of Schedule 5, home
-// accessibility expenses, the northern residents deductions, meals of transport employees,
-// the additional tax on RESP payments, the tax shelter claim, the loss carryback request, the
-// exempt income of the T90, the pension split after the adjustment and the foreign tax on
-// property income above 15%.
+// docs/TaxFigures2025.md: the GST/HST rebate, the Canada caregiver amounts of Schedule 5, child
+// care expenses, home accessibility expenses, the northern residents deductions, meals of transport
+// employees, the additional tax on RESP payments, the tax shelter claim, the loss carryback
+// request, the exempt income of the T90, the pension split after the adjustment and the foreign tax
+// on property income above 15%.
 #include <QtTest>
 
 #include "brevant/BrevantForms.h"
@@ -84,6 +84,8 @@ private slots:
     void caregiver();
     void homeAccessibility_data();
     void homeAccessibility();
+    void childCare_data();
+    void childCare();
     void northernResidents_data();
     void northernResidents();
     void mealsAndLodging_data();
@@ -198,6 +200,24 @@ void TestFederalFormCalculations::caregiver_data()
         << QList<Dependant>{{QDate(1955, 1, 1), kParent, 1, 12000, "000000001"},
                             {QDate(1950, 1, 1), kParent, 1, 0, "000000003"}}
         << Values{{"30400", 6816}, {"30425", 1785}, {"30450", 8601}};
+    // A newcomer of 92 days of 365 (docs/TaxFigures2025.md, part-year residents). The spouse
+    // amount's base prorated: (16,129 + 2,687) x 92 / 365 = 4,742.66, less 2,000: 2,742.66;
+    // the caregiver amount 8,601 x 92 / 365 = 2,167.92 less that: the top-up 0.
+    QTest::newRow("part year: infirm spouse, 2,000")
+        << Values{{"claimantNetIncome", 20000}, {"canClaimSpouse", 1}, {"spouseInfirm", 1},
+                  {"spouseNetIncome", 2000},    {"daysInCanada", 92},  {"daysInYear", 365}}
+        << none << Values{{"30300", 2742.66}, {"30425", 0}};
+    // 15,000: 4,742.66 - 15,000 leaves no spouse amount; the top-up is the whole prorated
+    // caregiver amount, 2,167.92.
+    QTest::newRow("part year: infirm spouse, 15,000")
+        << Values{{"claimantNetIncome", 20000}, {"canClaimSpouse", 1}, {"spouseInfirm", 1},
+                  {"spouseNetIncome", 15000},   {"daysInCanada", 92},  {"daysInYear", 365}}
+        << none << Values{{"30300", 0}, {"30425", 2167.92}};
+    // The parent of 70 with 22,000 of the row above: 6,798 x 92 / 365 = 1,713.47.
+    QTest::newRow("part year: other infirm dependants")
+        << Values{{"claimantNetIncome", 60000}, {"daysInCanada", 92}, {"daysInYear", 365}}
+        << QList<Dependant>{{QDate(1955, 1, 1), kParent, 1, 22000, "000000001"}}
+        << Values{{"30450", 1713.47}};
 }
 
 void TestFederalFormCalculations::caregiver()
@@ -227,8 +247,11 @@ void TestFederalFormCalculations::homeAccessibility_data()
 {
     QTest::addColumn<double>("expenses");
     QTest::addColumn<double>("claimed");
+    // The line 31285 chart: "whichever is less: amount from line 1 or $20,000".
     QTest::newRow("under the maximum") << 8000.0 << 8000.0;
-    QTest::newRow("above the maximum of 10,000") << 12000.0 << 10000.0;
+    QTest::newRow("above the old 10,000, under the maximum") << 12000.0 << 12000.0;
+    QTest::newRow("at the maximum of 20,000") << 20000.0 << 20000.0;
+    QTest::newRow("above the maximum of 20,000") << 25000.0 << 20000.0;
     QTest::newRow("negative") << -500.0 << 0.0;
 }
 
@@ -240,6 +263,56 @@ void TestFederalFormCalculations::homeAccessibility()
     form.eligibleExpenses = expenses;
     form.Calculate01();
     QCOMPARE(double(form.f31285), claimed);
+}
+
+void TestFederalFormCalculations::childCare_data()
+{
+    QTest::addColumn<Values>("entered");
+    QTest::addColumn<Values>("expected");
+    // T778 Part B: the least of the expenses, the basic limit (8,000 a child under 7, 11,000
+    // with the disability amount, 5,000 from 7 to 16) and two thirds of the earned income.
+    QTest::newRow("a child from 7 to 16: 5,000")
+        << Values{{"amount", 12000}, {"childrenFrom7To16", 1}, {"earnedIncome", 60000}}
+        << Values{{"basicLimit", 5000}, {"earnedIncomeLimit", 40000}, {"deduction", 5000}};
+    QTest::newRow("a child under 7: 8,000")
+        << Values{{"amount", 12000}, {"childrenUnder7", 1}, {"earnedIncome", 60000}}
+        << Values{{"basicLimit", 8000}, {"deduction", 8000}};
+    QTest::newRow("the disability amount: 11,000")
+        << Values{{"amount", 12000}, {"childrenWithDisability", 1}, {"earnedIncome", 60000}}
+        << Values{{"basicLimit", 11000}, {"deduction", 11000}};
+    // 8,000 + 11,000 + 2 x 5,000 = 29,000, below 30,000 of expenses.
+    QTest::newRow("four children")
+        << Values{{"amount", 30000},
+                  {"childrenUnder7", 1},
+                  {"childrenWithDisability", 1},
+                  {"childrenFrom7To16", 2},
+                  {"earnedIncome", 90000}}
+        << Values{{"basicLimit", 29000}, {"earnedIncomeLimit", 60000}, {"deduction", 29000}};
+    QTest::newRow("the expenses bind")
+        << Values{{"amount", 3500}, {"childrenUnder7", 1}, {"earnedIncome", 60000}}
+        << Values{{"deduction", 3500}};
+    // 10,000 x 2/3 = 6,666.666..., 6,666.67.
+    QTest::newRow("two thirds of the earned income bind")
+        << Values{{"amount", 8000}, {"childrenUnder7", 1}, {"earnedIncome", 10000}}
+        << Values{{"earnedIncomeLimit", 6666.67}, {"deduction", 6666.67}};
+    QTest::newRow("no child counted") << Values{{"amount", 8000}, {"earnedIncome", 60000}}
+                                      << Values{{"basicLimit", 0}, {"deduction", 0}};
+    QTest::newRow("no earned income")
+        << Values{{"amount", 8000}, {"childrenUnder7", 1}, {"earnedIncome", 0}}
+        << Values{{"earnedIncomeLimit", 0}, {"deduction", 0}};
+    QTest::newRow("negative counts and amounts count for nothing")
+        << Values{{"amount", -500}, {"childrenUnder7", -2}, {"earnedIncome", -1000}}
+        << Values{{"basicLimit", 0}, {"earnedIncomeLimit", 0}, {"deduction", 0}};
+}
+
+void TestFederalFormCalculations::childCare()
+{
+    QFETCH(Values, entered);
+    QFETCH(Values, expected);
+    TaxData_T778New form;
+    setAll(form, entered);
+    form.Calculate01();
+    expectAll(form, expected);
 }
 
 void TestFederalFormCalculations::northernResidents_data()

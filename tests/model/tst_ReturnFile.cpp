@@ -19,6 +19,7 @@
 #include "marrow/TaxData_T1KSNew.h"
 #include "marrow/TaxData_T1New.h"
 #include "marrow/TaxData_TaxNote.h"
+#include "marrow/WizardData.h"
 #include "model/BarcodeArchive.h"
 #include "model/FamilyTaxData.h"
 #include "model/IndividualTaxData.h"
@@ -200,6 +201,10 @@ private slots:
     void personRecordLayout();
     void recordTagReachesEveryBlock();
     void nanDependantAmountsReadAsZero();
+    void hugeDependantAmountsRecalculate_data();
+    void hugeDependantAmountsRecalculate();
+    void saveRefusesAnotherUsersLink();
+    void nameAtTheLengthLimitSaves();
     void recordCountsBounded_data();
     void recordCountsBounded();
     void loadBuildsBoundedByFileSize();
@@ -1234,6 +1239,109 @@ void TestReturnFile::recordTagReachesEveryBlock()
     QCOMPARE(recorder.blocks, QStringList{"2 write 43 4093tax81726354"});
 }
 
+void TestReturnFile::hugeDependantAmountsRecalculate_data()
+{
+    // A dependant's second amount as a file may hold it, and what the interview then holds:
+    // the whole amount kept to the range of its whole-number column.
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<int>("interview");
+    QTest::newRow("as a fuzzed file held it") << 7.08e16 << INT_MAX;
+    QTest::newRow("far below") << -7.08e16 << INT_MIN;
+    QTest::newRow("largest double") << std::numeric_limits<double>::max() << INT_MAX;
+    // What is not a number at all the file reads as 0.
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << 0;
+    QTest::newRow("just past the range") << 2147483648.0 << INT_MAX;
+    QTest::newRow("at the range") << 2147483647.75 << INT_MAX;
+    QTest::newRow("ordinary") << 420.9 << 420;
+}
+
+void TestReturnFile::hugeDependantAmountsRecalculate()
+{
+    // The batch mode loads and recalculates every file: the recalculation writes the
+    // dependants back into the interview, and a file's amount must not make that undefined.
+    QFETCH(double, amount);
+    QFETCH(int, interview);
+    FamilyTaxData family(0);
+    fillSingleReturn(family);
+    bringToLoadedState(family);
+    family.dependants().AllocData(DependantInfoStruct::kDefaultRecords);
+    family.dependants().record(0).otherAmount = 8765.25;
+    QByteArray bytes = saveToBytes(family);
+    QByteArray marker;
+    {
+        MyDataStream ar(&marker, QIODevice::WriteOnly);
+        ar.setFloatingPointPrecision(QDataStream::DoublePrecision);
+        ar << 8765.25 << amount;
+    }
+    const int at = bytes.indexOf(marker.left(8));
+    QVERIFY(at > 0);
+    bytes.replace(at, 8, marker.mid(8));
+    FamilyTaxData read(0);
+    QCOMPARE(loadFromBytes(read, bytes), 0);
+    read.Recalculate(-1, nullptr);
+    auto *wizard = dynamic_cast<CWizData_Dependant *>(
+        read.taxpayer()->findWizardData(WizardType::Dependants, false));
+    QVERIFY(wizard);
+    QCOMPARE(int(wizard->dependants.intAt(0, 8)), interview);
+}
+
+void TestReturnFile::saveRefusesAnotherUsersLink()
+{
+    // Another user put a link under the name a return is saved as, in a folder both may
+    // write, to a file of this user's: the save is refused and that file stays as it was.
+    QTemporaryDir dir;
+    const QString victim = dir.filePath("mine/victim.r25");
+    QVERIFY(QDir().mkpath(dir.filePath("mine")));
+    QFile mine(victim);
+    QVERIFY(mine.open(QIODevice::WriteOnly));
+    QCOMPARE(mine.write("the user's own file"), qint64(19));
+    mine.close();
+    const QString shared = dir.filePath("shared");
+    QVERIFY(QDir().mkpath(shared));
+    const QString saveAs = shared + "/Tremblay 2025.r25";
+    QVERIFY(QFile::link(victim, saveAs));
+    if (::lchown(QFile::encodeName(saveAs).constData(), 65534, 65534) != 0)
+        QSKIP("A link of another user needs root to be made (lchown); this test runs as a user "
+              "who cannot give a file away.");
+    QVERIFY(QFile::setPermissions(shared, QFileDevice::Permissions(0x7777)));
+
+    FamilyTaxData family(0);
+    fillSingleReturn(family);
+    bringToLoadedState(family);
+    QCOMPARE(saveReturnFile(family, saveAs, kEdition), 121);
+    QVERIFY(mine.open(QIODevice::ReadOnly));
+    QCOMPARE(mine.readAll(), QByteArray("the user's own file"));
+    QCOMPARE(QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                    QDir::NoDotAndDotDot),
+             QStringList{"Tremblay 2025.r25"});
+    QVERIFY(QFileInfo(saveAs).isSymLink());
+}
+
+void TestReturnFile::nameAtTheLengthLimitSaves()
+{
+    // A return named with the most bytes a name may have opens, saves and opens again.
+    QTemporaryDir dir;
+    const QString name = QString(251 - 2, QLatin1Char('e')) + QString::fromUtf8("\xc3\xa9.r25");
+    QCOMPARE(QFile::encodeName(name).size(), 255);
+    const QString path = dir.filePath(name);
+    FamilyTaxData family(0);
+    fillSingleReturn(family);
+    bringToLoadedState(family);
+    QCOMPARE(saveReturnFile(family, path, kEdition), 0);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), saveToBytes(family));
+    file.close();
+    int result = -1;
+    m_presenter->queueText(kPassword);
+    std::unique_ptr<FamilyTaxData> loaded = loadReturnFile(path, &result, kEdition);
+    QCOMPARE(result, 0);
+    QCOMPARE(saveReturnFile(*loaded, path, kEdition), 0);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), saveToBytes(*loaded));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+}
+
 void TestReturnFile::nanDependantAmountsReadAsZero()
 {
     FamilyTaxData family(0);
@@ -1398,51 +1506,51 @@ void TestReturnFile::committedReturnsSaveUnchanged_data()
         const char *digest;
     } rows[] = {
         {"tests/fixtures/returns", "ab-dividends.r25",
-         "5b43f20b5e158df9aa24a1a976cbfeb0eba6cad92da1e14055b7945b42be80f9"},
+         "ce15093392dced6570b6a6b2e3f0dd0411678a9b50e4a9ac1dcfaa1bb837779a"},
         {"tests/fixtures/returns", "bc-25021.r25",
-         "e9b59ddd13c833f8ed05f48d5f03fad87452447b13551ae8cfffaa92341c7da1"},
+         "14ba460eca5a6e37a089420b48c064106776e2b9332c4a5bb3f0d52cb0651622"},
         {"tests/fixtures/returns", "bc-payroll-rrsp.r25",
-         "1757b3e22590de68e98f11c65143703ecafb204dd875a46ca9e860d8c1c8d7f2"},
+         "300cb147efbab37e62d75096a0d1ba063795dcbbaf149477b69b281f29b12c5f"},
         {"tests/fixtures/returns", "mb-single-parent.r25",
-         "22354a6fa2b22f4f7e6b7d1402747ca1de09c811be6f6268c66589a009a5356b"},
+         "5ad4c657f689043dc4a10fe17a344c80619085f4ef03840ab737609840f20532"},
         {"tests/fixtures/returns", "nb-70000.r25",
-         "8b60962e45009f91255a59d3ce1a021d502695cabbfd2f83be532f03f496de31"},
+         "8696ee1b4a1da158a318a881ba6b6acc79bc6ce1836a5dfa1bdbf23a45adccc4"},
         {"tests/fixtures/returns", "nb-dividends.r25",
-         "c1793bd9738921f490554acefe50c2d8e4b1d3e27e507f069dc1492959023c5e"},
+         "3d8db2401fca13517d89e7eefe566f7a66fac069d65a07a67bc780aa1331515f"},
         {"tests/fixtures/returns", "nl-30000.r25",
-         "40f5ac9f4e7a70ef7639fa1a7ead6aded950ee4188e8e31f5eb692b5ad733360"},
+         "ba4c68969ca76765ff721594f16f0b883dc9b5199b0e9f19b39766013b1de643"},
         {"tests/fixtures/returns", "nl-dividends.r25",
-         "c8bd45a6991d33b073571025936f2e2ad87b6cce8b2eb7366fab8cf502f4bdf9"},
+         "3ed83fbffe709616f243c00178d99a287b307ccd041c910a5c6d69aec1038d57"},
         {"tests/fixtures/returns", "ns-20000.r25",
-         "89af6c9f9187be50b3ee7526b20e1349cb61cbddd2ab3f5e97eeae810e842bc8"},
+         "d33b2b58652d525ea414caac33526d9c4c832698f8c182d328909b5e2e94985b"},
         {"tests/fixtures/returns", "ns-50000.r25",
-         "e1075005231a9f60defe04846af6292ceeb177e6f0179a0dffcda7c1f30366b3"},
+         "4a24594bf18505ef9b6dbf6ffac47146a4ef396bc6656d361f4b46eb4c394f16"},
         {"tests/fixtures/returns", "nt-dividends.r25",
-         "8e8f8c92b369055e799458c40459ebd3124254a5d5f3cd1f976fd7ab5dc528ab"},
+         "d4289aff13b7abceabfdb30a47d241cc684f131667bc379f166ef4c7a2ab5b1f"},
         {"tests/fixtures/returns", "nu-dividends.r25",
-         "27e0550e7a03ca90d87bb483333afa566505599499e44855f61ae09f77b42373"},
+         "7df3dfa4d3b86384d6ba3dd36391e77d1b99eec7c33023fef0b71a7f51e372d4"},
         {"tests/fixtures/returns", "on-200000.r25",
-         "4e75119adec27f17c160fb762634dbe9d5be1a1cf65d3d19922844d662c5cb24"},
+         "d8980450ad1b995058ed74f65e00b2ca5c22f35b1b4f00d55ac9ec8f296dd8a5"},
         {"tests/fixtures/returns", "on-60000.r25",
-         "7df61a0f9482cd9f6c996e7d3dad9f658b92f801623ad358778d46080258f018"},
+         "a8f793069a8ab4fdecf8912700c1b956944ba2986d942477716b96d24a62b352"},
         {"tests/fixtures/returns", "on-single-parent.r25",
-         "2413ef33167b164f0327bfc51ca3f7139465a932a376fe52d2ca505af6f982f5"},
+         "11d9bc37e9537cb70100b5b94872403b546d01220d28fa0786380003e5a35810"},
         {"tests/fixtures/returns", "pe-27000.r25",
-         "3f0830b782d5dc042dc7cc793d318fafbf0d14a9afbc35e53931a02c65d5d47c"},
+         "1ab852ab0861b5e2ac7a5b1dc3ebaa925c70d04fe91216ad89698d3302f92368"},
         {"tests/fixtures/returns", "qc-50000.r25",
-         "e4aae3f92c6832996dada4b1b389271d1af28574e01735b9ad2521e1026273e8"},
+         "0aafd5623f58f6ded8e20e664183449da8ca67fe98fd5d021ff23961ae8861d3"},
         {"tests/fixtures/returns", "sk-single-parent.r25",
-         "9db7607850dc59d04dde124c2c923ae49ea8dafd19a417215fbe27561bc0bb2b"},
+         "29e68f0851673e356704b2486e9065cb62651b216e8f803a17a97a8e84112b1f"},
         {"tests/fixtures/returns", "yt-180000.r25",
-         "1b132c2da48c5533646975ee4a107ea83f219b1edf9ed6828a36917f5bdccfc6"},
+         "9150ecd1dba6d66360ec63d7b176f521cc5259ecba0d029b607cbb99c541a2c8"},
         {"tests/fixtures/returns", "yt-single-parent.r25",
-         "10bef35b11bb954503fdf5071c4f05fde1a498529c1f1a0135430252f00c07f6"},
+         "07810791d249a13d5c69f726a72453cef7e8072987e03664940659ef81092a6a"},
         {"fuzz/seeds", "archives.r25",
-         "d223b09ec54490dfc454d4502481492ba6991a1bfa7b109dd63f13189bf95e99"},
+         "75f458621ff608b892e2d8ffbb43ef957eebc59a3c450fde791525c5651fe755"},
         {"fuzz/seeds", "couple.r25",
-         "2987754e9b7e75a624efdb9e193f7b2f4bafd3d0de9b3c0002a32aa69f9cb260"},
+         "5f5d56155ce46bee911a427d91dd2b56b511b308cd634983cb5ead86ff65d32b"},
         {"fuzz/seeds", "single.r25",
-         "b4505cb2592b3869035eacd0ea782a6427b80cf3e886f3156363187c455d9885"},
+         "c3075ad84ee3713db43a067b7d461fbffaa23d0d1bcb399fd0ba85f85983cccd"},
     };
     for (const auto &row : rows) {
         QTest::newRow(row.name) << QString::fromLatin1(QV_SOURCE_DIR "/%1/%2")

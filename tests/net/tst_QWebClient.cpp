@@ -45,6 +45,8 @@ private slots:
     void drippingReply();
     void endlessChunkedReply_data();
     void endlessChunkedReply();
+    void endlessReplyMemory_data();
+    void endlessReplyMemory();
     void replySize_data();
     void replySize();
     void replyCutOff_data();
@@ -495,6 +497,95 @@ void TestQWebClient::endlessChunkedReply()
         const qint64 sent = m_server->endlessBytesSent();
         QVERIFY2(sent < maxBytes + qint64{4} * 1024 * 1024, qPrintable(QString::number(sent)));
     }
+}
+
+namespace {
+
+// A count of /proc/self/status ("VmRSS", "VmHWM") in bytes; -1 when it cannot be read.
+qint64 memoryCount(const QByteArray &key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key + ':'))
+            return line.mid(key.size() + 1).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return -1;
+}
+
+// Starts the peak count (VmHWM) again from what the process holds now.
+bool resetPeakMemory()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1 && clear.flush();
+}
+
+} // namespace
+
+void TestQWebClient::endlessReplyMemory_data()
+{
+    // Every road a reply comes in by, plain and secure.
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<bool>("secure");
+    for (const bool secure : {false, true}) {
+        const char *scheme = secure ? "https" : "http";
+        for (const char *road : {"soap post", "form post", "data post", "download"})
+            QTest::addRow("%s %s", road, scheme) << QString(road) << secure;
+    }
+}
+
+void TestQWebClient::endlessReplyMemory()
+{
+    // An endless chunked reply as fast as a local server can send it: the client refuses it at
+    // its size limit and holds no more than a little beyond it meanwhile, however far the
+    // server would go.
+    QFETCH(QString, road);
+    QFETCH(bool, secure);
+    LocalServer secureServer;
+    LocalServer *server = m_server.get();
+    if (secure) {
+        QVERIFY(secureServer.listen(m_certs.serverConfiguration()));
+        server = &secureServer;
+    }
+    server->setResponse("/endless", LocalServer::Response::endlessChunked(QByteArray(4096, 'e')));
+    QTemporaryDir dir;
+    const QString downloadPath = dir.filePath("download.bin");
+    const qint64 before = memoryCount("VmRSS");
+    if (before < 0 || !resetPeakMemory())
+        QSKIP("This kernel does not let the test read and reset the process's peak memory.");
+
+    QWebClient client(server->url("/endless"));
+    if (secure)
+        client.setSslConfiguration(m_certs.clientConfiguration());
+    QElapsedTimer clock;
+    clock.start();
+    bool replied = true;
+    QByteArray reply = "unchanged";
+    QString text = "unchanged";
+    if (road == "soap post")
+        replied = client.postSoapXML("<e/>", "text/xml; charset=UTF-8", nullptr, nullptr, reply);
+    else if (road == "form post")
+        replied = client.post(text);
+    else if (road == "data post")
+        replied = client.postData("<e/>", "text/xml", reply);
+    else
+        replied = client.getDownloadFile(downloadPath);
+    const qint64 peak = memoryCount("VmHWM");
+
+    QVERIFY(!replied);
+    QCOMPARE(client.errorString(),
+             QString("The reply from 127.0.0.1 is larger than 2097152 bytes."));
+    QCOMPARE(client.error(), QWebClient::ReplyTooLarge);
+    QCOMPARE(reply, QByteArray("unchanged"));
+    QCOMPARE(text, QString("unchanged"));
+    QVERIFY(!QFileInfo::exists(downloadPath));
+    // Refused at its limit, not at the end of the overall limit or the server's own bound.
+    QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
+    const qint64 grown = peak - before;
+    QVERIFY2(
+        grown < qint64{64} * 1024 * 1024,
+        qPrintable(QStringLiteral("peak memory grew by %1 MB").arg(grown / (qint64{1024} * 1024))));
 }
 
 void TestQWebClient::replySize_data()

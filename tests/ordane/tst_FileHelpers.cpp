@@ -6,8 +6,75 @@
 #include "ordane/PrivateFiles.h"
 #include "ordane/RegularFile.h"
 #include "ordane/SafeFileWriter.h"
+#include "ordane/SaveRecord.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(RegularFileRead)
+
+namespace {
+
+// The user nobody: the owner the tests give to what "another user" made.
+constexpr uid_t kOtherUser = 65534;
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+// Gives the link itself (not what it names) to another user; false where this process may
+// not (it is not root).
+bool giveLinkToOtherUser(const QString &link)
+{
+    return ::lchown(QFile::encodeName(link).constData(), kOtherUser, kOtherUser) == 0;
+}
+
+// A SafeFile that notes each sync of a folder: which folder, and what the target held then.
+class RecordingSafeFile : public SafeFile
+{
+public:
+    RecordingSafeFile(const QString &path, const QString &watched)
+        : SafeFile(path), m_watched(watched)
+    {
+    }
+
+    struct Call
+    {
+        dev_t device = 0;
+        ino_t inode = 0;
+        QByteArray targetThen;
+    };
+    QList<Call> calls;
+
+protected:
+    bool syncFolder(int folderDescriptor) override
+    {
+        struct stat info;
+        Call call;
+        if (::fstat(folderDescriptor, &info) == 0) {
+            call.device = info.st_dev;
+            call.inode = info.st_ino;
+        }
+        call.targetThen = contentsOf(m_watched);
+        calls.append(call);
+        return SafeFile::syncFolder(folderDescriptor);
+    }
+
+private:
+    QString m_watched;
+};
+
+} // namespace
 
 class TestFileHelpers : public QObject
 {
@@ -21,6 +88,14 @@ private slots:
     void writtenFilesArePrivate();
     void writeInPieces_data();
     void writeInPieces();
+    void links_data();
+    void links();
+    void longNames_data();
+    void longNames();
+    void folderSyncedAfterRename();
+    void leftoversOfKilledSaves();
+    void replacingFile_data();
+    void replacingFile();
     void privateFolders();
     void privateStream();
     void narrowing();
@@ -179,6 +254,206 @@ void TestFileHelpers::writeInPieces()
     QCOMPARE(file.readAll(), end == "commit" ? expected : QByteArray("old content"));
     QCOMPARE(fileMode(path), 0600);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out.bin"});
+}
+
+void TestFileHelpers::links_data()
+{
+    // Where the link stands (a private folder, one others may write, a sticky shared one),
+    // whose it is, and whether a save through it reaches the file it names.
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<bool>("otherUsersLink");
+    QTest::addColumn<bool>("followed");
+    QTest::newRow("own link, private folder") << 0700 << false << true;
+    QTest::newRow("own link, folder of the user's alone") << 0755 << false << true;
+    QTest::newRow("own link, folder others may write") << 0777 << false << false;
+    QTest::newRow("own link, folder the group may write") << 0770 << false << false;
+    QTest::newRow("own link, sticky shared folder") << 01777 << false << false;
+    QTest::newRow("another user's link, private folder") << 0700 << true << false;
+    QTest::newRow("another user's link, sticky shared folder") << 01777 << true << false;
+}
+
+void TestFileHelpers::links()
+{
+    QFETCH(int, folderMode);
+    QFETCH(bool, otherUsersLink);
+    QFETCH(bool, followed);
+    QTemporaryDir dir;
+    // The user's own file elsewhere, and a folder holding a link to it under the name saved to.
+    const QString own = dir.filePath("own/return.r25");
+    QVERIFY(QDir().mkpath(dir.filePath("own")));
+    QVERIFY(writeFileSafely(own, "the user's return"));
+    const QString shared = dir.filePath("shared");
+    QVERIFY(QDir().mkpath(shared));
+    const QString link = shared + "/saved.r25";
+    QVERIFY(QFile::link(own, link));
+    if (otherUsersLink && !giveLinkToOtherUser(link))
+        QSKIP("A link of another user needs root to be made (lchown); this test runs as a "
+              "user who cannot give a file away.");
+    QVERIFY(setFileMode(shared, folderMode));
+
+    const bool saved = writeFileSafely(link, "new content");
+    QVERIFY(setFileMode(shared, 0700));
+    QCOMPARE(saved, followed);
+    // Followed: the linked file is replaced and the link kept. Refused: both stand as they were,
+    // and nothing was left beside either.
+    QCOMPARE(contentsOf(own),
+             followed ? QByteArray("new content") : QByteArray("the user's return"));
+    QCOMPARE(QFileInfo(link).symLinkTarget(), own);
+    QCOMPARE(entriesOf(shared), QStringList{"saved.r25"});
+    QCOMPARE(entriesOf(dir.filePath("own")), QStringList{"return.r25"});
+}
+
+void TestFileHelpers::longNames_data()
+{
+    QTest::addColumn<int>("length");
+    for (const int length : {1, 200, 248, 249, 250, 254, 255})
+        QTest::addRow("%d bytes", length) << length;
+}
+
+void TestFileHelpers::longNames()
+{
+    // A name up to the file system's limit is saved, written again and left alone.
+    QFETCH(int, length);
+    QTemporaryDir dir;
+    const QString name = QString(length - 4, QLatin1Char('n')) + ".r25";
+    const QString path = dir.filePath(name.right(length));
+    QVERIFY(writeFileSafely(path, "first"));
+    QVERIFY(writeFileSafely(path, "second"));
+    QCOMPARE(contentsOf(path), QByteArray("second"));
+    QCOMPARE(entriesOf(dir.path()), QStringList{name.right(length)});
+}
+
+void TestFileHelpers::folderSyncedAfterRename()
+{
+    // Each commit syncs the folder the new file was renamed into, after the rename: the
+    // target holds the new bytes when the sync is made. Through a link, that is the folder of
+    // the linked file.
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath("files")));
+    const QString target = dir.filePath("files/return.r25");
+    QVERIFY(writeFileSafely(target, "old"));
+    const QString link = dir.filePath("link.r25");
+    QVERIFY(QFile::link(target, link));
+    struct stat folder;
+    QCOMPARE(::stat(QFile::encodeName(dir.filePath("files")).constData(), &folder), 0);
+    for (const QString &path : {target, link}) {
+        RecordingSafeFile file(path, target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray bytes = "saved through " + QFileInfo(path).fileName().toUtf8();
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+        QVERIFY(file.calls.isEmpty());
+        QVERIFY(file.commit());
+        QCOMPARE(file.calls.size(), 1);
+        QCOMPARE(file.calls[0].device, folder.st_dev);
+        QCOMPARE(file.calls[0].inode, folder.st_ino);
+        QCOMPARE(file.calls[0].targetThen, bytes);
+    }
+    // A commit that fails renames nothing and syncs nothing.
+    RecordingSafeFile refused(target, target);
+    QVERIFY(refused.open(QIODevice::WriteOnly));
+    refused.close();
+    QVERIFY(!refused.commit());
+    QVERIFY(refused.calls.isEmpty());
+}
+
+void TestFileHelpers::leftoversOfKilledSaves()
+{
+    // While a save runs its record names its temporary file and is locked; once it ends the
+    // record goes. A record whose save died (no lock) has its temporary file removed, and only
+    // a file of the temporary files' form: a record cannot name another.
+    QTemporaryDir dir;
+    const QString records = dir.filePath("records");
+    QVERIFY(QDir().mkpath(records));
+    const QString files = dir.filePath("files");
+    QVERIFY(QDir().mkpath(files));
+    SaveRecord::setFolder(records);
+    {
+        SafeFile file(files + "/return.r25");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write("half of it"), qint64(10));
+        QCOMPARE(entriesOf(records).size(), 1);
+        const QStringList beside = entriesOf(files);
+        QCOMPARE(beside.size(), 1);
+        QVERIFY(SaveRecord::isTemporaryName(QFile::encodeName(beside[0])));
+        QCOMPARE(contentsOf(records + '/' + entriesOf(records)[0]),
+                 QFile::encodeName(files + '/' + beside[0]) + '\n');
+        // A live save is left alone.
+        SaveRecord::removeLeftovers();
+        QCOMPARE(entriesOf(files), beside);
+        QVERIFY(file.commit());
+    }
+    QCOMPARE(entriesOf(records), QStringList());
+    QCOMPARE(entriesOf(files), QStringList{"return.r25"});
+
+    // Records as a killed save leaves them: unlocked, naming a temporary file, or something
+    // that is not one.
+    const auto plant = [&](const QString &record, const QByteArray &text) {
+        QFile file(records + '/' + record);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(text), qint64(text.size()));
+    };
+    const QByteArray leftover = QFile::encodeName(files) + "/.qvsave-abcdefghij12";
+    QVERIFY(writeFileSafely(QFile::decodeName(leftover), "a whole copy of a return"));
+    plant("save-1.pending", leftover + '\n');
+    plant("save-2.pending", QFile::encodeName(files) + "/return.r25\n");
+    plant("save-3.pending", leftover.left(leftover.size() - 3));
+    plant("save-4.pending", QFile::encodeName(files) + "/.qvsave-gone00000000\n");
+    SaveRecord::removeLeftovers();
+    SaveRecord::setFolder(QString());
+    QCOMPARE(entriesOf(files), QStringList{"return.r25"});
+    QCOMPARE(entriesOf(records), QStringList());
+}
+
+void TestFileHelpers::replacingFile_data()
+{
+    // What stands at the name first; the file it may lead to keeps its bytes.
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("nothing") << "nothing";
+    QTest::newRow("an old file") << "file";
+    QTest::newRow("a link to another file") << "link";
+    QTest::newRow("a hard link to another file") << "hard link";
+    QTest::newRow("another user's file") << "other user's file";
+}
+
+void TestFileHelpers::replacingFile()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString victim = dir.filePath("victim.txt");
+    QVERIFY(writeFileSafely(victim, "not to be touched"));
+    const QString path = dir.filePath("result.txt");
+    if (kind == "file") {
+        QVERIFY(writeFileSafely(path, "old result"));
+    } else if (kind == "link") {
+        QVERIFY(QFile::link(victim, path));
+    } else if (kind == "hard link") {
+        QCOMPARE(::link(QFile::encodeName(victim).constData(), QFile::encodeName(path).constData()),
+                 0);
+    } else if (kind == "other user's file") {
+        QVERIFY(writeFileSafely(path, "theirs"));
+        QVERIFY(setFileMode(path, 0666));
+        if (::chown(QFile::encodeName(path).constData(), kOtherUser, kOtherUser) != 0)
+            QSKIP("A file of another user needs root to be made (chown); this test runs as a "
+                  "user who cannot give a file away.");
+    }
+    const int descriptor = createReplacingFile(path);
+    QVERIFY(descriptor >= 0);
+    QCOMPARE(::write(descriptor, "result", 6), ssize_t(6));
+    QCOMPARE(::close(descriptor), 0);
+    QCOMPARE(contentsOf(path), QByteArray("result"));
+    QCOMPARE(contentsOf(victim), QByteArray("not to be touched"));
+    struct stat info;
+    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &info), 0);
+    QVERIFY(S_ISREG(info.st_mode));
+    QCOMPARE(info.st_uid, ::geteuid());
+    QCOMPARE(int(info.st_nlink), 1);
+    QCOMPARE(fileMode(path), 0600);
+    QCOMPARE(entriesOf(dir.path()), (QStringList{"result.txt", "victim.txt"}));
+    // A folder at the name is never replaced.
+    QVERIFY(QDir().mkpath(dir.filePath("folder")));
+    QCOMPARE(createReplacingFile(dir.filePath("folder")), -1);
+    QVERIFY(QFileInfo(dir.filePath("folder")).isDir());
+    QCOMPARE(entriesOf(dir.path()), (QStringList{"folder", "result.txt", "victim.txt"}));
 }
 
 void TestFileHelpers::writtenFilesArePrivate()

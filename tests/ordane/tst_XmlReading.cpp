@@ -12,8 +12,11 @@ class TestXmlReading : public QObject
 private slots:
     void nestingDepth_data();
     void nestingDepth();
+    void mostAttributes_data();
+    void mostAttributes();
     void parse_data();
     void parse();
+    void longParseLetsTheLoopRun();
     void handle();
     void prefixedChild_data();
     void prefixedChild();
@@ -28,6 +31,29 @@ namespace {
 QByteArray nested(int depth, const QByteArray &open = "<a>", const QByteArray &close = "</a>")
 {
     return open.repeated(depth) + close.repeated(depth);
+}
+
+// One element with count attributes of distinct names.
+QByteArray manyAttributes(int count)
+{
+    QByteArray text = "<e";
+    for (int i = 0; i < count; ++i)
+        text += " a" + QByteArray::number(i, 36) + "=''";
+    return text + "/>";
+}
+
+// A reply of the filing service's form whose envelope declares 36 namespaces and whose
+// elements carry further attributes.
+QByteArray replyWithManyAttributes()
+{
+    QByteArray envelope = "<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/"
+                          "envelope/\"";
+    for (int i = 0; i < 35; ++i)
+        envelope += " xmlns:ns" + QByteArray::number(i) +
+                    "=\"urn:quorvandelle:test:" + QByteArray::number(i) + '"';
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + envelope +
+           "><soapenv:Body><ns1:Result code=\"0\" lang=\"en\" when=\"2026-03-03\">"
+           "<ns1:Text>Accepted</ns1:Text></ns1:Result></soapenv:Body></soapenv:Envelope>";
 }
 } // namespace
 
@@ -59,6 +85,29 @@ void TestXmlReading::nestingDepth()
     QCOMPARE(xmlNestingDepth(text), depth);
 }
 
+void TestXmlReading::mostAttributes_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("attributes");
+    QTest::newRow("none") << QByteArray("<r><a/>text = 1</r>") << 0;
+    QTest::newRow("per element, not added up")
+        << QByteArray("<r a='1'><b c='1' d=\"2\"/><e f='3'></e></r>") << 2;
+    QTest::newRow("quoted = counts nothing") << QByteArray("<a x='a=b=c' y=\"=\"/>") << 2;
+    QTest::newRow("end tag and comment count nothing")
+        << QByteArray("<a></a x='1' y='2' z='3'><!-- <b p='1' q='2'/> -->") << 0;
+    QTest::newRow("namespaced reply") << replyWithManyAttributes() << 36;
+    QTest::newRow("at the limit") << manyAttributes(128) << 128;
+    QTest::newRow("one over stops at limit + 1") << manyAttributes(129) << 129;
+    QTest::newRow("200,000 stop at limit + 1") << manyAttributes(200000) << 129;
+}
+
+void TestXmlReading::mostAttributes()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, attributes);
+    QCOMPARE(xmlMostAttributes(text), attributes);
+}
+
 void TestXmlReading::parse_data()
 {
     QTest::addColumn<QByteArray>("text");
@@ -83,6 +132,12 @@ void TestXmlReading::parse_data()
     QTest::newRow("1 MB of text") << QByteArray(1 << 20, 'x') << false << QString("*");
     QTest::newRow("1 MB inside an element")
         << "<a>" + QByteArray(1 << 20, 'x') + "</a>" << true << QString();
+    QTest::newRow("a reply of 36 namespaces") << replyWithManyAttributes() << true << QString();
+    QTest::newRow("attributes at the limit") << manyAttributes(128) << true << QString();
+    const QString tooMany = "An element of the XML has more than 128 attributes.";
+    QTest::newRow("one attribute too many") << manyAttributes(129) << false << tooMany;
+    // TinyXML would check each against all before it, for minutes; refused before it starts.
+    QTest::newRow("200,000 attributes") << manyAttributes(200000) << false << tooMany;
 }
 
 void TestXmlReading::parse()
@@ -102,6 +157,32 @@ void TestXmlReading::parse()
         QCOMPARE(why, error);
         QVERIFY(!doc.RootElement()); // TinyXML never saw it
     }
+}
+
+void TestXmlReading::longParseLetsTheLoopRun()
+{
+    // A long reply read on the main thread: its events still run while TinyXML works, so a
+    // window would paint. A timer of this thread counts the turns of its loop.
+    QByteArray text = "<r>";
+    while (text.size() < 2 * 1024 * 1024)
+        text += "<e a='1' b='2'>x</e>";
+    text += "</r>";
+    int turns = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, [&turns] { ++turns; });
+    ticker.start(0);
+    TiXmlDocument doc;
+    QString why;
+    QVERIFY2(parseXmlDocument(doc, text, &why), qPrintable(why));
+    ticker.stop();
+    QVERIFY(turns > 0);
+    QCOMPARE(QByteArray(doc.RootElement()->FirstChildElement()->GetText()), QByteArray("x"));
+    // A short text is parsed at once, without a loop.
+    turns = 0;
+    ticker.start(0);
+    QVERIFY(parseXmlDocument(doc, "<r><e/></r>"));
+    ticker.stop();
+    QCOMPARE(turns, 0);
 }
 
 void TestXmlReading::handle()
@@ -216,5 +297,5 @@ void TestXmlReading::childInt()
     QCOMPARE(getElementSubEleStringAsInt(doc.RootElement(), "n", -1), value);
 }
 
-QTEST_APPLESS_MAIN(TestXmlReading)
+QTEST_GUILESS_MAIN(TestXmlReading)
 #include "tst_XmlReading.moc"

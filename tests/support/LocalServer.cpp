@@ -165,20 +165,24 @@ void startDrip(QTcpSocket *socket, const LocalServer::Response &response)
     timer->start(response.intervalMs);
 }
 
-// Keeps a little queued for the client, chunk after chunk, until it goes or the bound passes.
-// Every byte the system took from the socket is added to sent.
+// Keeps the socket's queue topped up, chunk after chunk, each time the system takes bytes from
+// it, so the client gets the reply as fast as a local server can send it, until the client goes
+// or the bound passes. What waits in the server stays under kEndlessQueueBytes. Every byte the
+// system took from the socket is added to sent.
 void startEndless(QTcpSocket *socket, const LocalServer::Response &response,
                   std::atomic<qint64> *sent)
 {
-    QObject::connect(socket, &QIODevice::bytesWritten, socket,
-                     [sent](qint64 bytes) { sent->fetch_add(bytes); });
-    socket->write(headBytes(response));
+    constexpr qint64 kEndlessQueueBytes = qint64{256} * 1024;
     const QByteArray chunk =
         QByteArray::number(response.body.size(), 16) + "\r\n" + response.body + "\r\n";
+    // Several chunks per write, so the loop's turns are not what limits the rate.
+    QByteArray batch;
+    while (batch.size() < 64 * 1024)
+        batch += chunk;
     auto *timer = new QTimer(socket);
     QElapsedTimer clock;
     clock.start();
-    QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, chunk, clock] {
+    const auto topUp = [socket, timer, batch, clock] {
         if (clock.hasExpired(LocalServer::endlessStopMs)) {
             timer->stop();
             socket->abort();
@@ -188,14 +192,29 @@ void startEndless(QTcpSocket *socket, const LocalServer::Response &response,
             timer->stop();
             return;
         }
-        for (int i = 0; i < 4 && socket->bytesToWrite() < qint64{4} * chunk.size(); ++i) {
-            if (socket->write(chunk) < 0) {
+        // A secure socket may pass what it is given on at once: its encrypted queue counts, and
+        // a few batches a turn are the most, so the loop never spins on a queue that stays low.
+        const auto *secure = qobject_cast<QSslSocket *>(socket);
+        for (int i = 0; i < 4; ++i) {
+            const qint64 queued =
+                socket->bytesToWrite() + (secure ? secure->encryptedBytesToWrite() : 0);
+            if (queued >= kEndlessQueueBytes - batch.size())
+                return;
+            if (socket->write(batch) < 0) {
                 timer->stop();
                 return;
             }
         }
+    };
+    QObject::connect(socket, &QIODevice::bytesWritten, socket, [sent, topUp](qint64 bytes) {
+        sent->fetch_add(bytes);
+        topUp();
     });
-    timer->start(1);
+    socket->write(headBytes(response));
+    topUp();
+    // The time bound is also checked while the client reads nothing.
+    QObject::connect(timer, &QTimer::timeout, socket, topUp);
+    timer->start(50);
 }
 
 } // namespace

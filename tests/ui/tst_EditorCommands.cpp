@@ -130,7 +130,7 @@ private slots:
     void addTaxForm();
 
     void addTaxFormFailed();
-    void minimumTaxThroughAddForm();
+    void minimumTaxWithoutAddingTheT691();
     void changeFormOrderRefreshesTree();
 
     void slipSummaryFileAndLink();
@@ -634,29 +634,28 @@ void TestEditorCommands::addTaxForm()
     }
 }
 
-void TestEditorCommands::minimumTaxThroughAddForm()
+void TestEditorCommands::minimumTaxWithoutAddingTheT691()
 {
-    // A large capital gain on Schedule 3: without a T691 only the regular tax is computed;
-    // the T691 the person adds through the command brings the minimum tax into line 41700.
+    // A large capital gain on Schedule 3: the recalculation makes the T691 the return needs
+    // and brings the minimum tax into line 41700, with no form added by hand; the person cannot
+    // remove the T691 while the return needs it.
     Form_Return *editor = openEditor(EditorFixture::singleReturn());
     IndividualTaxData *taxpayer = editor->family()->taxpayer();
+    QVERIFY(!taxpayer->findFormEntry(FormType::T691, 0, false));
     auto *sch3 = static_cast<TaxData_Sch3 *>(taxpayer->getForm(FormType::SCH3, 0, true));
     sch3->dispositions.amountAt(0, 0) = 2000000;
-    editor->family()->Recalculate(-1, nullptr);
+    // As after a change typed on the schedule's page: the return is recalculated and the tree
+    // shows the forms it made.
+    editor->onSignalCalc(sch3, nullptr);
     auto *t1 = static_cast<TaxData_T1New *>(taxpayer->getForm(FormType::T1, 0, false));
-    const double regular = t1->f41700;
-    QCOMPARE(double(t1->minimumTaxAddition), 0.0);
-
-    ModalDriver driver;
-    ModalAction action;
-    action.fills.insert(QStringLiteral("edtFilter"), QStringLiteral("T691"));
-    action.button = QStringLiteral("OK");
-    driver.queue(action);
-    m_fixture->action("actionAdd_a_Tax_Form")->trigger();
-    QCOMPARE(driver.pendingActions(), 0);
     auto *t691 = static_cast<TaxData_T691New *>(taxpayer->getForm(FormType::T691, 0, false));
     QVERIFY(t691);
-    // The command recalculated: the whole gain counts, at 20.5% above the exemption.
+    QCOMPARE(taxpayer->countFormsOfType(FormType::T691), 1);
+    // The regular tax after the foreign tax credit and the other credits (line 40600 less
+    // 41000 and 41200), which the minimum tax tops up.
+    const double regular = FederalTaxRules::roundCents(t1->f40600 - t1->f41000 - t1->f41200);
+    QCOMPARE(double(t1->minimumTaxAddition), double(t691->minimumTax));
+    // The whole gain counts, at 20.5% above the exemption.
     QCOMPARE(double(t691->adjustedTaxableIncome),
              FederalTaxRules::roundCents(t1->f26000 + 1000000));
     QCOMPARE(double(t691->minimumAmount),
@@ -667,6 +666,14 @@ void TestEditorCommands::minimumTaxThroughAddForm()
     QCOMPARE(double(t1->f41700), FederalTaxRules::roundCents(regular + t691->minimumTax));
     QCOMPARE(double(t1->f41700),
              FederalTaxRules::roundCents(t691->minimumAmount - t1->foreignTaxCredit));
+
+    const int forms = taxpayer->m_formList.size();
+    select(editor, FolderView::KindForm,
+           firstEntryOfType(taxpayer->m_formList, FormType::T691)->id);
+    m_fixture->action("actionRemove_Selected_Form_Schedule")->trigger();
+    QCOMPARE(shown(), QStringList{"This tax form can NOT be removed, because it's mandatory or "
+                                  "necessary for other tax slips/forms."});
+    QCOMPARE(taxpayer->m_formList.size(), forms);
 }
 
 void TestEditorCommands::addTaxFormFailed()

@@ -1,0 +1,66 @@
+// Saving what loaded, under libFuzzer: any bytes are read; a file that loads is saved through
+// the program's save into a real file, loaded again and saved again, and both saves must give
+// the same bytes (a save that changes on every round would drift a return a little each time).
+#include "FuzzSupport.h"
+#include "ScriptedPresenter.h"
+#include "efile/BarcodeArchiveSource.h"
+#include "model/FamilyTaxData.h"
+#include "model/ReturnFile.h"
+#include "ordane/MyDataStream.h"
+#include "ordane/RegularFile.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace {
+ScriptedPresenter *s_presenter = nullptr;
+QString s_path;
+
+// The bytes saved of family, or the trap: what loaded whole must save.
+QByteArray saveAndRead(FamilyTaxData &family)
+{
+    if (saveReturnFile(family, s_path, 2) != 0)
+        __builtin_trap();
+    QByteArray bytes;
+    if (readRegularFile(s_path, bytes) != RegularFileRead::Read)
+        __builtin_trap();
+    return bytes;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    startReturnFuzzing("fuzz_saveload");
+    static ScriptedPresenter presenter;
+    s_presenter = &presenter;
+    // The program's saves carry the barcode archive that filing builds.
+    installBarcodeArchiveSource();
+    // A folder in memory where there is one: each input is saved twice, each save synced.
+    static QTemporaryDir folder(QDir("/dev/shm").exists() ? "/dev/shm/fuzz_saveload-XXXXXX"
+                                                          : QString());
+    s_path = folder.filePath("saved.r25");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size));
+    FamilyTaxData family(0);
+    MyDataStream in(bytes);
+    if (family.Serialize(2, in) == 0) {
+        const QByteArray first = saveAndRead(family);
+        int result = -1;
+        std::unique_ptr<FamilyTaxData> again = loadReturnFile(s_path, &result, 2);
+        if (result != 0 || !again)
+            __builtin_trap();
+        if (saveAndRead(*again) != first)
+            __builtin_trap();
+    }
+    s_presenter->clear();
+    return 0;
+}

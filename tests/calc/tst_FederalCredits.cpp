@@ -1,0 +1,374 @@
+// Whole returns through the recalculation, for the federal credits and deductions a person
+// types or the return's dates decide: home accessibility expenses up to their limit, the child
+// care expenses of the T778's Part B, the personal amounts of a newcomer or emigrant prorated
+// by the days in Canada, and the Canada workers benefit of a resident of Quebec. Each row's
+// lines are worked out by hand beside it from the figures of docs/TaxFigures2025.md, as the
+// paper forms work them; amounts are rounded to the cent at each line. Where a row asserts
+// line 42800 its Ontario working is given too (ON428: 5.05% to 52,886, 9.15% above; basic
+// personal amount 12,747 x 5.05% = 643.7235, 643.72; the tax reduction 2 x (294 + 544 for each
+// child under 19) less the tax; the LIFT credit; the health premium on taxable income).
+#include <QtTest>
+
+#include "CalcFixture.h"
+#include "LinkedReturn.h"
+#include "TestMain.h"
+#include "marrow/DependantInfoStruct.h"
+#include "marrow/FederalForms.h"
+#include "marrow/FederalSchedules.h"
+#include "marrow/FieldDescriptions.h"
+#include "marrow/FormTables.h"
+#include "marrow/TypeCodes.h"
+#include "model/FamilyTaxData.h"
+
+#include <vector>
+
+using namespace CalcFixture;
+using namespace ProvinceCode;
+
+namespace {
+
+using Return = LinkedReturn;
+
+const QDate kBornAt40(1985, 3, 1);
+const QDate kBornAt70(1955, 3, 1);
+
+// Ontario, born 1985, one T4 of the earnings with box 14 only (no payroll deductions, no tax
+// deducted): the credit amounts are the basic personal amount 16,129 and the Canada employment
+// amount 1,471.
+TaxData_T1New *employee(Return &r, double earnings, int province = ON, int maritalStatus = 4)
+{
+    TaxData_T1New *t1 = r.setUp(province, kBornAt40, maritalStatus);
+    Return::addSlip(r.person(), SlipType::T4, {{"box14", earnings}});
+    return t1;
+}
+
+// Home accessibility expenses typed on the line 31285 chart.
+void accessibility(Return &r, double expenses)
+{
+    employee(r, 60000);
+    form<TaxData_Sch12_2016>(r.person(), FormType::SCH12HA)->eligibleExpenses = expenses;
+}
+
+// The T778 with the expenses paid and Part B's children counted.
+void childCare(Return &r, double expenses, int under7, int withDisability, int from7To16)
+{
+    auto *t778 = form<TaxData_T778New>(r.person(), FormType::T778);
+    t778->amount = expenses;
+    t778->childrenUnder7 = under7;
+    t778->childrenWithDisability = withDisability;
+    t778->childrenFrom7To16 = from7To16;
+}
+
+// One child in the dependants block: born on the date, the person's son.
+void child(Return &r, const QDate &born)
+{
+    DependantInfoStruct &dependants = r.family.dependants();
+    dependants.AllocData(1);
+    dependants.record(0).birthDate = born;
+    dependants.record(0).relationship = 1;
+}
+
+const std::vector<WholeReturn> &rows()
+{
+    static const std::vector<WholeReturn> table = {
+        // Home accessibility expenses of 20,000, the chart's limit: 31285 = 20,000. Tax on
+        // 60,000: 57,375 x 14.5% = 8,319.375 + 2,625 x 20.5% = 538.125: 8,857.50. Credits
+        // (16,129 + 1,471 + 20,000) x 14.5% = 37,600 x 14.5% = 5,452.00; 42000 = 8,857.50 -
+        // 5,452.00 = 3,405.50. Ontario: 52,886 x 5.05% = 2,670.743 + 7,114 x 9.15% = 650.931:
+        // 3,321.67 less 643.72 = 2,677.95 (no reduction: 588 is less; LIFT 875 less 5% of
+        // 27,500 = 0); health premium on 60,000: 600; 42800 = 3,277.95. 43500 = 3,405.50 +
+        // 3,277.95 = 6,683.45.
+        {"ON, 60,000 with 20,000 of home accessibility expenses",
+         [](Return &r) { accessibility(r, 20000); },
+         {{"23600", 60000},
+          {"26000", 60000},
+          {"31285", 20000},
+          {"33500", 37600},
+          {"35000", 5452},
+          {"42000", 3405.5},
+          {"42800", 3277.95},
+          {"43500", 6683.45},
+          {"48500", 6683.45}}},
+        // 25,000 of expenses: the chart takes whichever is less of them and 20,000, so every
+        // line is the row above's.
+        {"ON, 60,000 with 25,000 of home accessibility expenses",
+         [](Return &r) { accessibility(r, 25000); },
+         {{"31285", 20000},
+          {"33500", 37600},
+          {"35000", 5452},
+          {"42000", 3405.5},
+          {"42800", 3277.95},
+          {"43500", 6683.45}}},
+        // A child of 10 (born 2015, counted among the children born 2009 to 2018) and 12,000
+        // of child care expenses. T778 Part B: basic limit 1 x 5,000 = 5,000; earned income
+        // 60,000 x 2/3 = 40,000; the least of 12,000, 5,000 and 40,000: 21400 = 5,000. Net and
+        // taxable income 55,000: tax 55,000 x 14.5% = 7,975.00; credits 17,600 x 14.5% =
+        // 2,552.00; 42000 = 5,423.00. Ontario: 52,886 x 5.05% = 2,670.743 + 2,114 x 9.15% =
+        // 193.431: 2,864.17 less 643.72 = 2,220.45 (no reduction: 2 x (294 + 544 for the
+        // child) = 1,676 is less; LIFT 875 less 5% of 22,500 = 0); health premium on 55,000:
+        // 600; 42800 = 2,820.45.
+        {"ON, 60,000, a child of 10 and 12,000 of child care",
+         [](Return &r) {
+             employee(r, 60000);
+             child(r, QDate(2015, 4, 1));
+             childCare(r, 12000, 0, 0, 1);
+         },
+         {{"15000", 60000},
+          {"21400", 5000},
+          {"23600", 55000},
+          {"26000", 55000},
+          {"35000", 2552},
+          {"42000", 5423},
+          {"42800", 2820.45},
+          {"43500", 8243.45}}},
+        // A child of 5 (born 2020, in 2019 or later): basic limit 8,000; 21400 = the least of
+        // 12,000, 8,000 and 40,000 = 8,000. Taxable 52,000: 52,000 x 14.5% = 7,540.00 -
+        // 2,552.00 = 4,988.00 (42000). Ontario: 52,000 x 5.05% = 2,626.00 less 643.72 =
+        // 1,982.28 (no reduction, 1,676 is less; LIFT 875 less 5% of 19,500 = 0) + health
+        // premium 600 = 2,582.28.
+        {"ON, 60,000, a child under 7 and 12,000 of child care",
+         [](Return &r) {
+             employee(r, 60000);
+             child(r, QDate(2020, 6, 1));
+             childCare(r, 12000, 1, 0, 0);
+         },
+         {{"21400", 8000},
+          {"23600", 52000},
+          {"26000", 52000},
+          {"35000", 2552},
+          {"42000", 4988},
+          {"42800", 2582.28},
+          {"43500", 7570.28}}},
+        // A child of 10 for whom the disability amount can be claimed: basic limit 11,000;
+        // 21400 = the least of 12,000, 11,000 and 40,000 = 11,000. Taxable 49,000: 49,000 x
+        // 14.5% = 7,105.00 - 2,552.00 = 4,553.00 (42000). Ontario: 49,000 x 5.05% = 2,474.50
+        // less 643.72 = 1,830.78 (no reduction, 1,676 is less); LIFT: 5.05% x 60,000 = 3,030,
+        // at most 875, less 5% x (49,000
+        // - 32,500) = 825: 50.00; 1,830.78 - 50.00 = 1,780.78, + health premium 600 =
+        // 2,380.78.
+        {"ON, 60,000, a child with the disability amount and 12,000 of child care",
+         [](Return &r) {
+             employee(r, 60000);
+             child(r, QDate(2015, 4, 1));
+             childCare(r, 12000, 0, 1, 0);
+         },
+         {{"21400", 11000},
+          {"23600", 49000},
+          {"26000", 49000},
+          {"35000", 2552},
+          {"42000", 4553},
+          {"42800", 2380.78},
+          {"43500", 6933.78}}},
+        // Earned income of 9,000 (the T4) beside 40,000 of interest (T5 box 13, not earned
+        // income); a child under 7 and 8,000 of expenses: basic limit 8,000, earned income
+        // 9,000 x 2/3 = 6,000; 21400 = the least of 8,000, 8,000 and 6,000 = 6,000. Total
+        // income 49,000, net and taxable 43,000: 43,000 x 14.5% = 6,235.00; credits (16,129 +
+        // 1,471) x 14.5% = 2,552.00; 42000 = 3,683.00. Ontario: 43,000 x 5.05% = 2,171.50 less
+        // 643.72 = 1,527.78; the tax reduction with the child, 2 x (294 + 544) = 1,676 less
+        // 1,527.78 = 148.22: 1,379.56 (LIFT 5.05% x 9,000 = 454.50 less 5% of 10,500 = 525: 0)
+        // + health premium on 43,000: 450; 42800 = 1,829.56.
+        {"ON, 9,000 earned and 40,000 of interest: two thirds of earned income binds",
+         [](Return &r) {
+             employee(r, 9000);
+             Return::addSlip(r.person(), SlipType::T5, {{"box13", 40000}});
+             child(r, QDate(2020, 6, 1));
+             childCare(r, 8000, 1, 0, 0);
+         },
+         {{"15000", 49000},
+          {"21400", 6000},
+          {"23600", 43000},
+          {"26000", 43000},
+          {"35000", 2552},
+          {"42000", 3683},
+          {"42800", 1829.56},
+          {"43500", 5512.56}}},
+        // No eligible child counted in Part B: the basic limit is 0, and so is 21400. Tax on
+        // 60,000 8,857.50 - 2,552.00 = 6,305.50.
+        {"ON, 60,000 and child care expenses without an eligible child counted",
+         [](Return &r) {
+             employee(r, 60000);
+             childCare(r, 12000, 0, 0, 0);
+         },
+         {{"21400", 0}, {"23600", 60000}, {"35000", 2552}, {"42000", 6305.5}}},
+        // Arrived on 1 October 2025: 92 days in Canada (1 October to 31 December) of 365. The
+        // basic personal amount 16,129 x 92 / 365 = 4,065.39; the Canada employment amount
+        // stays whole: 1,471. Credits (4,065.39 + 1,471) x 14.5% = 5,536.39 x 14.5% =
+        // 802.78; tax 20,000 x 14.5% = 2,900.00; 42000 = 2,097.22.
+        {"ON, arrived 1 October, 20,000",
+         [](Return &r) { employee(r, 20000)->entryDate = QDate(2025, 10, 1); },
+         {{"26000", 20000},
+          {"30000", 4065.39},
+          {"31260", 1471},
+          {"33500", 5536.39},
+          {"35000", 802.78},
+          {"42000", 2097.22}}},
+        // Left on 30 June 2025: 181 days in Canada (1 January to 30 June). 16,129 x 181 / 365
+        // = 7,998.22; credits (7,998.22 + 1,471) x 14.5% = 9,469.22 x 14.5% = 1,373.04; tax
+        // 30,000 x 14.5% = 4,350.00; 42000 = 2,976.96.
+        {"ON, left 30 June, 30,000",
+         [](Return &r) { employee(r, 30000)->departureDate = QDate(2025, 6, 30); },
+         {{"30000", 7998.22},
+          {"31260", 1471},
+          {"33500", 9469.22},
+          {"35000", 1373.04},
+          {"42000", 2976.96}}},
+        // 70, arrived on 1 July 2025 (184 days) with a pension of 30,000 (T4A box 16). Basic
+        // personal amount 16,129 x 184 / 365 = 8,130.78. Age amount as the guide for newcomers
+        // works it: the maximum 9,028 x 184 / 365 = 4,551.10 (A), the threshold 45,522 x 184 /
+        // 365 = 22,948.08 (B), 15% x (30,000 - 22,948.08) = 1,057.79 (C); A - C = 3,493.31.
+        // The pension income amount stays whole: 2,000. Credits (8,130.78 + 3,493.31 + 2,000)
+        // x 14.5% = 13,624.09 x 14.5% = 1,975.49; tax 30,000 x 14.5% = 4,350.00; 42000 =
+        // 2,374.51.
+        {"ON, 70, arrived 1 July, a pension of 30,000",
+         [](Return &r) {
+             r.setUp(ON, kBornAt70)->entryDate = QDate(2025, 7, 1);
+             Return::addSlip(r.person(), SlipType::T4A, {{"box16", 30000}});
+         },
+         {{"30000", 8130.78},
+          {"30100", 3493.31},
+          {"31400", 2000},
+          {"33500", 13624.09},
+          {"35000", 1975.49},
+          {"42000", 2374.51}}},
+        // Married, arrived on 1 October (92 days), the spouse's net income 1,000, the spouse
+        // amount claimed on Schedule 5: the base 16,129 prorated, 4,065.39, less 1,000: 30300 =
+        // 3,065.39. Credits (4,065.39 + 3,065.39 + 1,471) x 14.5% = 8,601.78 x 14.5% =
+        // 1,247.26; 42000 = 2,900.00 - 1,247.26 = 1,652.74.
+        {"ON, married, arrived 1 October, 20,000, the spouse amount",
+         [](Return &r) {
+             TaxData_T1New *t1 = employee(r, 20000, ON, 0);
+             t1->entryDate = QDate(2025, 10, 1);
+             t1->spouseNetIncome = 1000;
+             r.person().getForm(FormType::SCH5, 0, true);
+         },
+         {{"30000", 4065.39},
+          {"30300", 3065.39},
+          {"33500", 8601.78},
+          {"35000", 1247.26},
+          {"42000", 1652.74}}},
+        // Quebec, 15,000 of employment and Schedule 6, on Quebec's factors for a single person:
+        // 37.3% x (15,000 - 2,400) = 4,699.80, at most 3,812.06; less 20% x (15,000 -
+        // 14,170.05) = 165.99: 45300 = 3,646.07. Tax 15,000 x 14.5% = 2,175.00 is below the
+        // credits 2,552.00: 42000 = 0, no abatement; the refund is the benefit.
+        {"QC, 15,000 with Schedule 6",
+         [](Return &r) {
+             employee(r, 15000, QC);
+             form<TaxData_Sch6>(r.person(), FormType::SCH6);
+         },
+         {{"23600", 15000},
+          {"42000", 0},
+          {"44000", 0},
+          {"45300", 3646.07},
+          {"48200", 3646.07},
+          {"48400", 3646.07}}},
+        // Quebec, a single parent (a child of 10) with 12,000 of employment: 20% x (12,000 -
+        // 2,400) = 1,920.00, under the maximum 2,044.00; 12,000 is below 14,341.56: 45300 =
+        // 1,920.00.
+        {"QC, single parent, 12,000 with Schedule 6",
+         [](Return &r) {
+             employee(r, 12000, QC);
+             child(r, QDate(2015, 4, 1));
+             form<TaxData_Sch6>(r.person(), FormType::SCH6);
+         },
+         {{"23600", 12000}, {"42000", 0}, {"45300", 1920}, {"48400", 1920}}},
+    };
+    return table;
+}
+
+} // namespace
+
+class TestFederalCredits : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void wholeReturns_data();
+    void wholeReturns();
+    void childCareRowsAreTyped_data();
+    void childCareRowsAreTyped();
+    void provincesReceiveTheDays_data();
+    void provincesReceiveTheDays();
+};
+
+void TestFederalCredits::wholeReturns_data()
+{
+    QTest::addColumn<int>("index");
+    for (size_t i = 0; i < rows().size(); ++i)
+        QTest::newRow(rows()[i].name) << int(i);
+}
+
+void TestFederalCredits::wholeReturns()
+{
+    QFETCH(int, index);
+    const WholeReturn &row = rows()[size_t(index)];
+    Return r;
+    row.build(r);
+    TaxData_T1New *t1 = t1Of(r.person());
+    QVERIFY(t1);
+    r.family.Recalculate(0, nullptr);
+    const QString difference = lineDifference(*t1, row.lines);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+// The person types the expenses and the children of Part B on the T778's page; the limits and
+// the deduction are the calculation's and show read-only.
+void TestFederalCredits::childCareRowsAreTyped_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<int>("show");
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("expenses") << QByteArray("amount") << int(FieldShow::Amount) << false;
+    QTest::newRow("under 7") << QByteArray("childrenUnder7") << int(FieldShow::Number) << false;
+    QTest::newRow("disability amount")
+        << QByteArray("childrenWithDisability") << int(FieldShow::Number) << false;
+    QTest::newRow("7 to 16") << QByteArray("childrenFrom7To16") << int(FieldShow::Number) << false;
+    QTest::newRow("basic limit") << QByteArray("basicLimit") << int(FieldShow::Amount) << true;
+    QTest::newRow("earned income") << QByteArray("earnedIncome") << int(FieldShow::Amount) << true;
+    QTest::newRow("two thirds") << QByteArray("earnedIncomeLimit") << int(FieldShow::Amount)
+                                << true;
+    QTest::newRow("deduction") << QByteArray("deduction") << int(FieldShow::Amount) << true;
+}
+
+void TestFederalCredits::childCareRowsAreTyped()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(int, show);
+    QFETCH(bool, readOnly);
+    const FieldDescription *description = fieldDescription(0, FormType::T778, name);
+    QVERIFY(description);
+    QCOMPARE(int(description->show), show);
+    QCOMPARE(description->total, readOnly);
+    TaxData_T778New t778;
+    QVERIFY(t778.findField(name));
+}
+
+// The province's 428 shows the days in Canada its plug-in was given with the return.
+void TestFederalCredits::provincesReceiveTheDays_data()
+{
+    QTest::addColumn<QDate>("entry");
+    QTest::addColumn<QDate>("departure");
+    QTest::addColumn<double>("days");
+    QTest::newRow("resident all year") << QDate() << QDate() << 365.0;
+    QTest::newRow("arrived 1 October") << QDate(2025, 10, 1) << QDate() << 92.0;
+    QTest::newRow("left 30 June") << QDate() << QDate(2025, 6, 30) << 181.0;
+}
+
+void TestFederalCredits::provincesReceiveTheDays()
+{
+    QFETCH(QDate, entry);
+    QFETCH(QDate, departure);
+    QFETCH(double, days);
+    Return r;
+    TaxData_T1New *t1 = employee(r, 20000);
+    QVERIFY(t1);
+    t1->entryDate = entry;
+    t1->departureDate = departure;
+    CTaxData_Form *form428 = form<CTaxData_Form>(r.person(), FormType::PROV428);
+    QVERIFY(form428);
+    r.family.Recalculate(0, nullptr);
+    QCOMPARE(amountOf(*form428, "daysInCanada"), days);
+    QCOMPARE(amountOf(*form428, "daysInYear"), 365.0);
+}
+
+QV_TEST_MAIN(TestFederalCredits)
+#include "tst_FederalCredits.moc"
