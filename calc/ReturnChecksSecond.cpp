@@ -258,9 +258,14 @@ void rrspAndElectionChecks(ReturnCheckContext &c)
             c.group.addMsg("Please remove %s.", "form CPT20");
     }
     if (auto *rc383 = c.form<TaxData_RC383>(FormType::RC383)) {
-        const double total = rc383->f58750 + rc383->f58810;
+        // The contributions deferred on exempt income against that income as the T90 holds
+        // it. This RC383 keeps the exempt income itself under "58750" and the contributions
+        // under "58810"; the T90's line 10000 is its exempt employment and self-employment
+        // income, which the person types.
+        const double total = rc383->f58810;
         auto *t90 = c.form<TaxData_T90>(FormType::T90);
-        if (isPositive(total) && (!t90 || exceeds(total, t90->f10000)))
+        const double exempt = t90 ? t90->exemptAmount + t90->secondAmount : 0.0;
+        if (isPositive(total) && (!t90 || exceeds(total, exempt)))
             c.group.addMsg("The total of Field 58750 and 58810 from RC383 cannot be greater than "
                            "the field 10000 of form T90.");
     }

@@ -738,6 +738,24 @@ void TestReturnChecks::computedFiguresAreNoEntries_data()
            })
         << ComputedFigure{FormType::T1, "31400"} << QStringList{};
 
+    // Exempt income on a T4 (box 71) with 2,000 of PRPP contributions on it: the slip makes an
+    // RC383, which keeps the exempt income under "58750" and the contributions under "58810",
+    // and the T90 takes the exempt income from the slip. The contributions are measured against
+    // that income.
+    const QString rc383 = "The total of Field 58750 and 58810 from RC383 cannot be greater "
+                          "than the field 10000 of form T90.";
+    const auto exemptPrpp = [](double exemptIncome) {
+        return PersonSetup([exemptIncome](IndividualTaxData &p, TaxData_T1New &) {
+            addSlip<TaxData_Slip_T4>(p, SlipType::T4)->box71 = exemptIncome;
+            addSlip<TaxData_Slip_PRPP>(p, SlipType::PRPP)->exemptCurrentYear = 2000;
+            add<TaxData_T90>(p, FormType::T90)->exemptFlag = true;
+        });
+    };
+    QTest::newRow("75: exempt PRPP contributions within the exempt income")
+        << exemptPrpp(30000) << ComputedFigure{FormType::RC383, "58750"} << QStringList{};
+    QTest::newRow("75: exempt PRPP contributions above the exempt income")
+        << exemptPrpp(1500) << ComputedFigure{FormType::RC383, "58750"} << QStringList{rc383};
+
     // RESP accumulated income payments of 5,000 (T4A box 40): the T1172 the slip adds shows
     // the payments (68270) and the part taxed (68280), both 5,000.
     QTest::newRow("107: RESP accumulated income payments")
