@@ -239,6 +239,7 @@ private slots:
     void committedListGivesTheExpectedFile();
     void writerMakesTheCommittedReturns();
     void federalReturnsGiveTheirFigures();
+    void federalCreditsGiveTheirFigures();
 
 private:
     // Runs "printresult folder list" in the work folder; the result file's bytes.
@@ -608,6 +609,43 @@ void TestBatchMode::federalReturnsGiveTheirFigures()
                         "rrsp.r25\n"
                         "[Total Income]=60000.00 [Net Income]=60000.00 "
                         "[Taxable Income]=60000.00 [Balance Due]=9583.45\n\n"));
+}
+
+void TestBatchMode::federalCreditsGiveTheirFigures()
+{
+    using namespace ProvinceCode;
+    // 60,000 with 20,000 of home accessibility expenses, the chart's limit: federal 8,857.50 -
+    // (16,129 + 1,471 + 20,000) x 14.5% = 3,405.50; Ontario 3,321.67 - 643.72 + 600 =
+    // 3,277.95; balance 6,683.45.
+    {
+        FamilyTaxData family(0);
+        IndividualTaxData &person = *family.taxpayer();
+        setUpPerson(person, ON, "Louise", "046454286", QDate(1985, 3, 1), 4);
+        person.addSlip(SlipType::T4, 0, 0)
+            ->data->copyValuesFrom(*makeSlip(SlipType::T4, {{"box14", 60000}}));
+        form<TaxData_Sch12_2016>(person, FormType::SCH12HA)->eligibleExpenses = 20000;
+        QCOMPARE(saveReturnFile(family, m_returns + "/accessibility.r25", AppEdition), 0);
+    }
+    // Quebec, 15,000 of employment and Schedule 6: 37.3% x 12,600, at most 3,812.06, less 20%
+    // x (15,000 - 14,170.05) = 3,646.07 on line 45300; the federal tax is under the credits,
+    // so the benefit is the refund.
+    {
+        FamilyTaxData family(0);
+        IndividualTaxData &person = *family.taxpayer();
+        setUpPerson(person, QC, "Louise", "046454286", QDate(1985, 3, 1), 4);
+        person.addSlip(SlipType::T4, 0, 0)
+            ->data->copyValuesFrom(*makeSlip(SlipType::T4, {{"box14", 15000}}));
+        form<TaxData_Sch6>(person, FormType::SCH6);
+        QCOMPARE(saveReturnFile(family, m_returns + "/quebec-cwb.r25", AppEdition), 0);
+    }
+    writeText(m_work + "/list.txt", "accessibility.r25\nquebec-cwb.r25\n");
+    QCOMPARE(runBatchChild({m_returns + '/', m_work + "/list.txt"}),
+             QByteArray("accessibility.r25\n"
+                        "[Total Income]=60000.00 [Net Income]=60000.00 "
+                        "[Taxable Income]=60000.00 [Balance Due]=6683.45\n\n"
+                        "quebec-cwb.r25\n"
+                        "[Total Income]=15000.00 [Net Income]=15000.00 "
+                        "[Taxable Income]=15000.00 [Refund]=3646.07\n\n"));
 }
 
 QV_TEST_MAIN(TestBatchMode)
