@@ -2,19 +2,12 @@
 // the program's save into a real file, loaded again and saved again, and both saves must give
 // the same bytes (a save that changes on every round would drift a return a little each time).
 #include "FuzzSupport.h"
-#include "ScriptedPresenter.h"
 #include "efile/BarcodeArchiveSource.h"
-#include "model/FamilyTaxData.h"
 #include "model/ReturnFile.h"
-#include "ordane/MyDataStream.h"
 #include "ordane/RegularFile.h"
 
 #include <QDir>
 #include <QTemporaryDir>
-
-#include <cstddef>
-#include <cstdint>
-#include <memory>
 
 namespace {
 ScriptedPresenter *s_presenter = nullptr;
@@ -34,9 +27,7 @@ QByteArray saveAndRead(FamilyTaxData &family)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    startReturnFuzzing("fuzz_saveload");
-    static ScriptedPresenter presenter;
-    s_presenter = &presenter;
+    s_presenter = &startReturnFuzzing("fuzz_saveload");
     // The program's saves carry the barcode archive that filing builds.
     installBarcodeArchiveSource();
     // A folder in memory where there is one: each input is saved twice, each save synced.
@@ -48,11 +39,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray bytes =
-        QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size));
-    FamilyTaxData family(0);
-    MyDataStream in(bytes);
-    if (family.Serialize(2, in) == 0) {
+    fuzzReturnInput(data, size, *s_presenter, [](FamilyTaxData &family) {
         const QByteArray first = saveAndRead(family);
         int result = -1;
         std::unique_ptr<FamilyTaxData> again = loadReturnFile(s_path, &result, 2);
@@ -60,7 +47,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             __builtin_trap();
         if (saveAndRead(*again) != first)
             __builtin_trap();
-    }
-    s_presenter->clear();
+    });
     return 0;
 }

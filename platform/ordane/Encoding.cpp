@@ -1,7 +1,6 @@
 // Base64 and URL encoding.
 #include "ordane/Encoding.h"
 
-namespace {
 int hexValue(char c)
 {
     if (c >= '0' && c <= '9')
@@ -12,7 +11,6 @@ int hexValue(char c)
         return c - 'A' + 10;
     return -1;
 }
-} // namespace
 
 void Base64encode(QByteArray &out, const void *in, int length)
 {

@@ -3,6 +3,9 @@
 
 #include <QByteArray>
 
+// The value of one hexadecimal digit (either case), -1 for any other character.
+int hexValue(char c);
+
 // Standard Base64 (RFC 4648 alphabet, "=" fill) of length bytes at in, into out.
 void Base64encode(QByteArray &out, const void *in, int length);
 

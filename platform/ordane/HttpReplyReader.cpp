@@ -1,6 +1,8 @@
 // HttpReplyReader: status line, headers and a body by length, chunks or the connection's end.
 #include "ordane/HttpReplyReader.h"
 
+#include "ordane/Encoding.h"
+
 #include <cstring>
 
 namespace {
@@ -23,17 +25,6 @@ bool parseLength(const QByteArray &text, qint64 &length)
         return false;
     length = text.toLongLong();
     return true;
-}
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 } // namespace
