@@ -237,5 +237,20 @@ for draw, name in ((icon_blank, "icon_blank.ico"), (icon_book, "icon_book.ico"),
                    (icon_atom, "icon_atom.ico"), (icon_printer, "icon_printer.ico"),
                    (icon_setting, "icon_setting.ico")):
     write_ico(draw(), name)
-for draw, name in ((icon_find, "icon_find.png"), (bulb, "bulb.png"), (info, "info.png")):
+def launcher():
+    """The green edition icon, for the desktop launcher (PNG)."""
+    c = canvas()
+    for y in range(SIZE):
+        for x in range(SIZE):
+            corner = min(x, SIZE - 1 - x) + min(y, SIZE - 1 - y) < 3
+            gy, gx = (y - 6) // 2, (x - 8) // 2
+            if corner:
+                continue
+            glyph = 0 <= gy < len(E) and 0 <= gx < 8 and E[gy][gx] == "#"
+            c[y][x] = PAPER if glyph else GREEN
+    return c
+
+
+for draw, name in ((icon_find, "icon_find.png"), (bulb, "bulb.png"), (info, "info.png"),
+                   (launcher, "quorvandelle.png")):
     write_png(draw(), name)
