@@ -24,3 +24,16 @@ QList<ComboChoice> formChoices(const QList<int> &types)
     }
     return choices;
 }
+
+namespace {
+// Every offered form is offered in both editions, so the edition chooses nothing here.
+QList<ComboChoice> taxFormChoices(int edition, const QList<int> &types)
+{
+    Q_UNUSED(edition);
+    return formChoices(types);
+}
+
+// The add-form list takes its captions from these tables from the moment the form library
+// is loaded, before any dialog can exist.
+const bool s_taxFormChoicesSet = (CT1ComboBox::setTaxFormChoices(taxFormChoices), true);
+} // namespace

@@ -1,6 +1,22 @@
 // CT1ComboBox: a list of the caller's choices, filtered, bound by its items' data.
 #include "ordane/CT1ComboBox.h"
 
+namespace {
+// Set once by the form layer when its library loads; read-only afterwards.
+CT1ComboBox::TaxFormChoices s_taxFormChoices = nullptr;
+} // namespace
+
+void CT1ComboBox::setTaxFormChoices(TaxFormChoices provider)
+{
+    s_taxFormChoices = provider;
+}
+
+int CT1ComboBox::LoadTaxForms(int edition, const QList<int> &formTypes, const QString &filter)
+{
+    return setChoices(
+        s_taxFormChoices ? s_taxFormChoices(edition, formTypes) : QList<ComboChoice>(), filter);
+}
+
 CT1ComboBox::CT1ComboBox(QWidget *parent) : QComboBox(parent)
 {
     setFocusPolicy(Qt::StrongFocus);

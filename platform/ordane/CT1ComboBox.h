@@ -26,6 +26,14 @@ public:
     // Qt::UserRole; with a filter only the choices whose text or further texts contain it, case
     // ignored. No signal is sent. Returns the number of items.
     int setChoices(const QList<ComboChoice> &choices, const QString &filter = QString());
+    // The add-form list: one item per offered form type that the filter matches, its type as
+    // the data. The captions come from the form tables through the provider the form layer
+    // sets (this layer includes none of it); with no provider the list stays empty. Returns
+    // the number of items.
+    int LoadTaxForms(int edition, const QList<int> &formTypes, const QString &filter);
+    // The form layer's rows for LoadTaxForms: a choice per type it knows, in order.
+    using TaxFormChoices = QList<ComboChoice> (*)(int edition, const QList<int> &formTypes);
+    static void setTaxFormChoices(TaxFormChoices provider);
     // Makes the item whose data equals the value current; false (nothing changes) when none.
     bool SetCurSelData(int data);
     // The current item's data, or 0 when nothing is current.

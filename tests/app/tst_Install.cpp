@@ -48,21 +48,20 @@ void TestInstall::installedProgramWorksOutTheFixtures()
     QTemporaryDir prefix;
     QVERIFY(prefix.isValid());
     QProcess install;
-    const QString installError = run(install, QStringLiteral(QV_CMAKE_COMMAND),
-                                     {"--install", QStringLiteral(QV_BINARY_DIR), "--prefix",
-                                      prefix.path()});
+    const QString installError =
+        run(install, QStringLiteral(QV_CMAKE_COMMAND),
+            {"--install", QStringLiteral(QV_BINARY_DIR), "--prefix", prefix.path()});
     QVERIFY2(installError.isEmpty(), qPrintable(installError));
 
     const QString bin = prefix.path() + "/bin/";
-    for (const char *file : {"quorvandelle", "libqv_forms.so", "libqvprov_on.so",
-                                "libqvprov_qc.so", "libqvprov_yt.so", "mr.jar"})
+    for (const char *file : {"quorvandelle", "libqv_forms.so", "libqvprov_on.so", "libqvprov_qc.so",
+                             "libqvprov_yt.so", "mr.jar"})
         QVERIFY2(QFileInfo(bin + QLatin1String(file)).isFile(), file);
     QVERIFY(QFileInfo(prefix.path() + "/help/qrvn_start.html").isFile());
     // The tests' own plug-ins stay in the build.
     QCOMPARE(QDir(bin).entryList({"libqvtest*"}, QDir::Files), QStringList());
 
-    const QByteArray entry =
-        readBytes(prefix.path() + "/share/applications/quorvandelle.desktop");
+    const QByteArray entry = readBytes(prefix.path() + "/share/applications/quorvandelle.desktop");
     QVERIFY2(entry.contains("\nExec=\"" + bin.toUtf8() + "quorvandelle\"\n"), entry.constData());
     QVERIFY(entry.contains("\nIcon=quorvandelle\n"));
     QVERIFY(QFileInfo(prefix.path() + "/share/icons/hicolor/32x32/apps/quorvandelle.png").isFile());

@@ -407,7 +407,10 @@ void TestFieldBinding::comboLists()
     QFETCH(QList<int>, types);
 
     CT1ComboBox combo;
-    QCOMPARE(combo.setChoices(formChoices({4, 125, 101, 26, 9999}), filter), texts.size());
+    // The add-form dialog's call: the captions come from the form tables through the form
+    // layer's provider, in both editions.
+    QCOMPARE(combo.LoadTaxForms(1, {4, 125, 101, 26, 9999}, filter), texts.size());
+    QCOMPARE(combo.LoadTaxForms(2, {4, 125, 101, 26, 9999}, filter), texts.size());
     for (int i = 0; i < texts.size(); ++i) {
         QCOMPARE(combo.itemText(i), texts[i]);
         QCOMPARE(combo.itemData(i, Qt::UserRole).toInt(), types[i]);
