@@ -295,7 +295,7 @@ public:
     CFloatField f50374{this, "50374"};
     // An election on employment income, made with Form CPT30 given to the employer: the month
     // of the year it was made, or an election of an earlier year still in force.
-    CFloatField cpt30Month{this, "cpt30Month"};
+    CIntField cpt30Month{this, "cpt30Month"};
     CBoolField electionInForce{this, "electionInForce"};
     CppContributionFields cpp{this};
 

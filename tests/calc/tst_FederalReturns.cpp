@@ -1610,6 +1610,8 @@ private slots:
     void t4fhsaBoxes();
     void unusedRrspContributions_data();
     void unusedRrspContributions();
+    void cppElectionRowsAreTyped_data();
+    void cppElectionRowsAreTyped();
 };
 
 void TestFederalReturns::wholeReturns_data()
@@ -2500,6 +2502,37 @@ void TestFederalReturns::unusedRrspContributions()
     QTEST(double(r.t1->f20800), "deduction");
     QTEST(double(sch7->unusedCarryForward), "carried");
     QCOMPARE(double(r.t1->f23600), 60000.0 - r.t1->f20800);
+}
+
+// The person types the CPP elections on Schedule 8's page: the month of a Form CPT30 given
+// to the employer as a number, and an election of an earlier year still in force as a tick.
+void TestFederalReturns::cppElectionRowsAreTyped_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("show");
+    QTest::newRow("CPT30 month")
+        << QByteArray("cpt30Month")
+        << "Month (1 to 12) you gave your employer Form CPT30 to stop paying CPP"
+        << int(FieldShow::Number);
+    QTest::newRow("election in force")
+        << QByteArray("electionInForce")
+        << "You elected in an earlier year to stop paying CPP and have not revoked the election"
+        << int(FieldShow::YesNo);
+}
+
+void TestFederalReturns::cppElectionRowsAreTyped()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, title);
+    QFETCH(int, show);
+    const FieldDescription *description = fieldDescription(0, FormType::SCH8, name);
+    QVERIFY(description);
+    QCOMPARE(description->title, title);
+    QCOMPARE(int(description->show), show);
+    QVERIFY(!description->total);
+    TaxData_Sch8_14 sch8;
+    QVERIFY(sch8.findField(name));
 }
 
 QV_TEST_MAIN(TestFederalReturns)
