@@ -62,7 +62,9 @@ int endMonth(const TaxData_T1New &t1)
 // Schedule 8, Part 1: a person of 65 to 70 who receives a CPP or QPP retirement pension and
 // has only self-employment earnings elects to stop contributing from a month of the year (line
 // 50372, not before the month of the 65th birthday), or revokes an election of an earlier year
-// from a month (line 50374). The months under the election do not count (docs/TaxFigures2025.md,
+// from a month (line 50374). An employee elects with Form CPT30 given to the employer: the
+// months up to and including the month it was made count. An election of an earlier year still
+// in force leaves no month. The months under the election do not count (docs/TaxFigures2025.md,
 // "CPP: election to stop contributing").
 int monthsOutsideElection(const TaxData_T1New &t1, const TaxData_Sch8_14 &sch8, int months,
                           bool retirementPension)
@@ -80,6 +82,10 @@ int monthsOutsideElection(const TaxData_T1New &t1, const TaxData_Sch8_14 &sch8, 
     }
     if (const int revoked = monthOf(sch8.f50374))
         return std::clamp(kYearMonths - revoked + 1, 0, months);
+    if (const int made = monthOf(sch8.cpt30Month))
+        return std::clamp(made, 0, months);
+    if (sch8.electionInForce)
+        return 0;
     return months;
 }
 

@@ -293,6 +293,10 @@ public:
     CFloatField electionAmount{this, "electionAmount"};
     CFloatField f50372{this, "50372"};
     CFloatField f50374{this, "50374"};
+    // An election on employment income, made with Form CPT30 given to the employer: the month
+    // of the year it was made, or an election of an earlier year still in force.
+    CIntField cpt30Month{this, "cpt30Month"};
+    CBoolField electionInForce{this, "electionInForce"};
     CppContributionFields cpp{this};
 
     void Calculate01();

@@ -116,6 +116,9 @@ const FieldDescriptionRow kSch8[] = {
     result("overpayment", "CPP overpayment"),
     amount("50372", "Line 50372: Month (1 to 12) your election to stop paying CPP starts"),
     amount("50374", "Line 50374: Month (1 to 12) your revocation of an earlier election starts"),
+    number("cpt30Month", "Month (1 to 12) you gave your employer Form CPT30 to stop paying CPP"),
+    tick("electionInForce",
+         "You elected in an earlier year to stop paying CPP and have not revoked the election"),
 };
 
 const FieldDescriptionRow kSch9[] = {

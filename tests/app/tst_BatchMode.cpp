@@ -40,10 +40,15 @@ struct ReturnExtras
     int children = 0;
 };
 
+// What the person types on the return's forms.
+using TypedOnForms = std::function<void(IndividualTaxData &)>;
+
 // A single person (of 40 unless the extras say otherwise) in the province with one T4 of these
-// boxes and, when given, an RRSP deduction and the extras, written as a return file.
+// boxes and, when given, an RRSP deduction, the extras and what is typed on forms, written as a
+// return file.
 bool writeReturn(const QString &path, int province, const FieldValues &t4, double rrsp = 0,
-                 const QString &password = QString(), const ReturnExtras &extras = {})
+                 const QString &password = QString(), const ReturnExtras &extras = {},
+                 const TypedOnForms &typed = {})
 {
     FamilyTaxData family(0);
     IndividualTaxData &person = *family.taxpayer();
@@ -70,6 +75,8 @@ bool writeReturn(const QString &path, int province, const FieldValues &t4, doubl
         }
         form<TaxData_Sch5>(person, FormType::SCH5)->eligibleDependants = 1;
     }
+    if (typed)
+        typed(person);
     person.m_password = password;
     return saveReturnFile(family, path, AppEdition) == 0;
 }
@@ -586,15 +593,10 @@ void TestBatchMode::federalReturnsGiveTheirFigures()
         }));
     // 5,000 of RRSP contributions with the deduction limit left at 0: nothing deducted,
     // 6,305.50 + 3,277.95.
-    {
-        FamilyTaxData family(0);
-        IndividualTaxData &person = *family.taxpayer();
-        setUpPerson(person, ON, "Louise", "046454286", QDate(1985, 3, 1), 4);
-        person.addSlip(SlipType::T4, 0, 0)
-            ->data->copyValuesFrom(*makeSlip(SlipType::T4, {{"box14", 60000}}));
-        form<TaxData_Sch7>(person, FormType::SCH7)->contribMarToDec = 5000;
-        QCOMPARE(saveReturnFile(family, m_returns + "/rrsp.r25", AppEdition), 0);
-    }
+    QVERIFY(writeReturn(m_returns + "/rrsp.r25", ON, {{"box14", 60000}}, 0, QString(), {},
+                        [](IndividualTaxData &person) {
+                            form<TaxData_Sch7>(person, FormType::SCH7)->contribMarToDec = 5000;
+                        }));
     writeText(m_work + "/list.txt", "fhsa.r25\nbusiness.r25\npension-election.r25\nrrsp.r25\n");
     QCOMPARE(runBatchChild({m_returns + '/', m_work + "/list.txt"}),
              QByteArray("fhsa.r25\n"
@@ -614,35 +616,34 @@ void TestBatchMode::federalReturnsGiveTheirFigures()
 void TestBatchMode::federalCreditsGiveTheirFigures()
 {
     using namespace ProvinceCode;
-    // 60,000 with 20,000 of home accessibility expenses, the chart's limit: federal 8,857.50 -
-    // (16,129 + 1,471 + 20,000) x 14.5% = 3,405.50; Ontario 3,321.67 - 643.72 + 600 =
-    // 3,277.95; balance 6,683.45.
-    {
-        FamilyTaxData family(0);
-        IndividualTaxData &person = *family.taxpayer();
-        setUpPerson(person, ON, "Louise", "046454286", QDate(1985, 3, 1), 4);
-        person.addSlip(SlipType::T4, 0, 0)
-            ->data->copyValuesFrom(*makeSlip(SlipType::T4, {{"box14", 60000}}));
-        form<TaxData_Sch12_2016>(person, FormType::SCH12HA)->eligibleExpenses = 20000;
-        QCOMPARE(saveReturnFile(family, m_returns + "/accessibility.r25", AppEdition), 0);
-    }
+    // Home accessibility expenses typed on the line 31285 chart beside a T4 of 60,000.
+    const auto accessibility = [](double expenses) -> TypedOnForms {
+        return [expenses](IndividualTaxData &person) {
+            form<TaxData_Sch12_2016>(person, FormType::SCH12HA)->eligibleExpenses = expenses;
+        };
+    };
+    // 20,000 of expenses, the chart's limit: federal 8,857.50 - (16,129 + 1,471 + 20,000) x
+    // 14.5% = 3,405.50; Ontario 3,321.67 - 643.72 + 600 = 3,277.95; balance 6,683.45.
+    QVERIFY(writeReturn(m_returns + "/accessibility.r25", ON, {{"box14", 60000}}, 0, QString(), {},
+                        accessibility(20000)));
+    // 12,000 of expenses, under the limit: federal 8,857.50 - (16,129 + 1,471 + 12,000) x
+    // 14.5% = 4,565.50; Ontario 3,277.95; balance 7,843.45.
+    QVERIFY(writeReturn(m_returns + "/accessibility-12000.r25", ON, {{"box14", 60000}}, 0,
+                        QString(), {}, accessibility(12000)));
     // Quebec, 15,000 of employment and Schedule 6: 37.3% x 12,600, at most 3,812.06, less 20%
     // x (15,000 - 14,170.05) = 3,646.07 on line 45300; the federal tax is under the credits,
     // so the benefit is the refund.
-    {
-        FamilyTaxData family(0);
-        IndividualTaxData &person = *family.taxpayer();
-        setUpPerson(person, QC, "Louise", "046454286", QDate(1985, 3, 1), 4);
-        person.addSlip(SlipType::T4, 0, 0)
-            ->data->copyValuesFrom(*makeSlip(SlipType::T4, {{"box14", 15000}}));
-        form<TaxData_Sch6>(person, FormType::SCH6);
-        QCOMPARE(saveReturnFile(family, m_returns + "/quebec-cwb.r25", AppEdition), 0);
-    }
-    writeText(m_work + "/list.txt", "accessibility.r25\nquebec-cwb.r25\n");
+    QVERIFY(
+        writeReturn(m_returns + "/quebec-cwb.r25", QC, {{"box14", 15000}}, 0, QString(), {},
+                    [](IndividualTaxData &person) { form<TaxData_Sch6>(person, FormType::SCH6); }));
+    writeText(m_work + "/list.txt", "accessibility.r25\naccessibility-12000.r25\nquebec-cwb.r25\n");
     QCOMPARE(runBatchChild({m_returns + '/', m_work + "/list.txt"}),
              QByteArray("accessibility.r25\n"
                         "[Total Income]=60000.00 [Net Income]=60000.00 "
                         "[Taxable Income]=60000.00 [Balance Due]=6683.45\n\n"
+                        "accessibility-12000.r25\n"
+                        "[Total Income]=60000.00 [Net Income]=60000.00 "
+                        "[Taxable Income]=60000.00 [Balance Due]=7843.45\n\n"
                         "quebec-cwb.r25\n"
                         "[Total Income]=15000.00 [Net Income]=15000.00 "
                         "[Taxable Income]=15000.00 [Refund]=3646.07\n\n"));

@@ -24,6 +24,7 @@
 #include "model/FamilyTaxData.h"
 #include "model/ReturnFile.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -109,13 +110,27 @@ void typeBusinessIncome(Return &r, double gross)
 
 const QDate kBornAt66(1959, 5, 1);
 
+// A CPP retirement pension of 9,000 (T4A(P) boxes 14 and 20).
+void cppPension(Return &r)
+{
+    Return::addSlip(r.person(), SlipType::T4AP, {{"box14", 9000}, {"box20", 9000}});
+}
+
 // A person of 66 made through the wizard with 50,000 of business income and a CPP retirement
-// pension of 9,000 (T4A(P) boxes 14 and 20).
+// pension.
 void pensionerInBusiness(Return &r)
 {
     fromWizard(r, ON, kBornAt66, true);
     typeBusinessIncome(r, 50000);
-    Return::addSlip(r.person(), SlipType::T4AP, {{"box14", 9000}, {"box20", 9000}});
+    cppPension(r);
+}
+
+// What the person types on Schedule 8, which is on the return once the income is.
+void typeOnSchedule8(Return &r, const std::function<void(TaxData_Sch8_14 &)> &typed)
+{
+    r.family.Recalculate(0, nullptr);
+    if (auto *sch8 = existing<TaxData_Sch8_14>(r.person(), FormType::SCH8))
+        typed(*sch8);
 }
 
 // 15,000 of employment with 1,000 of tax deducted, and the two territorial carbon price
@@ -647,10 +662,7 @@ const std::vector<WholeReturn> &rows()
         {"ON, 66, self-employed 50,000 with a CPP pension, electing to stop from July",
          [](Return &r) {
              pensionerInBusiness(r);
-             // Schedule 8 is on the return once the income is: the person types the month.
-             r.family.Recalculate(0, nullptr);
-             if (auto *sch8 = existing<TaxData_Sch8_14>(r.person(), FormType::SCH8))
-                 sch8->f50372 = 7;
+             typeOnSchedule8(r, [](TaxData_Sch8_14 &sch8) { sch8.f50372 = 7; });
          },
          {{"15000", 59000},
           {"22200", 2752.05},
@@ -664,6 +676,59 @@ const std::vector<WholeReturn> &rows()
           {"42800", 2610.76},
           {"43500", 11539.02},
           {"48500", 11539.02}}},
+        // The same person with an election of an earlier year still in force (Schedule 8,
+        // Part 2: no month counts): no contributions on the business income, 42100 = 22200 =
+        // 31000 = 0. Net 59,000. Age amount 9,028 - 15% x (59,000 - 45,522) = 9,028 - 2,021.70
+        // = 7,006.30. Credits (16,129 + 7,006.30 = 23,135.30) x 14.5% = 3,354.6185 ->
+        // 3,354.62; tax 57,375 x 14.5% = 8,319.375 + 1,625 x 20.5% = 333.125: 8,652.50; 42000
+        // = 5,297.88.
+        {"ON, 66, self-employed 50,000 with a CPP pension and an earlier election in force",
+         [](Return &r) {
+             pensionerInBusiness(r);
+             typeOnSchedule8(r, [](TaxData_Sch8_14 &sch8) { sch8.electionInForce = true; });
+         },
+         {{"15000", 59000},
+          {"22200", 0},
+          {"23600", 59000},
+          {"30100", 7006.3},
+          {"31000", 0},
+          {"33500", 23135.3},
+          {"35000", 3354.62},
+          {"42000", 5297.88},
+          {"42100", 0}}},
+        // An employee of 66 with a CPP retirement pension (T4A(P) boxes 14 and 20: 9,000) who
+        // gave the employer Form CPT30 in June: the T4 of 60,000 reports 29,750 of pensionable
+        // earnings (box 26) and 1,666.00 of contributions (box 16) for January to June.
+        // Schedule 8, Part 2: 6 months (up to and including the month of the election). Part
+        // 3: the maximums for 6 months 71,300 x 6/12 = 35,650 and 3,500 x 6/12 = 1,750;
+        // (29,750 - 1,750) x 5.95% = 1,666.00 required, all paid: no overpayment (44800 = 0);
+        // base 28,000 x 4.95% = 1,386.00 (30800), first additional 28,000 x 1% = 280.00
+        // (22215). (Counted over 12 months, 3,500 of exemption would leave (29,750 - 3,500) x
+        // 5.95% = 1,561.88 required and 104.12 refunded as overpaid.) Income 60,000 + 9,000 =
+        // 69,000; net 69,000 - 280 = 68,720. Age amount 9,028 - 15% x (68,720 - 45,522) =
+        // 9,028 - 3,479.70 = 5,548.30. Credits (16,129 + 5,548.30 + 1,386 + 1,471 = 24,534.30)
+        // x 14.5% = 3,557.4735 -> 3,557.47; tax 8,319.375 + 11,345 x 20.5% = 2,325.725:
+        // 10,645.10; 42000 = 7,087.63.
+        {"ON, 66, employee with a CPP pension who elected on Form CPT30 in June",
+         [](Return &r) {
+             r.setUp(ON, kBornAt66);
+             cppPension(r);
+             Return::addSlip(r.person(), SlipType::T4,
+                             {{"box14", 60000},
+                              {"box16", 1666},
+                              {"box26", 29750},
+                              {"provinceOfEmployment", ON}});
+             typeOnSchedule8(r, [](TaxData_Sch8_14 &sch8) { sch8.cpt30Month = 6; });
+         },
+         {{"15000", 69000},
+          {"22215", 280},
+          {"23600", 68720},
+          {"30100", 5548.3},
+          {"30800", 1386},
+          {"33500", 24534.3},
+          {"35000", 3557.47},
+          {"42000", 7087.63},
+          {"44800", 0}}},
         // FHSA contributions of 8,000 on a T4FHSA (box 18), in the participation room of 8,000
         // of a first year: Schedule 15 gives 20805 = 8,000. Net and taxable income 60,000 -
         // 8,000 = 52,000; tax 52,000 x 14.5% = 7,540.00 less credits (16,129 + 1,471) x 14.5% =
@@ -1545,6 +1610,8 @@ private slots:
     void t4fhsaBoxes();
     void unusedRrspContributions_data();
     void unusedRrspContributions();
+    void cppElectionRowsAreTyped_data();
+    void cppElectionRowsAreTyped();
 };
 
 void TestFederalReturns::wholeReturns_data()
@@ -2435,6 +2502,37 @@ void TestFederalReturns::unusedRrspContributions()
     QTEST(double(r.t1->f20800), "deduction");
     QTEST(double(sch7->unusedCarryForward), "carried");
     QCOMPARE(double(r.t1->f23600), 60000.0 - r.t1->f20800);
+}
+
+// The person types the CPP elections on Schedule 8's page: the month of a Form CPT30 given
+// to the employer as a number, and an election of an earlier year still in force as a tick.
+void TestFederalReturns::cppElectionRowsAreTyped_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("show");
+    QTest::newRow("CPT30 month")
+        << QByteArray("cpt30Month")
+        << "Month (1 to 12) you gave your employer Form CPT30 to stop paying CPP"
+        << int(FieldShow::Number);
+    QTest::newRow("election in force")
+        << QByteArray("electionInForce")
+        << "You elected in an earlier year to stop paying CPP and have not revoked the election"
+        << int(FieldShow::YesNo);
+}
+
+void TestFederalReturns::cppElectionRowsAreTyped()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, title);
+    QFETCH(int, show);
+    const FieldDescription *description = fieldDescription(0, FormType::SCH8, name);
+    QVERIFY(description);
+    QCOMPARE(description->title, title);
+    QCOMPARE(int(description->show), show);
+    QVERIFY(!description->total);
+    TaxData_Sch8_14 sch8;
+    QVERIFY(sch8.findField(name));
 }
 
 QV_TEST_MAIN(TestFederalReturns)
