@@ -1,10 +1,10 @@
 // The Canada Workers Benefit figures of the review's hints, as the review rules give them.
 #include "calc/CwbTables.h"
+#include "marrow/TypeCodes.h"
 
 namespace {
 
 constexpr int kProvinces = 14;
-constexpr int kAlberta = 1, kNunavut = 8, kQuebec = 11;
 
 const CwbThresholdRow kNone = {{0, 0, 0, 0, 0, 0, 0, 0}};
 const CwbThresholdRow kAlbertaRow = {{910, 910, 20817, 28183, 2760, 2760, 17733, 25100}};
@@ -40,13 +40,13 @@ CwbLimit cwbLimitFor(int province, bool spouse, bool children, bool disability)
 {
     const int d = disability ? 1 : 0;
     switch (province) {
-    case kQuebec:
+    case ProvinceCode::QC:
         if (spouse)
             return children ? kQuebecSpouseChildren : kQuebecSpouse;
         return children ? kQuebecChildren : kQuebecAlone;
-    case kAlberta:
+    case ProvinceCode::AB:
         return spouse || children ? kAlbertaFamily[d] : kAlbertaSingle[d];
-    case kNunavut:
+    case ProvinceCode::NU:
         return kNunavutAny[d];
     default:
         return spouse || children ? kOtherFamily[d] : kOtherSingle[d];

@@ -24,7 +24,6 @@ constexpr double kBeneficiaryMinimum = 1.5;
 // The largest Schedule 2 field 36100 amount, as the review rules give it.
 constexpr double kSch2F36100Maximum = 59114;
 // Quebec: line 438 against Non-Quebec tax deducted on T4 slips (the 2025 limit for 43800).
-constexpr int kQuebec = 11;
 constexpr double kLine438Share = 0.45;
 // Canada training credit ages, inclusive.
 // Schedule 15 before 18.
@@ -200,7 +199,8 @@ void schedule13Checks(ReturnCheckContext &c)
 void ageAndImmigrationChecks(ReturnCheckContext &c)
 {
     TaxData_T1New &t1 = c.t1;
-    if (c.person.m_province == kQuebec && exceeds(t1.f43800, kLine438Share * c.totals.t4Box22))
+    if (c.person.m_province == ProvinceCode::QC &&
+        exceeds(t1.f43800, kLine438Share * c.totals.t4Box22))
         c.group.addMsg("Line 438 on page 4 of T1 cannot exceed 45 percent of the income tax "
                        "deducted on Non-Quebec T4 slips.");
     const int age = t1.GetAge();

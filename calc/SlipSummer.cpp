@@ -13,7 +13,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int kQuebec = 11;
 // The scholarship exemption, given once per person.
 constexpr double kScholarshipExemption = 500.0;
 
@@ -79,7 +78,7 @@ void addT3(SlipTotals &t, const TaxData_Slip_T3 &s)
 
 void addT4(SlipTotals &t, const TaxData_Slip_T4 &s)
 {
-    const bool quebec = s.provinceOfEmployment == kQuebec;
+    const bool quebec = s.provinceOfEmployment == ProvinceCode::QC;
     if (quebec && s.box16 < kAmountTolerance)
         ++t.t4QppOnlyCount;
     else

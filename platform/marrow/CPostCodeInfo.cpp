@@ -1,14 +1,10 @@
 // CPostCodeInfo: the first letters of Canadian postal codes by province.
 #include "marrow/CPostCodeInfo.h"
+#include "marrow/TypeCodes.h"
 
 #include <QString>
 
 namespace {
-
-// Province codes of the form tables.
-constexpr int kAlberta = 1, kBritishColumbia = 2, kManitoba = 3, kNewBrunswick = 4,
-              kNewfoundland = 5, kNovaScotia = 6, kNorthwestTerritories = 7, kNunavut = 8,
-              kOntario = 9, kPrinceEdwardIsland = 10, kQuebec = 11, kSaskatchewan = 12, kYukon = 13;
 
 struct FirstLetter
 {
@@ -18,24 +14,12 @@ struct FirstLetter
 
 // X is shared by the two northern territories; Nunavut's areas are told apart below.
 const FirstLetter kFirstLetters[] = {
-    {'A', kNewfoundland},
-    {'B', kNovaScotia},
-    {'C', kPrinceEdwardIsland},
-    {'E', kNewBrunswick},
-    {'G', kQuebec},
-    {'H', kQuebec},
-    {'J', kQuebec},
-    {'K', kOntario},
-    {'L', kOntario},
-    {'M', kOntario},
-    {'N', kOntario},
-    {'P', kOntario},
-    {'R', kManitoba},
-    {'S', kSaskatchewan},
-    {'T', kAlberta},
-    {'V', kBritishColumbia},
-    {'X', kNorthwestTerritories},
-    {'Y', kYukon},
+    {'A', ProvinceCode::NL}, {'B', ProvinceCode::NS}, {'C', ProvinceCode::PE},
+    {'E', ProvinceCode::NB}, {'G', ProvinceCode::QC}, {'H', ProvinceCode::QC},
+    {'J', ProvinceCode::QC}, {'K', ProvinceCode::ON}, {'L', ProvinceCode::ON},
+    {'M', ProvinceCode::ON}, {'N', ProvinceCode::ON}, {'P', ProvinceCode::ON},
+    {'R', ProvinceCode::MB}, {'S', ProvinceCode::SK}, {'T', ProvinceCode::AB},
+    {'V', ProvinceCode::BC}, {'X', ProvinceCode::NT}, {'Y', ProvinceCode::YT},
 };
 
 const char *const kNunavutAreas[] = {"X0A", "X0B", "X0C"};
@@ -55,7 +39,7 @@ int CPostCodeInfo::provinceOf(const QString &postCode) const
         return 0;
     for (const char *nunavut : kNunavutAreas) {
         if (area == QLatin1String(nunavut))
-            return kNunavut;
+            return ProvinceCode::NU;
     }
     for (const FirstLetter &row : kFirstLetters) {
         if (area.at(0) == QLatin1Char(row.letter))

@@ -32,7 +32,6 @@
 
 namespace {
 
-constexpr int kOntario = 9;
 constexpr unsigned char kEdition = 2;
 const char kTaxpayerSin[] = "046454286";
 
@@ -43,7 +42,7 @@ class CoupledReturn
 public:
     CoupledReturn()
     {
-        m_ok = m_folder.linkTestPlugin(kOntario, &recorder);
+        m_ok = m_folder.linkTestPlugin(ProvinceCode::ON, &recorder);
         family = std::make_unique<FamilyTaxData>(0);
         setUp(*family->taxpayer(), "Elise", kTaxpayerSin, 52000);
         setUp(*family->spouse(), "Marc", "130692544", 18000);
@@ -59,9 +58,9 @@ public:
 private:
     static void setUp(IndividualTaxData &person, const char *first, const char *sin, double pay)
     {
-        person.m_province = kOntario;
-        person.m_provsTaxMgr.setMainProvince(kOntario);
-        person.m_provsTaxMgr.getProvinceManager(kOntario, true);
+        person.m_province = ProvinceCode::ON;
+        person.m_provsTaxMgr.setMainProvince(ProvinceCode::ON);
+        person.m_provsTaxMgr.getProvinceManager(ProvinceCode::ON, true);
         auto *t1 = static_cast<TaxData_T1New *>(person.getForm(FormType::T1, 0, true));
         t1->firstName = QString(first);
         t1->lastName = QString("Tremblay");
@@ -256,7 +255,7 @@ void TestAutoFillMerge::everyElementOrOnlyTicked()
     QVERIFY(t4);
     QCOMPARE(double(t4->box14), 61000.5);
     QCOMPARE(double(t4->box22), 9100.0);
-    QCOMPARE(int(t4->provinceOfEmployment), kOntario);
+    QCOMPARE(int(t4->provinceOfEmployment), ProvinceCode::ON);
     QCOMPARE(fixture.taxpayer().m_slipList[1]->id, firstId);
     QCOMPARE(fixture.taxpayer().m_slipList[1]->linkedId, 0);
     if (allOption) {

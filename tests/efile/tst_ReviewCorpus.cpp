@@ -40,7 +40,6 @@
 
 namespace {
 
-constexpr int kOntario = 9;
 constexpr int kQuebec = 11;
 constexpr int kMarried = 0;
 constexpr int kSingle = 5;
@@ -129,7 +128,7 @@ struct Address
     const char *postalCode;
 };
 
-const Address kToronto{"85 Harbord St", "Toronto", kOntario, "M5S 1G4"};
+const Address kToronto{"85 Harbord St", "Toronto", ProvinceCode::ON, "M5S 1G4"};
 const Address kMontreal{"4410 rue Saint-Denis", "Montreal", kQuebec, "H2J 2L1"};
 
 // The new-return wizard's answers, given to the family as the main window's new-return command
@@ -248,9 +247,11 @@ void onScreen(FamilyTaxData &family, PersonIndex person)
 
 std::unique_ptr<FamilyTaxData> ontarioEmployeeWithDonation()
 {
-    auto family = singleReturn({"Olivia", "Chen", "046454286", QDate(1985, 4, 12)}, kOntario);
+    auto family =
+        singleReturn({"Olivia", "Chen", "046454286", QDate(1985, 4, 12)}, ProvinceCode::ON);
     identify(*family, kToronto, "olivia.chen@example.org");
-    addT4(*family, "Lakeshore Logistics Inc.", kOntario, 60200.00, 3373.65, 987.28, 9000.00);
+    addT4(*family, "Lakeshore Logistics Inc.", ProvinceCode::ON, 60200.00, 3373.65, 987.28,
+          9000.00);
     amount(form(*family, FormType::SCH9), "donations", 500.00);
     family->Recalculate(-1, nullptr);
     return family;
@@ -258,10 +259,11 @@ std::unique_ptr<FamilyTaxData> ontarioEmployeeWithDonation()
 
 std::unique_ptr<FamilyTaxData> ontarioEmployeeWithRrspMedicalDonation()
 {
-    auto family = singleReturn({"Daniel", "Okafor", "130692544", QDate(1978, 9, 3)}, kOntario);
+    auto family =
+        singleReturn({"Daniel", "Okafor", "130692544", QDate(1978, 9, 3)}, ProvinceCode::ON);
     identify(*family, kToronto, "d.okafor@example.org");
-    CTaxData_Form *t4 = addT4(*family, "Northbridge Engineering Ltd.", kOntario, 75000.00, 4034.10,
-                              1077.48, 14000.00);
+    CTaxData_Form *t4 = addT4(*family, "Northbridge Engineering Ltd.", ProvinceCode::ON, 75000.00,
+                              4034.10, 1077.48, 14000.00);
     amount(t4, "box16A", 148.00);
     CTaxData_Form *sch7 = form(*family, FormType::SCH7);
     amount(sch7, "rrspDeductionLimit", 18000.00);
@@ -297,13 +299,15 @@ std::unique_ptr<FamilyTaxData> quebecSeniorsTransferringAgeAndPension()
 
 std::unique_ptr<FamilyTaxData> ontarioCoupleTransferringTuition()
 {
-    auto family = coupledReturn({"Priya", "Natarajan", "242792877", QDate(1990, 2, 8)},
-                                {"Arjun", "Natarajan", "382357416", QDate(2001, 11, 30)}, kOntario);
+    auto family =
+        coupledReturn({"Priya", "Natarajan", "242792877", QDate(1990, 2, 8)},
+                      {"Arjun", "Natarajan", "382357416", QDate(2001, 11, 30)}, ProvinceCode::ON);
     identify(*family, kToronto, "priya.n@example.org");
-    addT4(*family, "Meridian Health Network", kOntario, 70200.00, 3968.65, 1077.48, 12500.00);
+    addT4(*family, "Meridian Health Network", ProvinceCode::ON, 70200.00, 3968.65, 1077.48,
+          12500.00);
     onScreen(*family, PersonSpouse);
     identify(*family, kToronto, "arjun.n@example.org");
-    addT4(*family, "Campus Bookstore", kOntario, 18000.00, 862.75, 295.20, 900.00);
+    addT4(*family, "Campus Bookstore", ProvinceCode::ON, 18000.00, 862.75, 295.20, 900.00);
     CTaxData_Form *t2202 = addSlip(*family, SlipType::T2202, "University of Toronto");
     text(t2202, "box10", "Master of Engineering");
     // One session: no part-time month, eight full-time months, 9,000 of fees.
@@ -317,14 +321,15 @@ std::unique_ptr<FamilyTaxData> ontarioCoupleTransferringTuition()
 
 std::unique_ptr<FamilyTaxData> ontarioSelfEmployed()
 {
-    auto family = singleReturn({"Marco", "Rossi", "385945266", QDate(1982, 7, 19)}, kOntario);
+    auto family =
+        singleReturn({"Marco", "Rossi", "385945266", QDate(1982, 7, 19)}, ProvinceCode::ON);
     identify(*family, kToronto, "marco@rossidesign.example");
     CTaxData_Form *t2125 = form(*family, FormType::T2125);
     text(t2125, "ownerName", "Marco Rossi");
     text(t2125, "businessName", "Rossi Design Studio");
     text(t2125, "businessAddress", "220 Queen St W");
     text(t2125, "businessCity", "Toronto");
-    choose(t2125, "businessProvince", kOntario);
+    choose(t2125, "businessProvince", ProvinceCode::ON);
     text(t2125, "businessPostalCode", "M5V 1Z9");
     text(t2125, "mainProduct", "Graphic design");
     text(t2125, "mainActivity", "541430");
@@ -339,10 +344,11 @@ std::unique_ptr<FamilyTaxData> ontarioSelfEmployed()
 
 std::unique_ptr<FamilyTaxData> ontarioEmployeeWithForeignIncome()
 {
-    auto family = singleReturn({"Helen", "Whitfield", "367496577", QDate(1970, 1, 25)}, kOntario);
+    auto family =
+        singleReturn({"Helen", "Whitfield", "367496577", QDate(1970, 1, 25)}, ProvinceCode::ON);
     identify(*family, kToronto, "helen.whitfield@example.org");
-    CTaxData_Form *t4 = addT4(*family, "Bay Street Capital Partners", kOntario, 150000.00, 4034.10,
-                              1077.48, 42000.00);
+    CTaxData_Form *t4 = addT4(*family, "Bay Street Capital Partners", ProvinceCode::ON, 150000.00,
+                              4034.10, 1077.48, 42000.00);
     amount(t4, "box16A", 396.00);
     CTaxData_Form *t5 = addSlip(*family, SlipType::T5, "Harbourfront Securities");
     amount(t5, "box15", 4000.00);
@@ -357,9 +363,10 @@ std::unique_ptr<FamilyTaxData> ontarioEmployeeWithForeignIncome()
 
 std::unique_ptr<FamilyTaxData> ontarioStudent()
 {
-    auto family = singleReturn({"Emma", "Tremblay", "472323096", QDate(2004, 3, 9)}, kOntario);
+    auto family =
+        singleReturn({"Emma", "Tremblay", "472323096", QDate(2004, 3, 9)}, ProvinceCode::ON);
     identify(*family, kToronto, "emma.tremblay@example.org");
-    addT4(*family, "Riverside Cafe", kOntario, 24000.00, 1219.75, 393.60, 1000.00);
+    addT4(*family, "Riverside Cafe", ProvinceCode::ON, 24000.00, 1219.75, 393.60, 1000.00);
     CTaxData_Form *t2202 = addSlip(*family, SlipType::T2202, "Toronto Metropolitan University");
     text(t2202, "box10", "Bachelor of Commerce");
     tableRow(t2202, "periods", 0, {0, 8, 7000.00});
@@ -369,8 +376,9 @@ std::unique_ptr<FamilyTaxData> ontarioStudent()
 
 std::unique_ptr<FamilyTaxData> ontarioPensionSplit()
 {
-    auto family = coupledReturn({"George", "Kowalski", "467334348", QDate(1955, 6, 1)},
-                                {"Anna", "Kowalski", "485355309", QDate(1957, 10, 12)}, kOntario);
+    auto family =
+        coupledReturn({"George", "Kowalski", "467334348", QDate(1955, 6, 1)},
+                      {"Anna", "Kowalski", "485355309", QDate(1957, 10, 12)}, ProvinceCode::ON);
     identify(*family, kToronto, "george.kowalski@example.org");
     CTaxData_Form *pension = addSlip(*family, SlipType::T4A, "Ontario Teachers' Pension Plan");
     amount(pension, "box16", 60000.00);
@@ -501,7 +509,7 @@ void TestReviewCorpus::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     m_plugins = std::make_unique<PluginFolder>();
-    QVERIFY(m_plugins->linkRealPlugin(kOntario));
+    QVERIFY(m_plugins->linkRealPlugin(ProvinceCode::ON));
     QVERIFY(m_plugins->linkRealPlugin(kQuebec));
     m_presenter = std::make_unique<ScriptedPresenter>();
     TabWndApp *app = appInstance();
