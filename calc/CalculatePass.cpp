@@ -3,16 +3,15 @@
 #include "model/IndividualTaxData.h"
 #include "model/PersonForms.h"
 
-#include "app/TabWndApp.h"
+#include "app/CT1AppConfig.h"
 #include "brevant/BrevantForms.h"
 #include "marrow/FederalForms.h"
 #include "marrow/FederalSchedules.h"
 #include "marrow/TaxData_T1New.h"
 #include "marrow/TypeCodes.h"
+#include "model/ReturnSettings.h"
 #include "ordane/TaxYearDays.h"
 #include "ordane/Utilities.h"
-
-#include <optional>
 
 namespace {
 
@@ -125,11 +124,7 @@ int IndividualTaxData::CalculatePass0(bool wizardChanged, int changedType, TaxDa
 
 void IndividualTaxData::copyIntoFilingForms(TaxData_T1New &t1)
 {
-    // Without the application object (a tool run) the settings are the built-in defaults.
-    std::optional<CT1AppConfig> defaults;
-    if (!appInstance())
-        defaults.emplace();
-    const CT1AppConfig &settings = defaults ? *defaults : appInstance()->config;
+    const CT1AppConfig &settings = returnSettings();
     const CString softwareCode = settings.getSoftwareCode();
 
     if (auto *t183 = formOf<TaxData_T183New>(*this, FormType::T183)) {

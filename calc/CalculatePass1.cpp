@@ -6,7 +6,7 @@
 #include "calc/TypedAmounts.h"
 #include "model/PersonForms.h"
 
-#include "app/TabWndApp.h"
+#include "app/CT1AppConfig.h"
 #include "brevant/BrevantForms.h"
 #include "marrow/DependantInfoStruct.h"
 #include "marrow/EmploymentSlips.h"
@@ -18,6 +18,7 @@
 #include "marrow/TaxData_T1New.h"
 #include "marrow/TaxData_TaxNote.h"
 #include "marrow/TypeCodes.h"
+#include "model/ReturnSettings.h"
 
 #include <algorithm>
 #include <set>
@@ -631,7 +632,7 @@ int IndividualTaxData::CalculatePass1(bool wizardChanged, int changedType, TaxDa
         applyWizardData(changedType);
     }
     t1.calculationNote = CString();
-    t1.overwriteStatus = appInstance() && appInstance()->config.OverwriteStatus ? 1 : 0;
+    t1.overwriteStatus = returnSettings().OverwriteStatus ? 1 : 0;
     t1.t5003Total = totals.t5003AmountA + t1.t5003Entered;
     t1.lumpSumTotal = totals.t4aBox24Flag4 + totals.t4aAmountB + totals.t3Box26SecondFlag;
     t1.t4aATotal = totals.t4aAmountA;

@@ -6,7 +6,7 @@
 #include "calc/Pass1Steps.h"
 #include "model/PersonForms.h"
 
-#include "app/TabWndApp.h"
+#include "app/CT1AppConfig.h"
 #include "brevant/BrevantForms.h"
 #include "marrow/DependantInfoStruct.h"
 #include "marrow/FederalForms.h"
@@ -17,10 +17,10 @@
 #include "marrow/TaxData_T1KSNew.h"
 #include "marrow/TaxData_T1New.h"
 #include "marrow/TypeCodes.h"
+#include "model/ReturnSettings.h"
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace {
 
@@ -47,10 +47,7 @@ template <typename Form> void copyMailingIdentity(Form &form, const TaxData_T1Ne
 // Steps 13 to 21: the identification and amounts of the filing forms.
 void identificationIntoFilingForms(IndividualTaxData &person, TaxData_T1New &t1)
 {
-    std::optional<CT1AppConfig> defaults;
-    if (!appInstance())
-        defaults.emplace();
-    const CT1AppConfig &settings = defaults ? *defaults : appInstance()->config;
+    const CT1AppConfig &settings = returnSettings();
     const bool canadian = !t1.foreignAddress;
     const CString fullName = t1.ConstructFullName();
 

@@ -1,7 +1,7 @@
 // The return-level checks 1 to 36: slips against forms, forms against the T1, ages and status.
 #include "calc/ReturnChecks.h"
 
-#include "app/TabWndApp.h"
+#include "app/CT1AppConfig.h"
 #include "brevant/BrevantForms.h"
 #include "marrow/CSharableTaxData_Form.h"
 #include "marrow/DependantInfoStruct.h"
@@ -10,6 +10,7 @@
 #include "marrow/FederalSchedules.h"
 #include "marrow/InvestmentSlips.h"
 #include "marrow/TypeCodes.h"
+#include "model/ReturnSettings.h"
 
 namespace {
 
@@ -63,9 +64,9 @@ void efilerChecks(ReturnCheckContext &c)
     if (!c.present(FormType::T183))
         c.group.addMsg(
             "Add form T183 - Information Return of Electronic Filing, to the tax return.");
-    const TabWndApp *app = appInstance();
-    const QString id = app ? app->config.BusinessEFileNum.trimmed() : QString();
-    const QString password = app ? app->config.BusinessEFilePassword.trimmed() : QString();
+    const CT1AppConfig &settings = returnSettings();
+    const QString id = settings.BusinessEFileNum.trimmed();
+    const QString password = settings.BusinessEFilePassword.trimmed();
     if (id.size() != kEfilerIdLength)
         c.group.addMsg("EFILER ID is missing or invalid in preference settings by menu Start | "
                        "Preference.");

@@ -1,8 +1,9 @@
 // IndividualTaxData: keyed access, filing results, texts, the preparer block and income tests.
 #include "model/IndividualTaxData.h"
 #include "model/PersonForms.h"
+#include "model/ReturnSettings.h"
 
-#include "app/TabWndApp.h"
+#include "app/CT1AppConfig.h"
 #include "brevant/BrevantForms.h"
 #include "marrow/BusinessForms.h"
 #include "marrow/DependantInfoStruct.h"
@@ -375,10 +376,9 @@ void IndividualTaxData::recordFilingResult(int formType, int status, const QStri
 void IndividualTaxData::fillPreparerInfo()
 {
     TaxData_T1New *t1 = t1Form();
-    const TabWndApp *app = appInstance();
-    if (!t1 || !app)
+    if (!t1)
         return;
-    const CT1AppConfig &c = app->config;
+    const CT1AppConfig &c = returnSettings();
     const auto copy = [](CStringField &field, const QString &setting) {
         if (!setting.isEmpty())
             field = setting;

@@ -13,6 +13,7 @@
 #include "download/DownloadServices.h"
 #include "efile/BarcodeArchiveSource.h"
 #include "efile/FilingServices.h"
+#include "model/ReturnSettings.h"
 #include "print/DeveloperGenerators.h"
 #include "print/PrintServices.h"
 #include "ui/MainWindow.h"
@@ -21,6 +22,15 @@
 
 namespace {
 const char *const applicationName = "Quorvandelle 2025 for NetFile";
+
+// The program's settings handed to the calculation while this object lives.
+struct SettingsHandedDown
+{
+    explicit SettingsHandedDown(const CT1AppConfig &config) { setReturnSettings(&config); }
+    ~SettingsHandedDown() { setReturnSettings(nullptr); }
+    SettingsHandedDown(const SettingsHandedDown &) = delete;
+    SettingsHandedDown &operator=(const SettingsHandedDown &) = delete;
+};
 } // namespace
 
 int quorvandelleMain(int &argc, char **argv)
@@ -35,6 +45,10 @@ int quorvandelleMain(int &argc, char **argv)
     std::unique_ptr<UnattendedScope> unattended;
     // Freed on every path; a failed start-up stores nothing, as its database never opened.
     std::unique_ptr<TabWndApp> app(TabWndApp::createInstance(argc, argv));
+    // The calculation reads the program's settings (the e-filer's identity, the status
+    // choice) for as long as the application lives; a batch run keeps it to the end.
+    setReturnSettings(&app->config);
+    const SettingsHandedDown settings(app->config);
     // The batch result mode: "printresult" (any letter case), a folder and a list file. No
     // person watches it, from the start-up on: a start-up that fails says why on the error
     // output and the run ends with -1 instead of waiting on a box.

@@ -5,6 +5,7 @@
 #include "ScriptedPresenter.h"
 #include "TestEnvironment.h"
 #include "app/TabWndApp.h"
+#include "model/ReturnSettings.h"
 
 namespace {
 const TestEnvironment *s_env = nullptr;
@@ -27,7 +28,9 @@ int qvTestMain(int argc, char **argv, int (*tests)(int, char **))
     s_env = &env;
     ScriptedPresenter silent;
     TabWndApp *app = TabWndApp::createInstance(argc, argv);
+    setReturnSettings(&app->config);
     const int result = tests(argc, argv);
+    setReturnSettings(nullptr);
     delete app;
     s_env = nullptr;
     return result;
