@@ -67,11 +67,10 @@ public final class ReturnPrinter
         Path target = Path.of(outputFolder, pdfName(returnFile, spouse));
         if (Files.isDirectory(target))
             throw new IOException("target is a folder: " + target);
-        // Beside the target, so the rename cannot cross file systems; made like any new file
-        // (the user's umask), not with a temporary file's private mode.
-        Path part = target.resolveSibling("." + target.getFileName() + "."
-                                          + ProcessHandle.current().pid() + "." + System.nanoTime()
-                                          + ".part");
+        // Beside the target, so the rename cannot cross file systems; made new (never a name
+        // that was there) and private, under a short name of its own, so a target whose name is
+        // at the length limit is written too.
+        Path part = Files.createTempFile(target.getParent(), ".qvprint-", ".part");
         try {
             try (PDDocument doc = new PDDocument()) {
                 boolean whole;
