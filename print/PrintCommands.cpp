@@ -193,6 +193,7 @@ void Form_Return::printToPdf(int printMode, int category, int formType, int entr
         }
         qInfo().noquote() << "output pdf name:" + QString(pdfName);
     }
+    titles.remove();
     if (code != 0) {
         showInformation(printFailureMessage(code), this);
         return;

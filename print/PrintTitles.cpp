@@ -232,10 +232,17 @@ PrintTitlesFile::PrintTitlesFile(const QString &privateFolder)
 
 PrintTitlesFile::~PrintTitlesFile()
 {
+    remove();
+}
+
+void PrintTitlesFile::remove()
+{
     if (m_folder.isEmpty())
         return;
     QFile::remove(m_path);
     QDir().rmdir(m_folder);
+    m_folder.clear();
+    m_written = false;
 }
 
 bool PrintTitlesFile::write(const QByteArray &text)

@@ -51,6 +51,8 @@ public:
     QString path() const { return m_written ? m_path : QString(); }
     // Where the file is made, also before it is: for a message that it could not be.
     QString plannedPath() const { return m_path; }
+    // Removes the file and its folder now (the engine has read it).
+    void remove();
 
 private:
     QString m_folder;
