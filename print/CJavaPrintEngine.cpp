@@ -208,7 +208,8 @@ jstring CJavaPrintEngine::newString(const CString &text)
 
 int CJavaPrintEngine::runPrintJob(const CString &returnFile, bool spouse, int printMode,
                                   int category, int entryId, int optionFlags,
-                                  const CString &outputFolder, CString &pdfName)
+                                  const CString &outputFolder, CString &pdfName,
+                                  const CString &titlesFile)
 {
     if (!m_env)
         return NoPrintClass;
@@ -218,7 +219,7 @@ int CJavaPrintEngine::runPrintJob(const CString &returnFile, bool spouse, int pr
         return EngineException;
     }
     const int result = runJob(returnFile, spouse, printMode, category, entryId, optionFlags,
-                              outputFolder, pdfName);
+                              outputFolder, pdfName, titlesFile);
     // The engine keeps the mode of a PDF it writes over: the printed return is private too.
     if (result == 0 && !pdfName.isEmpty())
         makeFilePrivate(pdfName);
@@ -227,7 +228,7 @@ int CJavaPrintEngine::runPrintJob(const CString &returnFile, bool spouse, int pr
 
 int CJavaPrintEngine::runJob(const CString &returnFile, bool spouse, int printMode, int category,
                              int entryId, int optionFlags, const CString &outputFolder,
-                             CString &pdfName)
+                             CString &pdfName, const CString &titlesFile)
 {
     JNIEnv *env = m_env;
     jclass cls = env->FindClass(kPrintClass);
@@ -308,6 +309,14 @@ int CJavaPrintEngine::runJob(const CString &returnFile, bool spouse, int printMo
             return EngineException;
     }
 
+    // An engine without the step (a stand-in) needs no hand-off.
+    const jmethodID setTitles =
+        titlesFile.isEmpty() ? nullptr : method(cls, "titlesFile", "(Ljava/lang/String;)V");
+    if (setTitles) {
+        jstring titles = newString(titlesFile);
+        if (!titles || !callVoid(job, setTitles, titles))
+            return EngineException;
+    }
     jstring file = newString(returnFile);
     if (!file)
         return ReturnPathNotMade;

@@ -57,8 +57,11 @@ public:
 
     int load();
     int createVM();
+    // titlesFile: the print's hand-off (PrintTitlesFile), told to an engine that takes it;
+    // empty, the one beside the return.
     int runPrintJob(const CString &returnFile, bool spouse, int printMode, int category,
-                    int entryId, int optionFlags, const CString &outputFolder, CString &pdfName);
+                    int entryId, int optionFlags, const CString &outputFolder, CString &pdfName,
+                    const CString &titlesFile = CString());
     void unload();
 
     bool isLoaded() const { return m_loaded; }
@@ -66,7 +69,8 @@ public:
 private:
     int checkPrintClass();
     int runJob(const CString &returnFile, bool spouse, int printMode, int category, int entryId,
-               int optionFlags, const CString &outputFolder, CString &pdfName);
+               int optionFlags, const CString &outputFolder, CString &pdfName,
+               const CString &titlesFile);
     // Clears a pending exception after logging it; true when there was one.
     bool takeException();
     jmethodID method(jclass cls, const char *name, const char *signature);

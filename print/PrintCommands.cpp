@@ -170,10 +170,12 @@ void Form_Return::printToPdf(int printMode, int category, int formType, int entr
                         this);
         return;
     }
-    const QString titles = printTitlesPath(fullPath);
-    if (!family || !writePrintTitles(*family, fullPath, selectedSlipId(folderView(), category))) {
+    // The engine's hand-off lives in the program's own folder, never beside the return.
+    PrintTitlesFile titles(app ? QString(app->appLocalPath) : QDir::tempPath());
+    if (!family ||
+        !titles.write(printTitlesText(*family, selectedSlipId(folderView(), category)))) {
         showInformation(tr("Quorvandelle cannot write the file %1 that the print needs.")
-                            .arg(QDir::toNativeSeparators(titles)),
+                            .arg(QDir::toNativeSeparators(titles.plannedPath())),
                         this);
         return;
     }
@@ -182,16 +184,16 @@ void Form_Return::printToPdf(int printMode, int category, int formType, int entr
     {
         WaitCursorScope wait;
         code = engine.runPrintJob(fullPath, spouse, printMode, category, entryId, optionFlags,
-                                  folder, pdfName);
+                                  folder, pdfName, titles.path());
         if (code != 0) {
             // Once more where the program may always write: its own data folder.
             pdfName = CString();
             code = engine.runPrintJob(fullPath, spouse, printMode, category, entryId, optionFlags,
-                                      app ? app->appLocalPath : CString(), pdfName);
+                                      app ? app->appLocalPath : CString(), pdfName, titles.path());
         }
         qInfo().noquote() << "output pdf name:" + QString(pdfName);
     }
-    QFile::remove(titles);
+    titles.remove();
     if (code != 0) {
         showInformation(printFailureMessage(code), this);
         return;

@@ -1,5 +1,5 @@
 // The print engine's hand-off: the descriptions of the forms and slips present, read from the
-// one description table, written beside the return file the engine prints.
+// one description table, written for the engine in a private folder of the print's own.
 #include "print/PrintTitles.h"
 
 #include "marrow/FieldDescriptions.h"
@@ -9,9 +9,17 @@
 #include "model/TaxDataEntryStru.h"
 #include "ordane/SafeFileWriter.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 constexpr int kKindForm = 0;
@@ -182,6 +190,76 @@ QByteArray printTitlesText(const FamilyTaxData &family, int onlySlipId)
 bool writePrintTitles(const FamilyTaxData &family, const QString &returnFile, int onlySlipId)
 {
     return writeFileSafely(printTitlesPath(returnFile), printTitlesText(family, onlySlipId));
+}
+
+namespace {
+const char kTitlesFolderPrefix[] = "print-";
+
+// The folders that earlier prints killed before their end left: each name holds the id of the
+// process that made it, and one whose process is gone is removed with what it holds.
+void removeDeadPrintFolders(const QString &privateFolder)
+{
+    const QDir base(privateFolder);
+    const QStringList names = base.entryList({QString(kTitlesFolderPrefix) + '*'},
+                                             QDir::Dirs | QDir::NoSymLinks | QDir::Hidden);
+    for (const QString &name : names) {
+        bool number = false;
+        const qint64 pid =
+            name.mid(int(sizeof kTitlesFolderPrefix) - 1).section('-', 0, 0).toLongLong(&number);
+        if (!number || pid <= 0 || pid == qint64(::getpid()))
+            continue;
+        if (::kill(pid_t(pid), 0) == 0 || errno != ESRCH)
+            continue;
+        QDir(base.filePath(name)).removeRecursively();
+    }
+}
+} // namespace
+
+PrintTitlesFile::PrintTitlesFile(const QString &privateFolder)
+{
+    removeDeadPrintFolders(privateFolder);
+    // mkdtemp makes a new folder of the user's alone, never one that was there.
+    QByteArray pattern = QFile::encodeName(
+        QDir(privateFolder)
+            .filePath(
+                QStringLiteral("%1%2-XXXXXX").arg(kTitlesFolderPrefix).arg(qint64(::getpid()))));
+    if (::mkdtemp(pattern.data()))
+        m_folder = QFile::decodeName(pattern);
+    // The file's name is short: the return's own name, at the length limit, plays no part.
+    m_path = QDir(m_folder.isEmpty() ? privateFolder : m_folder)
+                 .filePath(QStringLiteral("return.titles"));
+}
+
+PrintTitlesFile::~PrintTitlesFile()
+{
+    remove();
+}
+
+void PrintTitlesFile::remove()
+{
+    if (m_folder.isEmpty())
+        return;
+    QFile::remove(m_path);
+    QDir().rmdir(m_folder);
+    m_folder.clear();
+    m_written = false;
+}
+
+bool PrintTitlesFile::write(const QByteArray &text)
+{
+    if (m_folder.isEmpty() || m_written)
+        return false;
+    // O_EXCL with O_NOFOLLOW: only a new file, never one that a name led to.
+    const int descriptor = ::open(QFile::encodeName(m_path).constData(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        return false;
+    QFile file;
+    m_written = file.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle) &&
+                file.write(text) == text.size() && file.flush();
+    if (!file.isOpen())
+        ::close(descriptor);
+    return m_written;
 }
 
 QString printFontFolder()

@@ -28,8 +28,37 @@ QString printTitlesPath(const QString &returnFile);
 // The text for both persons of the return; onlySlipId is the id of the slip printed alone, or 0.
 QByteArray printTitlesText(const FamilyTaxData &family, int onlySlipId = 0);
 
-// Writes the hand-off beside the return file; false when it could not be written.
+// Writes the hand-off beside the return file; false when it could not be written. For the
+// developers' generators, whose output folder is their own; a print uses PrintTitlesFile.
 bool writePrintTitles(const FamilyTaxData &family, const QString &returnFile, int onlySlipId = 0);
+
+// The hand-off of one print, in a folder of its own made new (0700) inside the program's
+// private folder: nothing that stands beside the return (a link someone planted at its name, a
+// name at the length limit) can redirect or stop it, and its name never lands on an existing
+// one. The folder and file are removed when the object goes; a print killed before that leaves
+// its folder, which the next print removes (its name holds the process id that made it).
+class PrintTitlesFile
+{
+public:
+    explicit PrintTitlesFile(const QString &privateFolder);
+    ~PrintTitlesFile();
+    PrintTitlesFile(const PrintTitlesFile &) = delete;
+    PrintTitlesFile &operator=(const PrintTitlesFile &) = delete;
+
+    // Writes the text as the file's whole content; false when it could not be.
+    bool write(const QByteArray &text);
+    // The file's path; empty until write succeeded.
+    QString path() const { return m_written ? m_path : QString(); }
+    // Where the file is made, also before it is: for a message that it could not be.
+    QString plannedPath() const { return m_path; }
+    // Removes the file and its folder now (the engine has read it).
+    void remove();
+
+private:
+    QString m_folder;
+    QString m_path;
+    bool m_written = false;
+};
 
 // The folder of the engine's TrueType fonts (Debian's fonts-dejavu-core); settable for tests.
 QString printFontFolder();

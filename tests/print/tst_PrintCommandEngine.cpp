@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 #include <memory>
+#include <unistd.h>
 
 #include "EditorFixture.h"
 #include "FileModes.h"
@@ -184,6 +185,8 @@ private slots:
     void condensedIgnoresTheOtherOptions();
     void pdfBesideTheReturn();
     void printedFilesArePrivate();
+    void handOffNeverBesideTheReturn_data();
+    void handOffNeverBesideTheReturn();
     void ontarioSingle();
 
     // Group "retry".
@@ -466,6 +469,62 @@ void TestPrintCommandEngine::printedFilesArePrivate()
     // The print saves the return first: both files are the user's alone.
     QCOMPARE(fileMode(pdf), 0600);
     QCOMPARE(fileMode(m_returnFile), 0600);
+}
+
+void TestPrintCommandEngine::handOffNeverBesideTheReturn_data()
+{
+    // A link someone planted at the name the hand-off once took beside the return, to a file
+    // elsewhere; a return whose name is at the file system's 255-byte limit.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("plantedLink");
+    QTest::newRow("link planted at the titles name") << "Tremblay 2025.r25" << true;
+    QTest::newRow("255-byte name") << QString(251, QLatin1Char('T')) + ".r25" << false;
+}
+
+void TestPrintCommandEngine::handOffNeverBesideTheReturn()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, plantedLink);
+    QCOMPARE(QFile::encodeName(name).size(), plantedLink ? 17 : 255);
+    Form_Return *editor = openSaved(withoutErrors(EditorFixture::coupledReturn()), name);
+    QVERIFY(editor);
+    const QString returnFile = m_fixture->dir() + "/" + name;
+    const QString elsewhere = m_fixture->dir() + "/elsewhere";
+    QVERIFY(QDir().mkpath(elsewhere));
+    const QString victim = elsewhere + "/victim.txt";
+    {
+        QFile file(victim);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write("not to be touched"), qint64(17));
+    }
+    if (plantedLink)
+        QVERIFY(QFile::link(victim, returnFile + ".titles"));
+    // What prints killed before their end left in the program's folder: one of a process that
+    // is gone goes, one of a live process stays.
+    const QString local = appInstance()->appLocalPath;
+    const QString dead = local + "/print-2147483647-abc123";
+    const QString live = local + QStringLiteral("/print-%1-def456").arg(qint64(::getppid()));
+    QVERIFY(QDir().mkpath(dead) && QDir().mkpath(live));
+
+    m_driver->queue(generate());
+    m_driver->queue(closeDialog());
+    triggerPrint();
+    QCOMPARE(shown(), QStringList());
+    const QString pdf =
+        appInstance()->config.RetPdfPath + "/" + name.left(name.size() - 4) + ".pdf";
+    QVERIFY(QFileInfo(pdf).size() > 0);
+    QCOMPARE(textLines(pdf).mid(0, 1), QStringList{"T1 Summary"});
+    QFile file(victim);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("not to be touched"));
+    QCOMPARE(QFileInfo(returnFile + ".titles").symLinkTarget(), plantedLink ? victim : QString());
+    // Beside the return (and the fixture's database) nothing was made, nothing left.
+    QStringList beside =
+        QDir(m_fixture->dir()).entryList(QDir::Files | QDir::System | QDir::Hidden);
+    beside.removeOne("mydata2025n.db");
+    QCOMPARE(beside, plantedLink ? (QStringList{name, name + ".titles"}) : QStringList{name});
+    QCOMPARE(QDir(local).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QFileInfo(live).fileName()});
 }
 
 // A single Ontario return with a T4 and Schedule 7 prints as the forms read: numbered lines

@@ -37,6 +37,9 @@ public class g6
     private ReturnFileReader data;
     private PrintTitles titles;
     private String returnFile = "";
+    // The titles file the program made for this print in its own private folder; null: the
+    // one beside the return file (the developers' generators leave it there).
+    private String titlesFile;
     private String written;
 
     public g6()
@@ -71,6 +74,11 @@ public class g6
 
     public void kw_do() {}
 
+    public void titlesFile(String path)
+    {
+        titlesFile = path == null || path.isEmpty() ? null : path;
+    }
+
     public void kw_int() {}
 
     // Called only when the user turned the page headers off.
@@ -96,7 +104,8 @@ public class g6
             if (result != ReturnFileReader.OK)
                 return result;
             try {
-                titles = PrintTitles.read(returnFile);
+                titles = titlesFile != null ? PrintTitles.read(Path.of(titlesFile))
+                                            : PrintTitles.read(returnFile);
             } catch (IOException e) {
                 System.err.println("print failed: " + e.getMessage());
                 return READ_NO_TITLES;

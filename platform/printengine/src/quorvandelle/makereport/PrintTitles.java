@@ -1,4 +1,5 @@
-// PrintTitles: what the program writes beside the return file for the engine: the fonts to
+// PrintTitles: what the program writes for the engine (in its own private folder, or beside the
+// return file for the developers' generators): the fonts to
 // embed, the slip printed alone, and for each form and slip type present its name and the
 // titles of the fields a person reads, with the names of the codes those fields use. The
 // engine prints nothing the program does not describe here.
@@ -67,7 +68,12 @@ public final class PrintTitles
     // The hand-off beside the return file; an exception that says what is wrong with it.
     public static PrintTitles read(String returnFile) throws IOException
     {
-        Path file = path(returnFile);
+        return read(path(returnFile));
+    }
+
+    // The hand-off in the file given.
+    public static PrintTitles read(Path file) throws IOException
+    {
         if (!Files.isRegularFile(file))
             throw new IOException("the print titles file is missing: " + file);
         if (Files.size(file) > MAX_BYTES)

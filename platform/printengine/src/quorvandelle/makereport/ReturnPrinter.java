@@ -5,10 +5,14 @@
 // program's own bookkeeping) never prints.
 package quorvandelle.makereport;
 
+import java.io.BufferedOutputStream;
 import java.io.File;
 import java.io.IOException;
+import java.io.OutputStream;
 import java.math.BigDecimal;
+import java.nio.channels.Channels;
 import java.nio.channels.FileChannel;
+import java.nio.file.LinkOption;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.StandardCopyOption;
@@ -67,11 +71,10 @@ public final class ReturnPrinter
         Path target = Path.of(outputFolder, pdfName(returnFile, spouse));
         if (Files.isDirectory(target))
             throw new IOException("target is a folder: " + target);
-        // Beside the target, so the rename cannot cross file systems; made like any new file
-        // (the user's umask), not with a temporary file's private mode.
-        Path part = target.resolveSibling("." + target.getFileName() + "."
-                                          + ProcessHandle.current().pid() + "." + System.nanoTime()
-                                          + ".part");
+        // Beside the target, so the rename cannot cross file systems; made new (never a name
+        // that was there) and private, under a short name of its own, so a target whose name is
+        // at the length limit is written too.
+        Path part = Files.createTempFile(target.getParent(), ".qvprint-", ".part");
         try {
             try (PDDocument doc = new PDDocument()) {
                 boolean whole;
@@ -82,9 +85,29 @@ public final class ReturnPrinter
                 try {
                     if (whole && (options & OPTION_CLIENT_LETTER) == OPTION_CLIENT_LETTER)
                         template = appendTemplate(doc);
-                    doc.save(part.toFile());
-                    // On disk before it replaces the old file (save closes its own stream).
-                    try (FileChannel written = FileChannel.open(part, StandardOpenOption.WRITE)) {
+                    // Written through the file just made, never through a name another may
+                    // have put in its place meanwhile, and on disk before it replaces the old
+                    // file.
+                    try (FileChannel written = FileChannel.open(part, StandardOpenOption.WRITE,
+                                                                LinkOption.NOFOLLOW_LINKS)) {
+                        OutputStream out = new BufferedOutputStream(
+                            Channels.newOutputStream(written), 64 * 1024);
+                        // The channel stays open for the sync, whatever save does with its
+                        // stream.
+                        doc.save(new OutputStream() {
+                            @Override
+                            public void write(int b) throws IOException
+                            {
+                                out.write(b);
+                            }
+
+                            @Override
+                            public void write(byte[] b, int off, int len) throws IOException
+                            {
+                                out.write(b, off, len);
+                            }
+                        });
+                        out.flush();
                         written.force(true);
                     }
                 } finally {
