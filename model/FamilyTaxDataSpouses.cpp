@@ -1,8 +1,8 @@
 // FamilyTaxData: coupling two files, shared forms and slips, and what spouses keep in step.
 #include "model/FamilyTaxData.h"
 
+#include "brevant/FormFactory.h"
 #include "marrow/FederalForms.h"
-#include "marrow/FormFactory.h"
 #include "marrow/FormTables.h"
 #include "marrow/TaxData_T1New.h"
 #include "marrow/TypeCodes.h"

@@ -2,12 +2,12 @@
 // The layout is described in model/ReturnFileFormat.md; the print engine reads it too.
 #include "model/IndividualTaxData.h"
 
+#include "brevant/FormFactory.h"
 #include "calc/AmountTests.h"
 #include "calc/SlipSummer.h"
 #include "calc/SlipSumsHeld.h"
 #include "calc/SlipTotals.h"
 #include "marrow/FederalForms.h"
-#include "marrow/FormFactory.h"
 #include "marrow/FormTables.h"
 #include "marrow/TaxData_T1KSNew.h"
 #include "marrow/TaxData_T1New.h"

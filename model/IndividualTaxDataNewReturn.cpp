@@ -1,8 +1,8 @@
 // IndividualTaxData: a new return, the province change, the coupled flag and all-forms mode.
 #include "model/IndividualTaxData.h"
 
+#include "brevant/FormFactory.h"
 #include "marrow/FederalSchedules.h"
-#include "marrow/FormFactory.h"
 #include "marrow/FormTables.h"
 #include "marrow/TaxData_T1New.h"
 #include "marrow/TypeCodes.h"

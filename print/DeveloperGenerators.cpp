@@ -3,9 +3,9 @@
 
 #include "app/TabWndApp.h"
 #include "app/WaitCursor.h"
+#include "brevant/FormFactory.h"
 #include "marrow/CProvincialTaxManager.h"
 #include "marrow/CTaxData_Form.h"
-#include "marrow/FormFactory.h"
 #include "marrow/FormTables.h"
 #include "marrow/TaxData_TaxNote.h"
 #include "model/CMultiProvsTaxMgr.h"

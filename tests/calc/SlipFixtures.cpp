@@ -1,8 +1,8 @@
 // Slips for the slip-total tests.
 #include "SlipFixtures.h"
 
+#include "brevant/FormFactory.h"
 #include "marrow/CTaxData_Form.h"
-#include "marrow/FormFactory.h"
 #include "ordane/CBoolField.h"
 #include "ordane/CFloatField.h"
 #include "ordane/CIntField.h"

@@ -4,9 +4,9 @@
 #include <QtTest>
 
 #include "SlipFixtures.h"
+#include "brevant/FormFactory.h"
 #include "calc/SlipSummer.h"
 #include "calc/SlipTotals.h"
-#include "marrow/FormFactory.h"
 #include "marrow/TaxData_T1New.h"
 #include "marrow/TypeCodes.h"
 #include "ordane/CBoolField.h"

@@ -2,12 +2,12 @@
 #include <QtTest>
 
 #include "SlipFixtures.h"
+#include "brevant/FormFactory.h"
 #include "calc/SlipNeededForms.h"
 #include "calc/SlipSummaryHtml.h"
 #include "calc/SlipSummer.h"
 #include "calc/SlipTotals.h"
 #include "marrow/EmploymentSlips.h"
-#include "marrow/FormFactory.h"
 #include "marrow/InvestmentSlips.h"
 #include "marrow/TaxData_T1New.h"
 #include "ordane/CString.h"

@@ -3,11 +3,11 @@
 // nothing.
 #include <QtTest>
 
+#include "brevant/FormFactory.h"
 #include "download/TaxSlipLabels.h"
 #include "download/TaxSlips.h"
 #include "marrow/EmploymentSlips.h"
 #include "marrow/FieldDescriptions.h"
-#include "marrow/FormFactory.h"
 #include "marrow/InvestmentSlips.h"
 #include "marrow/TypeCodes.h"
 

@@ -1,7 +1,7 @@
 // Helpers of the form-layer tests: makers of every object and generated field values.
 #include "FormTestSupport.h"
 
-#include "marrow/FormFactory.h"
+#include "brevant/FormFactory.h"
 #include "marrow/TaxData_TaxNote.h"
 #include "ordane/CBoolField.h"
 #include "ordane/CDateField.h"

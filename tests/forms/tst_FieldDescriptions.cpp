@@ -1,9 +1,9 @@
 // The one table of titles: every description names a real field of its form or slip, of a
 // type its way of showing fits, with a title a person reads rather than the field's name in
 // words; the code tables name their codes; the forms and slips a person fills are covered.
+#include "brevant/FormFactory.h"
 #include "marrow/CTaxData_Form.h"
 #include "marrow/FieldDescriptions.h"
-#include "marrow/FormFactory.h"
 #include "marrow/FormTables.h"
 #include "marrow/TypeCodes.h"
 #include "ordane/CField.h"

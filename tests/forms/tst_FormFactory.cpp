@@ -2,11 +2,11 @@
 #include <QtTest>
 
 #include "brevant/BrevantForms.h"
+#include "brevant/FormFactory.h"
 #include "marrow/BusinessForms.h"
 #include "marrow/EmploymentSlips.h"
 #include "marrow/FederalForms.h"
 #include "marrow/FederalSchedules.h"
-#include "marrow/FormFactory.h"
 #include "marrow/InvestmentSlips.h"
 #include "marrow/TaxData_T1KSNew.h"
 #include "marrow/TaxData_T1New.h"

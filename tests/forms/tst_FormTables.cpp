@@ -2,8 +2,8 @@
 // rows sit at their code, and the queries answer from the rows.
 #include <QtTest>
 
+#include "brevant/FormFactory.h"
 #include "marrow/CTaxData_Form.h"
-#include "marrow/FormFactory.h"
 #include "marrow/FormTables.h"
 #include "marrow/TypeCodes.h"
 

@@ -4,8 +4,8 @@
 
 #include "PluginFolder.h"
 #include "TestMain.h"
+#include "brevant/FormFactory.h"
 #include "marrow/FederalSchedules.h"
-#include "marrow/FormFactory.h"
 #include "marrow/FormTables.h"
 #include "marrow/TaxData_T1KSNew.h"
 #include "marrow/TaxData_T1New.h"

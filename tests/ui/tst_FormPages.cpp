@@ -5,12 +5,12 @@
 #include "FormsOwnWords.h"
 #include "TestMain.h"
 
+#include "brevant/FormFactory.h"
 #include "marrow/BaseTaxPage.h"
 #include "marrow/BusinessForms.h"
 #include "marrow/CTaxData_Form.h"
 #include "marrow/EmploymentSlips.h"
 #include "marrow/FieldDescriptions.h"
-#include "marrow/FormFactory.h"
 #include "marrow/FormTables.h"
 #include "marrow/InvestmentSlips.h"
 #include "marrow/LineTitles.h"

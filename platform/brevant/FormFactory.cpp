@@ -1,5 +1,5 @@
 // The factories: one table row per code the form library makes, keyed by the named codes.
-#include "marrow/FormFactory.h"
+#include "brevant/FormFactory.h"
 
 #include "brevant/BrevantForms.h"
 #include "marrow/BusinessForms.h"
