@@ -21,6 +21,23 @@ char kReduceSignals[] = "-Xrs";
 // file under /tmp: it makes none.
 char kNoPerfData[] = "-XX:-UsePerfData";
 const char kFontCacheOption[] = "-Dpdfbox.fontcache=";
+// The machine fitted to its work: a few prints of a few dozen pages, each a short burst in a
+// process a person works in. Left to its defaults it sizes itself for a server (a heap of a
+// quarter of the memory, a collector with threads and tables of its own, two compilers) and
+// its start was most of a first print, its memory twice the program's.
+// - One small collector: the collector that needs no threads or tables of its own.
+// - A heap that starts at what a print of an ordinary return uses and grows only for a larger
+//   one (no fixed ceiling: a return of thousands of slips still prints), and gives back what a
+//   large print took once it is collected.
+// - The quick compiler only: the optimising one pays off in long runs, never in a print.
+// - The JDK's shared class archive where it has one, which spares loading and checking the
+//   classes it holds; without one the machine starts as before.
+char kSmallCollector[] = "-XX:+UseSerialGC";
+char kStartHeap[] = "-Xms16m";
+char kMinHeapFree[] = "-XX:MinHeapFreeRatio=10";
+char kMaxHeapFree[] = "-XX:MaxHeapFreeRatio=30";
+char kQuickCompilerOnly[] = "-XX:TieredStopAtLevel=1";
+char kSharedClasses[] = "-Xshare:auto";
 
 // PDFBox's font cache folder, in the user's own cache ($XDG_CACHE_HOME or ~/.cache) and made
 // private: a fixed name in a shared folder would belong to whoever made it first.
@@ -137,6 +154,9 @@ int CJavaPrintEngine::createVM()
     m_options[1] = JavaVMOption{kReduceSignals, nullptr};
     m_options[2] = JavaVMOption{kNoPerfData, nullptr};
     m_vmArgs.nOptions = 3;
+    for (char *fitted : {kSmallCollector, kStartHeap, kMinHeapFree, kMaxHeapFree,
+                         kQuickCompilerOnly, kSharedClasses})
+        m_options[m_vmArgs.nOptions++] = JavaVMOption{fitted, nullptr};
     // Without a folder, or with one too long for the buffer, the engine finds the same folder.
     const QByteArray fontCache = fontCacheFolder();
     const size_t fontPrefix = sizeof kFontCacheOption - 1;

@@ -89,5 +89,6 @@ private:
     // The option texts m_vmArgs points to while the machine is created.
     char m_classPathOption[kOptionBufferSize] = {};
     char m_fontCacheOption[kOptionBufferSize] = {};
-    JavaVMOption m_options[4]{};
+    // The class path, the fixed options and the font cache.
+    JavaVMOption m_options[10]{};
 };
