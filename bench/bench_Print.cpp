@@ -73,6 +73,8 @@ private:
 struct Printed
 {
     double ms = 0;
+    // Of which the engine's load: the machine's start on the first print.
+    double loadMs = 0;
     double addedMib = 0;
     int pages = 0;
 };
@@ -155,11 +157,12 @@ Printed BenchPrint::print(const QString &path, bool spouse)
     QElapsedTimer timer;
     timer.start();
     CString name;
-    const int result =
-        CJavaPrintEngine::instance().load() == 0
-            ? CJavaPrintEngine::instance().runPrintJob(path, spouse, 0, 0, 0, 0, m_out, name)
-            : -1;
+    const bool loaded = CJavaPrintEngine::instance().load() == 0;
     Printed printed;
+    printed.loadMs = double(timer.nsecsElapsed()) / 1e6;
+    const int result =
+        loaded ? CJavaPrintEngine::instance().runPrintJob(path, spouse, 0, 0, 0, 0, m_out, name)
+               : -1;
     printed.ms = double(timer.nsecsElapsed()) / 1e6;
     printed.addedMib = peak.addedMib();
     printed.pages = result == 0 ? pdfPageCount(QString(name)) : -1;
@@ -190,6 +193,8 @@ void BenchPrint::firstPrint()
     report(couple ? "first print, the virtual machine started: the couple's taxpayer"
                   : "first print, the virtual machine started: the ordinary return",
            {first});
+    qInfo("of which the virtual machine's start and the print class's check: %.1f ms",
+          first.loadMs);
 }
 
 void BenchPrint::titles()
