@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "EditorFixture.h"
+#include "EditorOpen.h"
 #include "ReturnFixture.h"
 #include "TestMain.h"
 #include "marrow/TypeCodes.h"
@@ -17,23 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
-
-namespace {
-
-// Tells when the watched widget has painted.
-class PaintWatcher : public QObject
-{
-public:
-    bool painted = false;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return false;
-    }
-};
-
-} // namespace
 
 class BenchEditor : public QObject
 {
@@ -106,16 +90,8 @@ void BenchEditor::open()
     QCOMPARE(w->openReturnCount(), 0);
     QBENCHMARK
     {
-        w->openReturnFile(file);
-        Form_Return *editor = w->shownEditor();
-        QWidget *page = editor ? editor->tabWidget()->currentWidget() : nullptr;
-        if (!page)
+        if (!openUntilPainted(w, file))
             QFAIL("no T1 page");
-        PaintWatcher watcher;
-        page->installEventFilter(&watcher);
-        while (!watcher.painted)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        page->removeEventFilter(&watcher);
         w->actionCloseReturn();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -1,6 +1,11 @@
-// Printing a coupled return with 200 slips and 40 forms through the real print engine: the
-// titles handed to the engine and the taxpayer's and the spouse's PDF, with their page counts.
-// The first print also starts the Java virtual machine; it is timed apart.
+// Printing through the real print engine: an ordinary return (the Ontario return of $60,000
+// among the fixtures, one person, a few slips) and a coupled return with 200 slips and 40 forms,
+// the titles handed to the engine and each person's PDF, with their page counts and the memory
+// each print adds to the process at its peak.
+//
+// The first print of the process starts the Java virtual machine, so it is timed apart; which
+// return prints first is chosen by QV_BENCH_FIRST_PRINT ("ordinary", the default, or
+// "couple"), one process for each, as a person's first print is one or the other.
 #include <QtTest>
 
 #include "PdfInfo.h"
@@ -15,8 +20,77 @@
 #include "print/PrintTitles.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 using namespace ReturnFixture;
+
+namespace {
+
+// A figure of the process's memory from /proc/self/status, in KiB (0 when unknown).
+qint64 statusKib(const char *key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray wanted = QByteArray(key) + ':';
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(wanted))
+            return line.mid(wanted.size()).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
+}
+
+// The memory a stretch of work adds to the process at its peak: the peak is set back to what
+// the process holds now (the kernel's peak reset, Linux 4.0 on), and read again at the end.
+class PeakMemory
+{
+public:
+    PeakMemory()
+    {
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        m_reset = clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+        clear.close();
+        m_before = statusKib("VmRSS");
+    }
+    // The peak above the start in MiB; the process's whole peak when the reset is refused.
+    double addedMib() const
+    {
+        const qint64 peak = statusKib("VmHWM");
+        return double(m_reset ? std::max<qint64>(0, peak - m_before) : peak) / 1024.0;
+    }
+    double beforeMib() const { return double(m_before) / 1024.0; }
+    bool reset() const { return m_reset; }
+
+private:
+    bool m_reset = false;
+    qint64 m_before = 0;
+};
+
+struct Printed
+{
+    double ms = 0;
+    // Of which the engine's load: the machine's start on the first print.
+    double loadMs = 0;
+    double addedMib = 0;
+    int pages = 0;
+};
+
+QString figures(std::vector<double> values, int decimals)
+{
+    std::sort(values.begin(), values.end());
+    if (values.empty())
+        return QStringLiteral("-");
+    return QStringLiteral("%1 / %2 / %3")
+        .arg(values.front(), 0, 'f', decimals)
+        .arg(values[values.size() / 2], 0, 'f', decimals)
+        .arg(values.back(), 0, 'f', decimals);
+}
+
+} // namespace
 
 class BenchPrint : public QObject
 {
@@ -25,14 +99,17 @@ private slots:
     void initTestCase();
     void firstPrint();
     void titles();
-    void printTaxpayer();
-    void printSpouse();
+    void laterPrints_data();
+    void laterPrints();
 
 private:
-    int print(bool spouse, QString *pdf);
+    // One print, timed, with its pages and the memory it added.
+    Printed print(const QString &path, bool spouse);
+    void report(const char *what, const std::vector<Printed> &runs);
 
-    FamilyTaxData m_family{0};
-    QString m_path;
+    FamilyTaxData m_couple{0};
+    QString m_couplePath;
+    QString m_ordinaryPath;
     QString m_out;
 };
 
@@ -48,67 +125,107 @@ void BenchPrint::initTestCase()
     for (const QString &folder : {QString(c.PDFPATH), QString(c.XMLPATH), m_out})
         QVERIFY(QDir().mkpath(folder));
     // 100 slips and 20 forms for each spouse once the mandatory forms are in.
-    fillCoupledReturn(m_family, 100, 12);
-    bringToLoadedState(m_family);
-    const int slips = m_family.taxpayer()->m_slipList.size() + m_family.spouse()->m_slipList.size();
-    const int forms = m_family.taxpayer()->m_formList.size() + m_family.spouse()->m_formList.size();
+    fillCoupledReturn(m_couple, 100, 12);
+    bringToLoadedState(m_couple);
+    const int slips = m_couple.taxpayer()->m_slipList.size() + m_couple.spouse()->m_slipList.size();
+    const int forms = m_couple.taxpayer()->m_formList.size() + m_couple.spouse()->m_formList.size();
     QCOMPARE(slips, 200);
     QCOMPARE(forms, 40);
     // Printed as a person prints it: after the totals are worked out, so the pages carry the
     // amounts and not zeros.
-    m_family.Recalculate(-1, nullptr);
-    m_path = root + "/couple.r25";
-    QCOMPARE(saveReturnFile(m_family, m_path, kEdition), 0);
-    QVERIFY(writePrintTitles(m_family, m_path));
+    m_couple.Recalculate(-1, nullptr);
+    m_couplePath = root + "/couple.r25";
+    QCOMPARE(saveReturnFile(m_couple, m_couplePath, kEdition), 0);
+    QVERIFY(writePrintTitles(m_couple, m_couplePath));
+
+    // The ordinary return as a person opens it: loaded, recalculated, saved before the print.
+    int result = -99;
+    std::unique_ptr<FamilyTaxData> ordinary = loadReturnFile(
+        QStringLiteral(QV_SOURCE_DIR "/tests/fixtures/returns/on-60000.r25"), &result, kEdition);
+    QCOMPARE(result, 0);
+    QVERIFY(ordinary);
+    ordinary->Recalculate(-1, nullptr);
+    m_ordinaryPath = root + "/ordinary.r25";
+    QCOMPARE(saveReturnFile(*ordinary, m_ordinaryPath, kEdition), 0);
+    QVERIFY(writePrintTitles(*ordinary, m_ordinaryPath));
+    ordinary->freeAllData();
 }
 
-int BenchPrint::print(bool spouse, QString *pdf)
+Printed BenchPrint::print(const QString &path, bool spouse)
 {
+    PeakMemory peak;
+    QElapsedTimer timer;
+    timer.start();
     CString name;
+    const bool loaded = CJavaPrintEngine::instance().load() == 0;
+    Printed printed;
+    printed.loadMs = double(timer.nsecsElapsed()) / 1e6;
     const int result =
-        CJavaPrintEngine::instance().runPrintJob(m_path, spouse, 0, 0, 0, 0, m_out, name);
-    *pdf = name;
-    return result;
+        loaded ? CJavaPrintEngine::instance().runPrintJob(path, spouse, 0, 0, 0, 0, m_out, name)
+               : -1;
+    printed.ms = double(timer.nsecsElapsed()) / 1e6;
+    printed.addedMib = peak.addedMib();
+    printed.pages = result == 0 ? pdfPageCount(QString(name)) : -1;
+    if (!peak.reset())
+        qInfo("the kernel refused to reset the peak: the memory figures are the whole process's");
+    return printed;
+}
+
+void BenchPrint::report(const char *what, const std::vector<Printed> &runs)
+{
+    std::vector<double> ms;
+    std::vector<double> mib;
+    for (const Printed &p : runs) {
+        ms.push_back(p.ms);
+        mib.push_back(p.addedMib);
+    }
+    qInfo("%s: %d pages; ms min / median / max %s; peak MiB above before %s over %d prints", what,
+          runs.empty() ? 0 : runs.front().pages, qPrintable(figures(ms, 1)),
+          qPrintable(figures(mib, 1)), int(runs.size()));
 }
 
 void BenchPrint::firstPrint()
 {
-    QElapsedTimer timer;
-    timer.start();
-    QCOMPARE(CJavaPrintEngine::instance().load(), 0);
-    QString pdf;
-    QCOMPARE(print(false, &pdf), 0);
-    qInfo("first print, the virtual machine started: %lld ms, %d pages", timer.elapsed(),
-          pdfPageCount(pdf));
+    const bool couple = qgetenv("QV_BENCH_FIRST_PRINT") == "couple";
+    qInfo("the process holds %.1f MiB before its first print", PeakMemory().beforeMib());
+    const Printed first = print(couple ? m_couplePath : m_ordinaryPath, false);
+    QVERIFY(first.pages > 0);
+    report(couple ? "first print, the virtual machine started: the couple's taxpayer"
+                  : "first print, the virtual machine started: the ordinary return",
+           {first});
+    qInfo("of which the virtual machine's start and the print class's check: %.1f ms",
+          first.loadMs);
 }
 
 void BenchPrint::titles()
 {
     QBENCHMARK
     {
-        QVERIFY(writePrintTitles(m_family, m_path));
+        QVERIFY(writePrintTitles(m_couple, m_couplePath));
     }
 }
 
-void BenchPrint::printTaxpayer()
+void BenchPrint::laterPrints_data()
 {
-    QString pdf;
-    QBENCHMARK
-    {
-        QCOMPARE(print(false, &pdf), 0);
-    }
-    qInfo("taxpayer: %d slips, %d pages", m_family.taxpayer()->m_slipList.size(),
-          pdfPageCount(pdf));
+    QTest::addColumn<bool>("couple");
+    QTest::addColumn<bool>("spouse");
+    QTest::newRow("ordinary return") << false << false;
+    QTest::newRow("couple, taxpayer") << true << false;
+    QTest::newRow("couple, spouse") << true << true;
 }
 
-void BenchPrint::printSpouse()
+void BenchPrint::laterPrints()
 {
-    QString pdf;
-    QBENCHMARK
-    {
-        QCOMPARE(print(true, &pdf), 0);
+    QFETCH(bool, couple);
+    QFETCH(bool, spouse);
+    std::vector<Printed> runs;
+    for (int round = 0; round < 5; ++round) {
+        runs.push_back(print(couple ? m_couplePath : m_ordinaryPath, spouse));
+        QVERIFY(runs.back().pages > 0);
     }
-    qInfo("spouse: %d slips, %d pages", m_family.spouse()->m_slipList.size(), pdfPageCount(pdf));
+    report(QTest::currentDataTag(), runs);
+    if (couple)
+        qInfo("%d slips", (spouse ? m_couple.spouse() : m_couple.taxpayer())->m_slipList.size());
 }
 
 QV_TEST_MAIN(BenchPrint)

@@ -1,12 +1,14 @@
 // How the costs grow with the size of a return: coupled returns of 10 to 5,000 slips and of 40
 // to 8,000 business statements, each saved, loaded, recalculated, typed into in the editor,
-// written as return XML and divided by the sharing optimiser. The closing table sets each save
+// written as return XML and divided by the sharing optimiser, and its saved file opened in the
+// editor (to the painted T1 page). The closing table sets each save
 // and load against a plain durable write and a plain read of the same bytes, and gives the
 // growth of each cost from one size to the next beside the growth of the size.
 #include <QtTest>
 
 #include "BenchSupport.h"
 #include "EditorFixture.h"
+#include "EditorOpen.h"
 #include "ReturnFixture.h"
 #include "TestMain.h"
 #include "efile/BarcodeArchiveSource.h"
@@ -53,14 +55,15 @@ enum Measure
     PlainRead,
     Recalculation,
     Keystroke,
+    EditorOpen,
     ReturnXml,
     Optimiser,
     kMeasures
 };
 
-const char *const kMeasureNames[kMeasures] = {"save",       "durable write", "load",
-                                              "plain read", "recalculation", "keystroke",
-                                              "return XML", "optimiser"};
+const char *const kMeasureNames[kMeasures] = {"save",        "durable write", "load",
+                                              "plain read",  "recalculation", "keystroke",
+                                              "open editor", "return XML",    "optimiser"};
 
 } // namespace
 
@@ -77,6 +80,8 @@ private slots:
     void recalculation();
     void keystroke_data() { sizes(); }
     void keystroke();
+    void openEditor_data() { sizes(); }
+    void openEditor();
     void returnXml_data() { sizes(); }
     void returnXml();
     void optimiser_data() { sizes(); }
@@ -226,6 +231,26 @@ void BenchScaling::keystroke()
     }
     w->actionCloseReturn();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void BenchScaling::openEditor()
+{
+    fetchSize();
+    QVERIFY2(!m_bytes[size().name].isEmpty(), "save runs first");
+    MainWindow *w = m_fixture->window();
+    QCOMPARE(w->openReturnCount(), 0);
+    QBENCHMARK
+    {
+        {
+            // From the command to the painted T1 page, what the person waits for; closing
+            // the return again is no part of it.
+            PassTimer timer(times(EditorOpen));
+            if (!openUntilPainted(w, path()))
+                QFAIL("no T1 page");
+        }
+        w->actionCloseReturn();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 void BenchScaling::returnXml()

@@ -4,6 +4,8 @@
 #include "app/TabWndApp.h"
 #include "ordane/PrivateFiles.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QtGlobal>
 #include <cstdio>
@@ -21,6 +23,51 @@ char kReduceSignals[] = "-Xrs";
 // file under /tmp: it makes none.
 char kNoPerfData[] = "-XX:-UsePerfData";
 const char kFontCacheOption[] = "-Dpdfbox.fontcache=";
+const char kSharedArchiveOption[] = "-XX:SharedArchiveFile=";
+// An archive made for another JDK or jar is passed over; the machine says so on the error
+// output unless told not to, and a person who set another JDK would read that after each start.
+char kQuietArchive[] = "-Xlog:cds=off";
+// The machine fitted to its work: a few prints of a few dozen pages, each a short burst in a
+// process a person works in. Left to its defaults it sizes itself for a server (a heap of a
+// quarter of the memory, a collector with threads and tables of its own, two compilers) and
+// its start was most of a first print, its memory twice the program's.
+// - One small collector: the collector that needs no threads or tables of its own.
+// - A heap that starts at what a print of an ordinary return uses and grows only for a larger
+//   one (no fixed ceiling: a return of thousands of slips still prints), and gives back what a
+//   large print took once it is collected.
+// - The quick compiler only: the optimising one pays off in long runs, never in a print.
+// - The shared class archive where there is one, which spares reading, checking and loading
+//   the classes it holds: the one the build makes of a print's classes beside the engine's
+//   jar ("mr.jsa" beside "mr.jar"), else the JDK's own; an archive the machine finds made for
+//   another JDK or jar it passes over, and the machine starts as before.
+char kSmallCollector[] = "-XX:+UseSerialGC";
+char kStartHeap[] = "-Xms16m";
+char kMinHeapFree[] = "-XX:MinHeapFreeRatio=10";
+char kMaxHeapFree[] = "-XX:MaxHeapFreeRatio=30";
+char kQuickCompilerOnly[] = "-XX:TieredStopAtLevel=1";
+char kSharedClasses[] = "-Xshare:auto";
+
+// Copies prefix and value, ended, into a buffer of kOptionBufferSize; false, with nothing
+// copied, when they would not fit.
+bool fillOption(char *buffer, const char *prefix, const QByteArray &value)
+{
+    const size_t length = std::strlen(prefix);
+    if (length + size_t(value.size()) + 1 > size_t(CJavaPrintEngine::kOptionBufferSize))
+        return false;
+    std::memcpy(buffer, prefix, length);
+    std::memcpy(buffer + length, value.constData(), size_t(value.size()));
+    buffer[length + size_t(value.size())] = '\0';
+    return true;
+}
+
+// The class archive the build makes beside a class path of one jar, empty when there is none.
+QByteArray sharedArchiveFor(const QString &classPath)
+{
+    if (!classPath.endsWith(QLatin1String(".jar")) || classPath.contains(QLatin1Char(':')))
+        return QByteArray();
+    const QString archive = classPath.left(classPath.size() - 4) + QStringLiteral(".jsa");
+    return QFileInfo(archive).isFile() ? QFile::encodeName(archive) : QByteArray();
+}
 
 // PDFBox's font cache folder, in the user's own cache ($XDG_CACHE_HOME or ~/.cache) and made
 // private: a fixed name in a shared folder would belong to whoever made it first.
@@ -125,28 +172,24 @@ int CJavaPrintEngine::createVM()
         return InitArgsFailed;
 
     // Cut, the class path would name another jar or folder: refused instead.
-    const QByteArray classPath = m_classPath.toUtf8();
-    const size_t prefix = sizeof kClassPathOption - 1;
-    if (prefix + size_t(classPath.size()) + 1 > sizeof m_classPathOption)
+    if (!fillOption(m_classPathOption, kClassPathOption, m_classPath.toUtf8()))
         return ClassPathTooLong;
-    std::memcpy(m_classPathOption, kClassPathOption, prefix);
-    std::memcpy(m_classPathOption + prefix, classPath.constData(), size_t(classPath.size()));
-    m_classPathOption[prefix + size_t(classPath.size())] = '\0';
 
     m_options[0] = JavaVMOption{m_classPathOption, nullptr};
     m_options[1] = JavaVMOption{kReduceSignals, nullptr};
     m_options[2] = JavaVMOption{kNoPerfData, nullptr};
     m_vmArgs.nOptions = 3;
+    for (char *fitted : {kSmallCollector, kStartHeap, kMinHeapFree, kMaxHeapFree,
+                         kQuickCompilerOnly, kSharedClasses})
+        m_options[m_vmArgs.nOptions++] = JavaVMOption{fitted, nullptr};
     // Without a folder, or with one too long for the buffer, the engine finds the same folder.
     const QByteArray fontCache = fontCacheFolder();
-    const size_t fontPrefix = sizeof kFontCacheOption - 1;
-    if (!fontCache.isEmpty() &&
-        fontPrefix + size_t(fontCache.size()) + 1 <= sizeof m_fontCacheOption) {
-        std::memcpy(m_fontCacheOption, kFontCacheOption, fontPrefix);
-        std::memcpy(m_fontCacheOption + fontPrefix, fontCache.constData(),
-                    size_t(fontCache.size()));
-        m_fontCacheOption[fontPrefix + size_t(fontCache.size())] = '\0';
+    if (!fontCache.isEmpty() && fillOption(m_fontCacheOption, kFontCacheOption, fontCache))
         m_options[m_vmArgs.nOptions++] = JavaVMOption{m_fontCacheOption, nullptr};
+    const QByteArray archive = sharedArchiveFor(m_classPath);
+    if (!archive.isEmpty() && fillOption(m_sharedArchiveOption, kSharedArchiveOption, archive)) {
+        m_options[m_vmArgs.nOptions++] = JavaVMOption{m_sharedArchiveOption, nullptr};
+        m_options[m_vmArgs.nOptions++] = JavaVMOption{kQuietArchive, nullptr};
     }
     m_vmArgs.version = JNI_VERSION_1_2;
     m_vmArgs.options = m_options;

@@ -93,5 +93,7 @@ private:
     // The option texts m_vmArgs points to while the machine is created.
     char m_classPathOption[kOptionBufferSize] = {};
     char m_fontCacheOption[kOptionBufferSize] = {};
-    JavaVMOption m_options[4]{};
+    char m_sharedArchiveOption[kOptionBufferSize] = {};
+    // The class path, the fixed options, the font cache and the engine's class archive.
+    JavaVMOption m_options[13]{};
 };

@@ -9,6 +9,7 @@
 #include "app/MessageHelpers.h"
 #include "app/TabWndApp.h"
 #include "app/entry/BatchMode.h"
+#include "app/entry/GlIntegrationChoice.h"
 #include "app/entry/UnattendedPresenter.h"
 #include "download/DownloadServices.h"
 #include "efile/BarcodeArchiveSource.h"
@@ -43,6 +44,8 @@ int quorvandelleMain(int &argc, char **argv)
     installBarcodeArchiveSource();
     // Made before the application and so ended after it, when the run is unattended.
     std::unique_ptr<UnattendedScope> unattended;
+    // Under X the application starts without OpenGL unless the person asked for it.
+    GlIntegrationChoice glChoice;
     // Freed on every path; a failed start-up stores nothing, as its database never opened.
     std::unique_ptr<TabWndApp> app(TabWndApp::createInstance(argc, argv));
     // The calculation reads the program's settings (the e-filer's identity, the status
@@ -97,6 +100,8 @@ int quorvandelleMain(int &argc, char **argv)
     window->setGeometry(app->mainWindowRect());
     window->setMinimumSize(768, 480);
     window->show();
+    // The platform has read the setting once the first window is made.
+    glChoice.release();
 
     const int result = QApplication::exec();
     // The application object (its settings stored) goes before the guard releases the segment.

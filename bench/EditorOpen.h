@@ -1,0 +1,41 @@
+// Opening a return file in the editor as the person does, to its painted T1 page: what the
+// editor benchmarks time.
+#pragma once
+
+#include "ui/Form_Return.h"
+#include "ui/MainWindow.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QTabWidget>
+
+// Tells when the watched widget has painted.
+class PaintWatcher : public QObject
+{
+public:
+    bool painted = false;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+// Opens the file through the window's open command and waits for the T1 page to paint; false
+// when no page came.
+inline bool openUntilPainted(MainWindow *window, const QString &file)
+{
+    window->openReturnFile(file);
+    Form_Return *editor = window->shownEditor();
+    QWidget *page = editor ? editor->tabWidget()->currentWidget() : nullptr;
+    if (!page)
+        return false;
+    PaintWatcher watcher;
+    page->installEventFilter(&watcher);
+    while (!watcher.painted)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    page->removeEventFilter(&watcher);
+    return true;
+}
