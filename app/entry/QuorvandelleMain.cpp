@@ -49,8 +49,7 @@ int quorvandelleMain(int &argc, char **argv)
     // Freed on every path; a failed start-up stores nothing, as its database never opened.
     std::unique_ptr<TabWndApp> app(TabWndApp::createInstance(argc, argv));
     // The calculation reads the program's settings (the e-filer's identity, the status
-    // choice) for as long as the application lives; a batch run keeps it to the end.
-    setReturnSettings(&app->config);
+    // choice) for as long as the application lives.
     const SettingsHandedDown settings(app->config);
     // The batch result mode: "printresult" (any letter case), a folder and a list file. No
     // person watches it, from the start-up on: a start-up that fails says why on the error
