@@ -44,10 +44,48 @@ bool IndividualTaxData::holdSlipSums(bool hold)
 {
     const bool wasHeld = m_heldSlipSums != nullptr;
     if (hold && !wasHeld)
-        m_heldSlipSums = std::make_unique<HeldSlipSums>();
+        m_heldSlipSums.reset(new HeldSlipSums);
     else if (!hold)
         m_heldSlipSums.reset();
     return wasHeld;
+}
+
+void IndividualTaxData::HeldSlipSumsDelete::operator()(HeldSlipSums *sums) const
+{
+    delete sums;
+}
+
+bool IndividualTaxData::beginLoadedSlipSums()
+{
+    HeldSlipSums *held = m_heldSlipSums.get();
+    if (!held)
+        return false;
+    held->summed = false;
+    held->slips.clear();
+    held->age = -1;
+    held->totals = SlipTotals();
+    held->rules.clear();
+    held->loading = std::make_unique<SlipListSummer>(held->totals, t1Form());
+    return true;
+}
+
+void IndividualTaxData::addLoadedSlip(int type, CTaxData_Form *slip)
+{
+    HeldSlipSums &held = *m_heldSlipSums;
+    held.slips.push_back({type, slip});
+    held.loading->add(held.slips.back());
+}
+
+void IndividualTaxData::endLoadedSlipSums(bool complete)
+{
+    HeldSlipSums &held = *m_heldSlipSums;
+    if (complete) {
+        held.rules = held.loading->finish();
+        const TaxData_T1New *t1 = t1Form();
+        held.age = t1 ? t1->GetAge() : -1;
+        held.summed = true;
+    }
+    held.loading.reset();
 }
 
 int IndividualTaxData::WriteSlipSummary(QTextStream &out)

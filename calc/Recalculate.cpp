@@ -1,9 +1,9 @@
 // FamilyTaxData::Recalculate: the twin push, the two rounds of passes and the summaries.
 #include "model/FamilyTaxData.h"
 
-#include "calc/SlipSumsHeld.h"
 #include "marrow/CTaxData_Form.h"
 #include "model/IndividualTaxData.h"
+#include "model/SlipSumsHeld.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "calc/SlipNeededForms.h"
 #include "calc/SlipTotals.h"
 
+#include <memory>
 #include <vector>
 
 class CTaxData_Form;
@@ -65,4 +66,5 @@ struct HeldSlipSums
     int age = -1;               // the T1 age summed with, -1 without a T1; another age sums again
     SlipTotals totals;
     std::vector<NeededFormRule> rules;
+    std::unique_ptr<SlipListSummer> loading; // while the loader adds the slips it reads
 };

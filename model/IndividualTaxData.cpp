@@ -2,7 +2,6 @@
 #include "model/IndividualTaxData.h"
 
 #include "brevant/FormFactory.h"
-#include "calc/SlipSummer.h"
 #include "marrow/FormTables.h"
 #include "marrow/TaxData_T1New.h"
 #include "marrow/TaxData_TaxNote.h"

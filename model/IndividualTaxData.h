@@ -356,8 +356,20 @@ private:
     // The form list by type: every look-up of a form by its type would otherwise walk the
     // whole list, and a return with thousands of statements looks up forms many times a pass.
     mutable FormTypeIndex m_formIndex;
-    // Null unless the slip sums are held.
-    std::unique_ptr<HeldSlipSums> m_heldSlipSums;
+    // Null unless the slip sums are held. The sums are the calculation's (calc/SlipSummer.h),
+    // deleted where they are complete.
+    struct HeldSlipSumsDelete
+    {
+        void operator()(HeldSlipSums *sums) const;
+    };
+    std::unique_ptr<HeldSlipSums, HeldSlipSumsDelete> m_heldSlipSums;
+    // The loader's summing of the slips as it reads them, while they are still in the caches
+    // (calc/IndividualTaxDataSlips.cpp): begin gives false when the sums are not held; each
+    // slip read is added in its order; end says whether the whole list was read (a list cut
+    // short is summed again when next asked).
+    bool beginLoadedSlipSums();
+    void addLoadedSlip(int type, CTaxData_Form *slip);
+    void endLoadedSlipSums(bool complete);
     class RecordBudget;
     int writeRecord(MyDataStream &ar);
     int readRecord(unsigned char edition, MyDataStream &ar);

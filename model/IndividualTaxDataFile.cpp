@@ -3,10 +3,6 @@
 #include "model/IndividualTaxData.h"
 
 #include "brevant/FormFactory.h"
-#include "calc/AmountTests.h"
-#include "calc/SlipSummer.h"
-#include "calc/SlipSumsHeld.h"
-#include "calc/SlipTotals.h"
 #include "marrow/FederalForms.h"
 #include "marrow/FormTables.h"
 #include "marrow/TaxData_T1KSNew.h"
@@ -14,17 +10,16 @@
 #include "marrow/TaxData_TaxNote.h"
 #include "marrow/TypeCodes.h"
 #include "model/ReturnFile.h"
+#include "model/SlipSumsHeld.h"
 #include "ordane/MyDataStream.h"
 
 #include <QBuffer>
 #include <QHash>
 #include <algorithm>
 #include <memory>
-#include <optional>
 
 namespace {
 
-constexpr int kLastProvince = 13;
 constexpr int kTaxYear = 2025;
 const char kRecordTag[] = "4093tax81726354";
 constexpr int kPasswordString = 1;
@@ -255,7 +250,7 @@ int IndividualTaxData::readRecord(unsigned char edition, MyDataStream &ar)
     m_nextId = nextId;
     m_province = province;
     m_provsTaxMgr.setMainProvince(province);
-    if (province > kLastProvince)
+    if (province > ProvinceCode::LAST)
         return resultNumber(ReturnFileResult::NotForThisVersion);
     const bool loaded = m_provsTaxMgr.getProvinceManager(province, true) != nullptr;
 
@@ -343,19 +338,11 @@ int IndividualTaxData::readSlips(int v, CString &tag, RecordBudget &budget, MyDa
     // Each slip is summed as soon as it is read, while it is still in the caches: the forms the
     // slips need are then known without a second walk over every slip (a large return's slips
     // are far beyond the caches). The sums are those SumSlips holds for the record's load.
-    HeldSlipSums *held = m_heldSlipSums.get();
-    const TaxData_T1New *t1 = t1Form();
-    std::optional<SlipListSummer> summer;
-    if (held) {
-        *held = HeldSlipSums();
-        summer.emplace(held->totals, t1);
-    }
+    const bool summing = beginLoadedSlipSums();
     int readType = 0;
     const auto sumSlip = [&](CTaxData_Form *object) {
-        if (!summer)
-            return;
-        held->slips.push_back({readType, object});
-        summer->add(held->slips.back());
+        if (summing)
+            addLoadedSlip(readType, object);
     };
     const int result = readEntries(
         v, tag, ar, kMaxSlipsPerPerson, budget,
@@ -374,11 +361,8 @@ int IndividualTaxData::readSlips(int v, CString &tag, RecordBudget &budget, MyDa
             return object ? 0 : resultNumber(ReturnFileResult::SlipNotMade);
         },
         sumSlip);
-    if (result == 0 && summer) {
-        held->rules = summer->finish();
-        held->age = t1 ? t1->GetAge() : -1;
-        held->summed = true;
-    }
+    if (summing)
+        endLoadedSlipSums(result == 0);
     return result;
 }
 
@@ -394,80 +378,4 @@ int IndividualTaxData::readNotes(int v, CString &tag, RecordBudget &budget, MyDa
         object = entry ? entry->data : nullptr;
         return object ? 0 : resultNumber(ReturnFileResult::NoteNotMade);
     });
-}
-
-void IndividualTaxData::afterLoad(unsigned char edition)
-{
-    if (!hasForm(FormType::T1))
-        return;
-    addMandatoryForms(edition, m_province);
-    for (int row = 1; row < Global_TaxWizard_Num; ++row)
-        findWizardData(Global_TaxWizard_Info[row].type, Global_TaxWizard_Info[row].createAfterLoad);
-}
-
-void IndividualTaxData::addMandatoryForms(unsigned char edition, int province)
-{
-    getForm(FormType::T1KS, 0, true);
-    if (!getForm(FormType::T1, 0, true))
-        return; // more than one T1
-    const TaxData_T1New *t1 = t1Form();
-    if (t1 && t1->reFileFlag != 0) {
-        // The summary as it stood, for the re-filing to compare with.
-        TaxDataEntryStru *copy = nullptr;
-        if (!hasForm(FormType::T1KSREFILE)) {
-            copy = findFormEntry(FormType::T1KSREFILE, 0, true);
-        } else if ((copy = findFormEntry(FormType::T1KSREFILE, 0, false)) && !copy->data) {
-            copy->data = createFederalForm(FormType::T1KSREFILE);
-        } else {
-            copy = nullptr;
-        }
-        TaxDataEntryStru *summary = findFormEntry(FormType::T1KS, 0, false);
-        auto *target = copy ? dynamic_cast<TaxData_T1KSNew *>(copy->data) : nullptr;
-        auto *source = summary ? dynamic_cast<TaxData_T1KSNew *>(summary->data) : nullptr;
-        if (target && source)
-            target->copyValuesFrom(*source);
-    }
-    if (edition & 1)
-        getForm(FormType::T183, 0, true);
-
-    // One summing serves every row: the forms it adds and the codes it names do not change
-    // from one row to the next.
-    SlipTotals totals;
-    std::set<int> slipForms;
-    SumSlips(totals, slipForms);
-    auto ensure = [&](int type) {
-        if (!hasForm(type) && isFormNeeded(type, slipForms))
-            getForm(type, 0, true);
-    };
-    for (int i = 0; i < Federal_Forms_Num; ++i)
-        ensure(Federal_Forms_Info[i]);
-    if (province >= 0 && province <= kLastProvince) {
-        const ProvinceFormList &rows = Province_Forms_Info[province];
-        for (int i = 0; i < rows.count; ++i)
-            ensure(rows.rows[i].type);
-    }
-}
-
-bool IndividualTaxData::isFormNeeded(int type)
-{
-    SlipTotals totals;
-    std::set<int> slipForms;
-    SumSlips(totals, slipForms);
-    return isFormNeeded(type, slipForms);
-}
-
-bool IndividualTaxData::isFormNeeded(int type, const std::set<int> &slipForms)
-{
-    if (IsFormMandatory(2, m_province, type))
-        return true;
-    const TaxData_T1New *t1 = t1Form();
-    if (type == FormType::T1KSREFILE && t1 && t1->reFileFlag != 0)
-        return true;
-    if (slipForms.count(type) && (type != FormType::T2209 || countFormsOfType(FormType::T2209) < 2))
-        return true;
-    // The worksheet pass 1 adds for the OAS pension (line 11300) or EI benefits (line 11900).
-    if (type == FormType::WSD1 && t1 && (isNonZero(t1->f11300) || isNonZero(t1->f11900)))
-        return true;
-    const std::vector<int> own = returnNeededForms();
-    return std::find(own.begin(), own.end(), type) != own.end();
 }

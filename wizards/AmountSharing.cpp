@@ -3,7 +3,6 @@
 #include "model/FamilyTaxData.h"
 
 #include "app/WaitCursor.h"
-#include "calc/SlipSumsHeld.h"
 #include "marrow/FederalForms.h"
 #include "marrow/FederalSchedules.h"
 #include "marrow/TaxData_T1New.h"
@@ -11,6 +10,7 @@
 #include "model/DataShareAmtDlg.h"
 #include "model/IndividualTaxData.h"
 #include "model/PersonForms.h"
+#include "model/SlipSumsHeld.h"
 #include "ordane/AmountTolerance.h"
 #include "wizards/CBracketList.h"
 #include "wizards/SplitSearch.h"

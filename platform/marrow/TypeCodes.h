@@ -196,4 +196,6 @@ constexpr int PE = 10;
 constexpr int QC = 11;
 constexpr int SK = 12;
 constexpr int YT = 13;
+// The highest code: a file naming a higher one is for a later version.
+constexpr int LAST = YT;
 } // namespace ProvinceCode
