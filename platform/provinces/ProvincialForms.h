@@ -90,6 +90,7 @@ public:
     CFloatField taxableIncome{this, "taxableIncome"};
     CFloatField provincialTax{this, "provincialTax"};
     CFloatField basicTax{this, "basicTax"};
+    CFloatField splitIncomeTax{this, "splitIncomeTax"};
     CFloatField creditAmounts{this, "creditAmounts"};
     CFloatField credits{this, "credits"};
     CFloatField surtax{this, "surtax"};

@@ -128,13 +128,17 @@ double lowIncomeReduction(const LowIncomeReduction &rule, const ProvincialTaxInp
     if (rule.threshold < 0 || !claimsForTheFamily(in))
         return 0;
     double amounts = rule.self;
-    if (in.hasSpouse || in.claimEligibleDependant)
+    double threshold = rule.threshold;
+    if (in.hasSpouse || in.claimEligibleDependant) {
         amounts += rule.spouseOrDependant;
+        if (rule.thresholdWithFamily >= 0)
+            threshold = rule.thresholdWithFamily;
+    }
     // A child claimed as the eligible dependant counts there, not again as a child.
     const int children = std::max(0, in.childrenUnder19 - (in.claimEligibleDependant ? 1 : 0));
     amounts += rule.perChild * children;
     amounts += rule.perSenior * ((in.age65OrOver ? 1 : 0) + (in.spouse65OrOver ? 1 : 0));
-    return std::max(0.0, amounts - rule.rate * std::max(0.0, familyNetIncome(in) - rule.threshold));
+    return std::max(0.0, amounts - rule.rate * std::max(0.0, familyNetIncome(in) - threshold));
 }
 
 // Ontario's LIFT credit: 5.05% of employment income up to 875, less 5% of the larger of the
@@ -146,6 +150,23 @@ double liftCredit(const ProvincialTaxInput &in)
         over = std::max(over, familyNetIncome(in) - kLiftThresholdFamily);
     return std::min(kLiftMaximum, kLiftRate * std::max(0.0, in.employmentIncome)) -
            kLiftReductionRate * over;
+}
+
+// Form T1206, the calculation of line 42800: the provincial tax on split income less the
+// province's disability tax credit and its dividend tax credit on the split dividends; the
+// provincial tax is never below it.
+double splitIncomeFloor(const Province &row, const ProvincialTaxInput &in, double splitTax)
+{
+    if (splitTax <= 0)
+        return 0;
+    const double disabilityAmount = row.special == kYukon ? in.federalDisabilityAmount
+                                    : in.disability       ? row.disabilityAmount
+                                                          : 0.0;
+    const double disabilityCredit = roundCents(disabilityAmount * row.creditRate);
+    const double eligible = std::max(0.0, in.splitDividends - in.splitNonEligibleDividends);
+    const double dividendCredit = roundCents(
+        eligible * row.dividendEligible + in.splitNonEligibleDividends * row.dividendNonEligible);
+    return std::max(0.0, roundCents(splitTax - disabilityCredit - dividendCredit));
 }
 
 } // namespace
@@ -204,6 +225,7 @@ ProvincialTaxResult calculate(int province, const ProvincialTaxInput &in)
         return r;
 
     r.basicTax = roundCents(bracketTax(province, in.taxableIncome));
+    r.splitIncomeTax = roundCents(std::max(0.0, in.splitIncome) * row->splitIncomeRate);
     r.creditAmounts = creditAmounts(province, *row, in);
     double credits = roundCents(r.creditAmounts * row->creditRate) +
                      roundCents(donationCredit(*row, in.allowableGifts, in.taxableIncome));
@@ -213,18 +235,27 @@ ProvincialTaxResult calculate(int province, const ProvincialTaxInput &in)
     if (row->special == kManitoba)
         credits += manitobaFamilyTaxBenefit(in);
     r.credits = roundCents(credits);
-
-    double tax = std::max(0.0, roundCents(r.basicTax - r.credits));
-    if (row->special == kOntario) {
-        double surtax = 0;
-        for (const OntarioSurtax &step : kOntarioSurtax)
-            surtax += step.rate * std::max(0.0, tax - step.over);
-        r.surtax = roundCents(surtax);
-        tax = roundCents(tax + r.surtax);
-    }
     r.dividendCredit = roundCents(in.eligibleDividends * row->dividendEligible +
                                   in.nonEligibleDividends * row->dividendNonEligible);
-    tax = std::max(0.0, roundCents(tax - r.dividendCredit));
+
+    double tax = 0;
+    if (row->special == kOntario) {
+        // Ontario takes the credits off the tax on taxable income alone, adds the tax on split
+        // income, and puts the surtax on the rest.
+        const double afterCredits = std::max(0.0, roundCents(r.basicTax - r.credits));
+        double surtax = 0;
+        for (const OntarioSurtax &step : kOntarioSurtax)
+            surtax += step.rate * std::max(0.0, afterCredits - step.over);
+        r.surtax = roundCents(surtax);
+        tax = roundCents(afterCredits + r.splitIncomeTax + r.surtax);
+        tax = std::max(0.0, roundCents(tax - r.dividendCredit));
+        // The tax on split income less its own credits is the least Ontario tax before the
+        // reductions.
+        tax = std::max(tax, splitIncomeFloor(*row, in, r.splitIncomeTax));
+    } else {
+        tax =
+            std::max(0.0, roundCents(r.basicTax + r.splitIncomeTax - r.credits - r.dividendCredit));
+    }
 
     switch (row->special) {
     case kOntario: {
@@ -263,6 +294,9 @@ ProvincialTaxResult calculate(int province, const ProvincialTaxInput &in)
             roundCents(std::clamp(lowIncomeReduction(row->lowIncome, in), 0.0, tax));
         tax = roundCents(tax - r.lowIncomeCredit);
     }
+    // The tax on split income less its own credits is the least provincial tax.
+    if (row->special != kOntario)
+        tax = std::max(tax, splitIncomeFloor(*row, in, r.splitIncomeTax));
     r.tax = tax;
     return r;
 }

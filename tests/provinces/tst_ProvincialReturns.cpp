@@ -147,13 +147,14 @@ void TestProvincialReturns::provincialLines_data()
     // amounts basic 12,932 = 12,932, x 5.06% = 654.36; tax 38,576.22 less credits: 37,921.86;
     // reduction 562 - 3.56% x 274,980, at most the tax: 0; line 42800 37,921.86.
     row("BC high earner", BC, HighEarner, 0, {12932, 654.36, 0, 0, 37921.86});
-    // amounts basic 15,780 + age 3,390.35 + pension 1,000 = 20,170.35, x 10.8% = 2,178.40; family
-    // tax benefit (8,260 - 9% x 30,000) x 10.8% = 600.48; tax 3,240 less credits: 461.12; line
-    // 42800 461.12.
-    row("MB senior couple", MB, SeniorCouple, 0, {20170.35, 2778.88, 0, 0, 461.12});
-    // amounts basic 15,780 = 15,780, x 10.8% = 1,704.24; family tax benefit (9,634 - 9% x 40,000)
-    // x 10.8% = 651.67; tax 4,320 less credits: 1,964.09; line 42800 1,964.09.
-    row("MB single parent", MB, SingleParent, 0, {15780, 2355.91, 0, 0, 1964.09});
+    // amounts basic 15,780 + age 3,390.35 + spouse 9,134 - 6,000 = 3,134 + pension 1,000 =
+    // 23,304.35, x 10.8% = 2,516.87; family tax benefit (8,260 - 9% x 30,000) x 10.8% = 600.48;
+    // tax 3,240 less credits 3,117.35: 122.65; line 42800 122.65.
+    row("MB senior couple", MB, SeniorCouple, 0, {23304.35, 3117.35, 0, 0, 122.65});
+    // amounts basic 15,780 + eligible dependant 9,134 = 24,914, x 10.8% = 2,690.71; family tax
+    // benefit (9,634 - 9% x 40,000) x 10.8% = 651.67; tax 4,320 less credits 3,342.38: 977.62;
+    // line 42800 977.62.
+    row("MB single parent", MB, SingleParent, 0, {24914, 3342.38, 0, 0, 977.62});
     // amounts basic 15,780 = 15,780, x 10.8% = 1,704.24; family tax benefit (2,065 - 9% x 20,000)
     // x 10.8% = 28.62; tax 2,160 less credits: 427.14; line 42800 427.14.
     row("MB low income 20000", MB, LowIncome, 20000, {15780, 1732.86, 0, 0, 427.14});
@@ -164,14 +165,16 @@ void TestProvincialReturns::provincialLines_data()
     // 42800 45,781.38.
     row("MB high earner", MB, HighEarner, 0, {7890, 852.12, 0, 0, 45781.38});
     // amounts basic 13,396 + age 6,037 + spouse 5,550 + pension 1,000 = 25,983, x 9.4% = 2,442.40;
-    // tax 2,820 less credits: 377.60; line 42800 377.60.
-    row("NB senior couple", NB, SeniorCouple, 0, {25983, 2442.4, 0, 0, 377.6});
+    // tax 2,820 less credits: 377.60; low-income reduction 802 + 802 (spouse) - 3% x (family
+    // 36,000 - 21,919) = 1,181.57, at most the tax: 377.60; line 42800 0.00.
+    row("NB senior couple", NB, SeniorCouple, 0, {25983, 2442.4, 0, 377.6, 0});
     // amounts basic 13,396 + eligible dependant 10,499 = 23,895, x 9.4% = 2,246.13; tax 3,760 less
-    // credits: 1,513.87; line 42800 1,513.87.
-    row("NB single parent", NB, SingleParent, 0, {23895, 2246.13, 0, 0, 1513.87});
-    // amounts basic 13,396 = 13,396, x 9.4% = 1,259.22; tax 1,880 less credits: 620.78; line 42800
-    // 620.78.
-    row("NB low income 20000", NB, LowIncome, 20000, {13396, 1259.22, 0, 0, 620.78});
+    // credits: 1,513.87; low-income reduction 802 + 802 (eligible dependant) - 3% x (40,000 -
+    // 21,919) = 1,061.57; line 42800 452.30.
+    row("NB single parent", NB, SingleParent, 0, {23895, 2246.13, 0, 1061.57, 452.3});
+    // amounts basic 13,396 = 13,396, x 9.4% = 1,259.22; tax 1,880 less credits: 620.78; low-income
+    // reduction 802 (net income under 21,919), at most the tax: 620.78; line 42800 0.00.
+    row("NB low income 20000", NB, LowIncome, 20000, {13396, 1259.22, 0, 620.78, 0});
     // amounts basic 13,396 = 13,396, x 9.4% = 1,259.22; tax 5,381.92 less credits: 4,122.70;
     // dividends 13,800 x 14% + 11,500 x 2.75% = 2,248.25: 1,874.45; line 42800 1,874.45.
     row("NB dividends", NB, Dividends, 0, {13396, 1259.22, 2248.25, 0, 1874.45});
@@ -179,14 +182,16 @@ void TestProvincialReturns::provincialLines_data()
     // line 42800 46,176.32.
     row("NB high earner", NB, HighEarner, 0, {13396, 1259.22, 0, 0, 46176.32});
     // amounts basic 11,067 + age 7,064 + spouse 3,948 + pension 1,000 = 23,079, x 8.7% =
-    // 2,007.87; tax 2,610 less credits: 602.13; line 42800 602.13.
-    row("NL senior couple", NL, SeniorCouple, 0, {23079, 2007.87, 0, 0, 602.13});
+    // 2,007.87; tax 2,610 less credits: 602.13; low-income reduction 997 + 557 (spouse) = 1,554,
+    // family 36,000 under the 40,460 base, at most the tax: 602.13; line 42800 0.00.
+    row("NL senior couple", NL, SeniorCouple, 0, {23079, 2007.87, 0, 602.13, 0});
     // amounts basic 11,067 + eligible dependant 9,043 = 20,110, x 8.7% = 1,749.57; tax 3,480 less
-    // credits: 1,730.43; line 42800 1,730.43.
-    row("NL single parent", NL, SingleParent, 0, {20110, 1749.57, 0, 0, 1730.43});
-    // amounts basic 11,067 = 11,067, x 8.7% = 962.83; tax 1,740 less credits: 777.17; line 42800
-    // 777.17.
-    row("NL low income 20000", NL, LowIncome, 20000, {11067, 962.83, 0, 0, 777.17});
+    // credits: 1,730.43; low-income reduction 997 + 557 (eligible dependant) = 1,554, 40,000
+    // under the 40,460 base; line 42800 176.43.
+    row("NL single parent", NL, SingleParent, 0, {20110, 1749.57, 0, 1554, 176.43});
+    // amounts basic 11,067 = 11,067, x 8.7% = 962.83; tax 1,740 less credits: 777.17; low-income
+    // reduction 997 (20,000 under the 23,928 base), at most the tax: 777.17; line 42800 0.00.
+    row("NL low income 20000", NL, LowIncome, 20000, {11067, 962.83, 0, 777.17, 0});
     // amounts basic 11,067 = 11,067, x 8.7% = 962.83; tax 5,455.36 less credits: 4,492.53;
     // dividends 13,800 x 6.3% + 11,500 x 3.2% = 1,237.40: 3,255.13; line 42800 3,255.13.
     row("NL dividends", NL, Dividends, 0, {11067, 962.83, 1237.4, 0, 3255.13});

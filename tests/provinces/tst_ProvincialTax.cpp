@@ -490,8 +490,10 @@ void TestProvincialTax::creditsOfTheProvincesRows_data()
     // NB: 13,396 + age 6,037 - 15% x 5,055 = 5,278.75 + spouse 10,499 - 949 = 9,550 + pension
     // 1,000 + disability 10,010 + 1,500 + medical 3,000 - 1,500 (3% under 2,797) = 1,500 =
     // 42,234.75; x 9.4% = 3,970.07, gifts 200 x 9.4% + 1,000 x 17.95% = 198.30: 4,168.37. Tax
-    // 4,700.00; less credits 531.63; dividends 193.20 + 1,150 x 2.75% = 31.625: 224.83; 306.80.
-    QTest::newRow("NB") << NB << 42234.75 << 4168.37 << 224.83 << 306.8;
+    // 4,700.00; less credits 531.63; dividends 193.20 + 1,150 x 2.75% = 31.625: 224.83; 306.80;
+    // low-income tax reduction 802 + 802 (spouse) - 3% x (family 52,000 - 21,919) = 701.57,
+    // at most the tax: 0.
+    QTest::newRow("NB") << NB << 42234.75 << 4168.37 << 224.83 << 0.0;
     // NL: 11,067 + age 7,064 - 15% x 11,288 = 5,370.80 + spouse 9,043 - 1,095 = 7,948 +
     // pension 1,000 + 1,500 = 26,885.80; x 8.7% = 2,339.06, gifts 200 x 8.7% + 1,000 x 21.8% =
     // 235.40: 2,574.46. Tax 3,844.704 + 5,808 x 14.5% = 4,686.86; less credits 2,112.40;
