@@ -13,6 +13,8 @@
 #include "marrow/FederalForms.h"
 #include "marrow/FederalSchedules.h"
 #include "marrow/FederalTaxRules.h"
+#include "marrow/FieldDescriptions.h"
+#include "marrow/FormTables.h"
 #include "marrow/TaxData_T1New.h"
 #include "marrow/TypeCodes.h"
 
@@ -63,7 +65,10 @@ const std::vector<Row> &rows()
         // 48500 = 9,605.50 + 5,330.95 = 14,936.45.
         {"ON, T4 60,000 and 10,000 of split income",
          [](LinkedReturn &r) { buildEmployee(r, ON, 60000, 10000); },
-         {{"23200", 10000}, {"26000", 60000}, {"42000", 9605.5}, {"42800", 5330.95},
+         {{"23200", 10000},
+          {"26000", 60000},
+          {"42000", 9605.5},
+          {"42800", 5330.95},
           {"48500", 14936.45}},
          {{"basicTax", 3321.67},
           {"credits", 643.72},
@@ -78,7 +83,9 @@ const std::vector<Row> &rows()
         {"NL, T4 20,000: the low-income tax reduction",
          [](LinkedReturn &r) { buildEmployee(r, NL, 20000, 0); },
          {{"42000", 348}, {"42800", 0}, {"48500", 348}},
-         {{"basicTax", 1740}, {"credits", 962.83}, {"lowIncomeCredit", 777.17},
+         {{"basicTax", 1740},
+          {"credits", 962.83},
+          {"lowIncomeCredit", 777.17},
           {"provincialTax", 0}}},
         // 23,928 exactly: tax 2,081.74 less 962.83 = 1,118.91; reduction 997 - 16% x 0 = 997.
         // 42800 = 121.91.
@@ -107,7 +114,9 @@ const std::vector<Row> &rows()
              r.addSlip(SlipType::T4, {{"box14", 60000}});
          },
          {{"42000", 3966.79}, {"42800", 4042.79}, {"48500", 8009.58}},
-         {{"basicTax", 6733.5}, {"creditAmounts", 24914}, {"credits", 2690.71},
+         {{"basicTax", 6733.5},
+          {"creditAmounts", 24914},
+          {"credits", 2690.71},
           {"provincialTax", 4042.79}}},
         // The least tax of the T1206. Net and taxable income 10,000. BC428: tax 10,000 x 5.06%
         // = 506.00; tax on split income 10,000 x 20.5% = 2,050.00: 2,556.00; credits 12,932 x
@@ -117,8 +126,11 @@ const std::vector<Row> &rows()
         {"BC, T4 10,000 and 10,000 of split income: the least tax",
          [](LinkedReturn &r) { buildEmployee(r, BC, 10000, 10000); },
          {{"42800", 2050}},
-         {{"basicTax", 506}, {"splitIncomeTax", 2050}, {"credits", 654.36},
-          {"taxReduction", 562}, {"provincialTax", 2050}}},
+         {{"basicTax", 506},
+          {"splitIncomeTax", 2050},
+          {"credits", 654.36},
+          {"taxReduction", 562},
+          {"provincialTax", 2050}}},
     };
     return list;
 }
@@ -133,6 +145,8 @@ private slots:
     void wholeReturns();
     void splitIncomeInEveryProvince_data();
     void splitIncomeInEveryProvince();
+    void everyProvinceHasItsReadableForm_data();
+    void everyProvinceHasItsReadableForm();
 };
 
 void TestProvincialSteps::wholeReturns_data()
@@ -200,6 +214,54 @@ void TestProvincialSteps::splitIncomeInEveryProvince()
         QVERIFY(form428);
         QCOMPARE(amountOf(*form428, "splitIncomeTax"), splitTax);
     }
+}
+
+void TestProvincialSteps::everyProvinceHasItsReadableForm_data()
+{
+    QTest::addColumn<int>("province");
+    for (int province = 1; province <= 13; ++province)
+        QTest::newRow(Global_Provs_Info[province].abbreviation) << province;
+}
+
+void TestProvincialSteps::everyProvinceHasItsReadableForm()
+{
+    QFETCH(int, province);
+    LinkedReturn r;
+    QVERIFY(r.setUp(province, kBorn1985));
+    r.addSlip(SlipType::T4, {{"box14", 60000}});
+    addSplitInterest(r, 10000);
+    // The return's set-up adds the form, with nobody asking for it; Quebec's has none.
+    r.person().addMandatoryForms(2, province);
+    r.family.Recalculate(0, nullptr);
+    auto *form428 = existing<CTaxData_Form>(r.person(), FormType::PROV428);
+    if (province == QC) {
+        QVERIFY(!form428);
+        return;
+    }
+    QVERIFY(form428);
+    // Each line is described, titled, in the form's order, and no one can type in it.
+    const QVector<FieldDescription> &lines = fieldDescriptions(0, FormType::PROV428);
+    const QList<QByteArray> order = {
+        "taxableIncome", "basicTax",       "creditAmounts", "credits",         "splitIncomeTax",
+        "surtax",        "dividendCredit", "taxReduction",  "lowIncomeCredit", "healthPremium",
+        "provincialTax", "daysInCanada",   "daysInYear"};
+    QCOMPARE(lines.size(), order.size());
+    for (int i = 0; i < lines.size(); ++i) {
+        QCOMPARE(lines[i].name, order[i]);
+        QVERIFY(!lines[i].title.isEmpty());
+        const CField *field = form428->findField(lines[i].name);
+        QVERIFY2(field, lines[i].name.constData());
+        QVERIFY(form428->isCalculatedField(*field));
+    }
+    QCOMPARE(lines[10].title, QStringLiteral("Line 42800: Provincial or territorial tax"));
+    // The lines add up to line 42800 (nothing here is held at 0 or raised to a least tax).
+    const double sum = amountOf(*form428, "basicTax") + amountOf(*form428, "splitIncomeTax") -
+                       amountOf(*form428, "credits") + amountOf(*form428, "surtax") -
+                       amountOf(*form428, "dividendCredit") - amountOf(*form428, "taxReduction") -
+                       amountOf(*form428, "lowIncomeCredit") + amountOf(*form428, "healthPremium");
+    QCOMPARE(FederalTaxRules::roundCents(sum), amountOf(*form428, "provincialTax"));
+    QCOMPARE(amountOf(*form428, "provincialTax"), double(r.t1->f42800));
+    QCOMPARE(amountOf(*form428, "taxableIncome"), 60000.0);
 }
 
 QV_TEST_MAIN(TestProvincialSteps)
