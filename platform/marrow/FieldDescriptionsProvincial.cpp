@@ -9,8 +9,7 @@ namespace {
 using namespace rows;
 
 const FieldDescriptionRow kProvincialTax[] = {
-    amount("taxableIncome", "Taxable income (line 26000 of your return)",
-           "Tax on taxable income"),
+    amount("taxableIncome", "Taxable income (line 26000 of your return)", "Tax on taxable income"),
     amount("basicTax", "Tax on taxable income at the provincial or territorial rates"),
     amount("creditAmounts", "Line 58800: Total of the provincial non-refundable tax credit amounts",
            "Non-refundable tax credits"),

@@ -7,9 +7,12 @@
 // ones from the province's table. A T4 carries box 14 only, so no contributions are claimed.
 #include <QtTest>
 
+#include <QPushButton>
+
 #include "CalcFixture.h"
 #include "LinkedReturn.h"
 #include "TestMain.h"
+#include "marrow/BaseTaxPage.h"
 #include "marrow/FederalForms.h"
 #include "marrow/FederalSchedules.h"
 #include "marrow/FederalTaxRules.h"
@@ -17,11 +20,29 @@
 #include "marrow/FormTables.h"
 #include "marrow/TaxData_T1New.h"
 #include "marrow/TypeCodes.h"
+#include "ordane/MyEvent.h"
 
 using namespace CalcFixture;
 using namespace ProvinceCode;
 
 namespace {
+
+// Stands in for the editor: the form types the pages ask it to open.
+class EditorSink : public QWidget
+{
+public:
+    QList<int> opened;
+
+protected:
+    bool event(QEvent *e) override
+    {
+        if (auto *forward = dynamic_cast<EventForwardEdit *>(e)) {
+            opened.append(forward->formType());
+            return true;
+        }
+        return QWidget::event(e);
+    }
+};
 
 const QDate kBorn1985(1985, 3, 1);
 
@@ -147,6 +168,7 @@ private slots:
     void splitIncomeInEveryProvince();
     void everyProvinceHasItsReadableForm_data();
     void everyProvinceHasItsReadableForm();
+    void t1LineGoesToTheProvincialForm();
 };
 
 void TestProvincialSteps::wholeReturns_data()
@@ -262,6 +284,34 @@ void TestProvincialSteps::everyProvinceHasItsReadableForm()
     QCOMPARE(FederalTaxRules::roundCents(sum), amountOf(*form428, "provincialTax"));
     QCOMPARE(amountOf(*form428, "provincialTax"), double(r.t1->f42800));
     QCOMPARE(amountOf(*form428, "taxableIncome"), 60000.0);
+}
+
+void TestProvincialSteps::t1LineGoesToTheProvincialForm()
+{
+    for (int province : {int(ON), int(BC), int(QC)}) {
+        TaxData_T1New t1;
+        t1.setMainTaxProvince(province);
+        EditorSink sink;
+        QList<BaseTaxPage *> pages;
+        t1.createPages(pages, &sink);
+        QPushButton *button = nullptr;
+        for (BaseTaxPage *page : pages) {
+            page->syncData();
+            if (!button)
+                button = page->findChild<QPushButton *>(QString("goto_%1").arg(FormType::PROV428));
+        }
+        if (province == QC) {
+            // Quebec's T1 has no provincial tax form to go to.
+            QVERIFY(!button);
+        } else {
+            QVERIFY(button);
+            QCOMPARE(button->text(), QString("Go to Provincial Tax"));
+            button->click();
+            QCoreApplication::sendPostedEvents(&sink);
+            QCOMPARE(sink.opened, QList<int>{FormType::PROV428});
+        }
+        qDeleteAll(pages);
+    }
 }
 
 QV_TEST_MAIN(TestProvincialSteps)
