@@ -21,6 +21,7 @@
 #include "marrow/TaxData_T1New.h"
 #include "marrow/TypeCodes.h"
 #include "ordane/MyEvent.h"
+#include "ordane/NetfileRecords.h"
 
 using namespace CalcFixture;
 using namespace ProvinceCode;
@@ -169,6 +170,7 @@ private slots:
     void everyProvinceHasItsReadableForm_data();
     void everyProvinceHasItsReadableForm();
     void t1LineGoesToTheProvincialForm();
+    void electronicReturnCarriesLine42800Only();
 };
 
 void TestProvincialSteps::wholeReturns_data()
@@ -312,6 +314,28 @@ void TestProvincialSteps::t1LineGoesToTheProvincialForm()
         }
         qDeleteAll(pages);
     }
+}
+
+void TestProvincialSteps::electronicReturnCarriesLine42800Only()
+{
+    LinkedReturn r;
+    buildEmployee(r, ON, 60000, 10000);
+    QVERIFY(r.t1);
+    r.family.Recalculate(0, nullptr);
+    auto *form428 = existing<CTaxData_Form>(r.person(), FormType::PROV428);
+    QVERIFY(form428);
+    QCOMPARE(amountOf(*form428, "splitIncomeTax"), 2053.0);
+    NetfileCodeMap codes;
+    NetfileGenObjParamStru param;
+    param.outputKind = NetfileGenObjParamStru::OutputValueMap;
+    param.codes = &codes;
+    // The form writes no record: its steps are no line of the electronic return.
+    QCOMPARE(form428->writeEfileRecords(2, param), 0);
+    QVERIFY(codes.isEmpty());
+    // The T1 sends the provincial tax the form worked out, 5,330.95 (the ON row above).
+    r.t1->writeEfileRecords(2, param);
+    QVERIFY(codes.contains(42800));
+    QCOMPARE(codes.value(42800).amount, 5330.95);
 }
 
 QV_TEST_MAIN(TestProvincialSteps)
