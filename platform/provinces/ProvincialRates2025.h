@@ -13,17 +13,17 @@
 // - AB: the caregiver and infirm dependant amounts, adoption, volunteer amounts;
 // - BC: the disability supplement threshold;
 // - MB: adoption;
-// - SK: the age amount (no reduction threshold), the caregiver, infirm dependant and disability
+// - SK: the caregiver, infirm dependant and disability
 //   supplement amounts (no thresholds), the home renovation credit and the first-time home
 //   buyers' amount;
 // - NL: the caregiver, infirm dependant (no threshold), disability and medical amounts;
-// - NS: the age amount, the spouse and eligible dependant amounts (no reduction point), the
-//   infirm dependant amount (no threshold), pension, disability, medical;
+// - NS: the supplements to the age, spouse and eligible dependant amounts (only their base
+//   parts are read), the infirm dependant amount (no threshold), pension, disability, medical;
 // - PE: pension, disability, caregiver, medical, donations;
-// - NT, NU: every amount beyond the basic personal amount and the donation rates (their age
-//   amounts only derived through two years of indexing), the non-eligible dividend credit and
-//   the cost-of-living credits (2025 rates not read), so the pass-5 hooks add no refundable
-//   credit;
+// - NT: the age, caregiver and infirm dependant amounts, the cost-of-living credit (so the
+//   pass-5 hooks add no refundable credit);
+// - NU: every amount beyond the basic personal amount (its age amount only derived, and a page
+//   disagrees), the cost-of-living credit;
 // - QC: nothing; Quebec tax is on the Quebec return, so line 42800 stays 0.
 #pragma once
 
@@ -340,17 +340,25 @@ constexpr Province novaScotia()
     Province p;
     p.brackets = kNovaScotiaBrackets; // "brackets"
     p.bracketCount = countOf(kNovaScotiaBrackets);
-    p.creditRate = 0.0879;               // "credit rate"
-    p.basicPersonalAmount = 11744;       // "basic personal amount"
-    p.donations.first200 = 0.0879;       // "donations"
-    p.donations.over200 = 0.21;          // "donations"
-    p.dividendEligible = 0.0885;         // "dividend credit, eligible"
-    p.dividendNonEligible = 0.015;       // "dividend credit, non-eligible"
-    p.lowIncome.self = 300;              // "low-income tax reduction amounts"
-    p.lowIncome.spouseOrDependant = 300; // "low-income tax reduction amounts"
-    p.lowIncome.perChild = 165;          // "low-income tax reduction amounts"
-    p.lowIncome.threshold = 15000;       // "low-income tax reduction base"
-    p.lowIncome.rate = 0.05;             // "low-income tax reduction rate"
+    p.creditRate = 0.0879;         // "credit rate"
+    p.basicPersonalAmount = 11744; // "basic personal amount"
+    // The base parts; the supplements on top of them are not read for 2025.
+    p.age.amount = 4269;                   // "age amount"
+    p.age.reducedOver = 30828;             // "age amount"
+    p.age.rate = 0.15;                     // "age amount"
+    p.spouse.amount = 8744;                // "spouse and eligible dependant amounts"
+    p.spouse.reducedOver = 874;            // "spouse and eligible dependant amounts"
+    p.eligibleDependant.amount = 8744;     // "spouse and eligible dependant amounts"
+    p.eligibleDependant.reducedOver = 874; // "spouse and eligible dependant amounts"
+    p.donations.first200 = 0.0879;         // "donations"
+    p.donations.over200 = 0.21;            // "donations"
+    p.dividendEligible = 0.0885;           // "dividend credit, eligible"
+    p.dividendNonEligible = 0.015;         // "dividend credit, non-eligible"
+    p.lowIncome.self = 300;                // "low-income tax reduction amounts"
+    p.lowIncome.spouseOrDependant = 300;   // "low-income tax reduction amounts"
+    p.lowIncome.perChild = 165;            // "low-income tax reduction amounts"
+    p.lowIncome.threshold = 15000;         // "low-income tax reduction base"
+    p.lowIncome.rate = 0.05;               // "low-income tax reduction rate"
     p.special = kNovaScotia;
     p.splitIncomeRate = 0.21; // "tax on split income rate"
     return p;
@@ -370,7 +378,17 @@ constexpr Province northwestTerritories()
     p.donations.first200 = 0.059;  // "donations"
     p.donations.over200 = 0.1405;  // "donations"
     p.dividendEligible = 0.115;    // "dividend credit, eligible"
-    p.splitIncomeRate = 0.1405;    // "tax on split income rate"
+    p.dividendNonEligible = 0.06;  // "dividend credit, non-eligible"
+    // The form's base amount less the other person's net income, at most the basic personal
+    // amount: the base is not printed, and the maximum is the lowest the form allows.
+    p.spouse.amount = 17842;             // "spouse and eligible dependant amounts"
+    p.spouse.reducedOver = 0;            // "spouse and eligible dependant amounts"
+    p.eligibleDependant.amount = 17842;  // "spouse and eligible dependant amounts"
+    p.eligibleDependant.reducedOver = 0; // "spouse and eligible dependant amounts"
+    p.pensionMaximum = 1000;             // "pension amount maximum"
+    p.disabilityAmount = 14469;          // "disability amount"
+    p.medicalThreshold = 2834;           // "medical expense threshold"
+    p.splitIncomeRate = 0.1405;          // "tax on split income rate"
     return p;
 }
 
@@ -382,12 +400,13 @@ constexpr Province nunavut()
     Province p;
     p.brackets = kNunavutBrackets; // "brackets"
     p.bracketCount = countOf(kNunavutBrackets);
-    p.creditRate = 0.04;           // "credit rate"
-    p.basicPersonalAmount = 19274; // "basic personal amount"
-    p.donations.first200 = 0.04;   // "donations"
-    p.donations.over200 = 0.115;   // "donations"
-    p.dividendEligible = 0.0551;   // "dividend credit, eligible"
-    p.splitIncomeRate = 0.115;     // "tax on split income rate"
+    p.creditRate = 0.04;            // "credit rate"
+    p.basicPersonalAmount = 19274;  // "basic personal amount"
+    p.donations.first200 = 0.04;    // "donations"
+    p.donations.over200 = 0.115;    // "donations"
+    p.dividendEligible = 0.0551;    // "dividend credit, eligible"
+    p.dividendNonEligible = 0.0261; // "dividend credit, non-eligible"
+    p.splitIncomeRate = 0.115;      // "tax on split income rate"
     return p;
 }
 
@@ -511,6 +530,9 @@ constexpr Province saskatchewan()
     p.bracketCount = countOf(kSaskatchewanBrackets);
     p.creditRate = 0.105;          // "credit rate"
     p.basicPersonalAmount = 19491; // "basic personal amount"
+    p.age.amount = 5785;           // "age amount"
+    p.age.reducedOver = 43065;     // "age amount"
+    p.age.rate = 0.15;             // "age amount"
     // 21,440 less the other person's net income, at most 19,491.
     p.spouse.amount = 19491;                // "spouse and eligible dependant amounts"
     p.spouse.reducedOver = 1949;            // "spouse and eligible dependant amounts"

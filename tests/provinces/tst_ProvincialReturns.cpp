@@ -198,12 +198,14 @@ void TestProvincialReturns::provincialLines_data()
     // amounts basic 11,067 = 11,067, x 8.7% = 962.83; tax 48,291.72 less credits: 47,328.89; line
     // 42800 47,328.89.
     row("NL high earner", NL, HighEarner, 0, {11067, 962.83, 0, 0, 47328.89});
-    // amounts basic 11,744 = 11,744, x 8.79% = 1,032.30; tax 2,637 less credits: 1,604.70; low-
-    // income reduction 600 - 5% x 21,000, at most the tax: 0; line 42800 1,604.70.
-    row("NS senior couple", NS, SeniorCouple, 0, {11744, 1032.3, 0, 0, 1604.7});
-    // amounts basic 11,744 = 11,744, x 8.79% = 1,032.30; tax 4,100.77 less credits: 3,068.47; low-
-    // income reduction 765 - 5% x 25,000, at most the tax: 0; line 42800 3,068.47.
-    row("NS single parent", NS, SingleParent, 0, {11744, 1032.3, 0, 0, 3068.47});
+    // amounts basic 11,744 + age 4,269 (under 30,828) + spouse 8,744 - (6,000 - 874) = 3,618 =
+    // 19,631, x 8.79% = 1,725.56; tax 2,637 less credits: 911.44; low-income reduction 600 - 5% x
+    // 21,000, at most the tax: 0; line 42800 911.44.
+    row("NS senior couple", NS, SeniorCouple, 0, {19631, 1725.56, 0, 0, 911.44});
+    // amounts basic 11,744 + eligible dependant 8,744 = 20,488, x 8.79% = 1,800.90; tax 4,100.77
+    // less credits: 2,299.87; low-income reduction 765 - 5% x 25,000, at most the tax: 0; line
+    // 42800 2,299.87.
+    row("NS single parent", NS, SingleParent, 0, {20488, 1800.9, 0, 0, 2299.87});
     // amounts basic 11,744 = 11,744, x 8.79% = 1,032.30; tax 1,318.50 less credits: 286.20; low-
     // income reduction 300 - 5% x 0, at most the tax: 286.20; line 42800 0.00.
     row("NS low income 15000", NS, LowIncome, 15000, {11744, 1032.3, 0, 286.2, 0});
@@ -223,18 +225,18 @@ void TestProvincialReturns::provincialLines_data()
     // amounts basic 11,744 = 11,744, x 8.79% = 1,032.30; tax 53,862.73 less credits: 52,830.43;
     // low-income reduction 300 - 5% x 285,000, at most the tax: 0; line 42800 52,830.43.
     row("NS high earner", NS, HighEarner, 0, {11744, 1032.3, 0, 0, 52830.43});
-    // amounts basic 17,842 = 17,842, x 5.9% = 1,052.68; tax 1,770 less credits: 717.32; line 42800
-    // 717.32.
-    row("NT senior couple", NT, SeniorCouple, 0, {17842, 1052.68, 0, 0, 717.32});
-    // amounts basic 17,842 = 17,842, x 5.9% = 1,052.68; tax 2,360 less credits: 1,307.32; line
-    // 42800 1,307.32.
-    row("NT single parent", NT, SingleParent, 0, {17842, 1052.68, 0, 0, 1307.32});
+    // amounts basic 17,842 + spouse 17,842 - 6,000 = 11,842 + pension 1,000 = 30,684, x 5.9% =
+    // 1,810.36; tax 1,770 less credits: 0; line 42800 0.00.
+    row("NT senior couple", NT, SeniorCouple, 0, {30684, 1810.36, 0, 0, 0});
+    // amounts basic 17,842 + eligible dependant 17,842 = 35,684, x 5.9% = 2,105.36; tax 2,360
+    // less credits: 254.64; line 42800 254.64.
+    row("NT single parent", NT, SingleParent, 0, {35684, 2105.36, 0, 0, 254.64});
     // amounts basic 17,842 = 17,842, x 5.9% = 1,052.68; tax 1,180 less credits: 127.32; line 42800
     // 127.32.
     row("NT low income 20000", NT, LowIncome, 20000, {17842, 1052.68, 0, 0, 127.32});
     // amounts basic 17,842 = 17,842, x 5.9% = 1,052.68; tax 3,352.77 less credits: 2,300.09;
-    // dividends 13,800 x 11.5% + 11,500 x 0% = 1,587: 713.09; line 42800 713.09.
-    row("NT dividends", NT, Dividends, 0, {17842, 1052.68, 1587, 0, 713.09});
+    // dividends 13,800 x 11.5% + 11,500 x 6% = 2,277: 23.09; line 42800 23.09.
+    row("NT dividends", NT, Dividends, 0, {17842, 1052.68, 2277, 0, 23.09});
     // amounts basic 17,842 = 17,842, x 5.9% = 1,052.68; tax 33,879.60 less credits: 32,826.92;
     // line 42800 32,826.92.
     row("NT high earner", NT, HighEarner, 0, {17842, 1052.68, 0, 0, 32826.92});
@@ -247,8 +249,8 @@ void TestProvincialReturns::provincialLines_data()
     // amounts basic 19,274 = 19,274, x 4% = 770.96; tax 800 less credits: 29.04; line 42800 29.04.
     row("NU low income 20000", NU, LowIncome, 20000, {19274, 770.96, 0, 0, 29.04});
     // amounts basic 19,274 = 19,274, x 4% = 770.96; tax 2,229.79 less credits: 1,458.83; dividends
-    // 13,800 x 5.51% + 11,500 x 0% = 760.38: 698.45; line 42800 698.45.
-    row("NU dividends", NU, Dividends, 0, {19274, 770.96, 760.38, 0, 698.45});
+    // 13,800 x 5.51% + 11,500 x 2.61% = 1,060.53: 398.30; line 42800 398.30.
+    row("NU dividends", NU, Dividends, 0, {19274, 770.96, 1060.53, 0, 398.3});
     // amounts basic 19,274 = 19,274, x 4% = 770.96; tax 26,223.51 less credits: 25,452.55; line
     // 42800 25,452.55.
     row("NU high earner", NU, HighEarner, 0, {19274, 770.96, 0, 0, 25452.55});
@@ -304,9 +306,9 @@ void TestProvincialReturns::provincialLines_data()
     // amounts basic 14,250 = 14,250, x 9.5% = 1,353.75; tax 50,650.15 less credits: 49,296.40;
     // low-income reduction 350 - 5% x 277,750, at most the tax: 0; line 42800 49,296.40.
     row("PE high earner", PE, HighEarner, 0, {14250, 1353.75, 0, 0, 49296.4});
-    // amounts basic 19,491 + spouse 15,440 + pension 1,000 + senior supplement 2,028 = 37,959, x
-    // 10.5% = 3,985.70; tax 3,150 less credits: 0; line 42800 0.00.
-    row("SK senior couple", SK, SeniorCouple, 0, {37959, 3985.7, 0, 0, 0});
+    // amounts basic 19,491 + age 5,785 (under 43,065) + spouse 15,440 + pension 1,000 + senior
+    // supplement 2,028 = 43,744, x 10.5% = 4,593.12; tax 3,150 less credits: 0; line 42800 0.00.
+    row("SK senior couple", SK, SeniorCouple, 0, {43744, 4593.12, 0, 0, 0});
     // amounts basic 19,491 + eligible dependant 19,491 + children 2 x 7,704 = 54,390, x 10.5% =
     // 5,710.95; tax 4,200 less credits: 0; line 42800 0.00.
     row("SK single parent", SK, SingleParent, 0, {54390, 5710.95, 0, 0, 0});
