@@ -82,27 +82,50 @@ double yukonAmounts(const ProvincialTaxInput &in)
 }
 
 // The non-refundable amounts (before the rate) of the province's figures.
+// The share of the year a newcomer or emigrant was resident in Canada (1 for anyone else).
+double residenceShare(const ProvincialTaxInput &in)
+{
+    if (in.daysInYear <= 0)
+        return 1;
+    return std::clamp(in.daysInCanada / in.daysInYear, 0.0, 1.0);
+}
+
+// The age amount of a part-year resident: the maximum and the income it is reduced above
+// both prorated, each to the cent, as the federal age amount is.
+double proratedAge(const ReducedAmount &row, double income, double share)
+{
+    if (row.amount <= 0 || row.reducedOver < 0)
+        return 0;
+    const double amount = roundCents(row.amount * share);
+    const double over = roundCents(row.reducedOver * share);
+    return std::max(0.0, amount - roundCents(row.rate * std::max(0.0, income - over)));
+}
+
+// The non-refundable amounts (before the rate) of the province's figures. A part-year
+// resident's personal amounts follow the days in Canada; the contributions, pension,
+// adoption, volunteer and medical amounts are claimed whole, as federally.
 double creditAmounts(int province, const Province &row, const ProvincialTaxInput &in)
 {
-    double total = roundCents(ProvincialTax::basicPersonalAmount(province, in.netIncome));
+    const double share = residenceShare(in);
+    double total = roundCents(ProvincialTax::basicPersonalAmount(province, in.netIncome) * share);
     total += in.cppBase + in.cppSelfEmployed + in.eiPremiums + in.eiSelfEmployed;
     if (row.special == kYukon)
         return roundCents(total + yukonAmounts(in));
 
     if (in.age65OrOver)
-        total += roundCents(reduced(row.age, in.netIncome));
+        total += proratedAge(row.age, in.netIncome, share);
     if (in.claimSpouse)
-        total += roundCents(reduced(row.spouse, in.spouseNetIncome));
+        total += roundCents(reduced(row.spouse, in.spouseNetIncome) * share);
     else if (in.claimEligibleDependant)
-        total += roundCents(reduced(row.eligibleDependant, in.dependantNetIncome));
+        total += roundCents(reduced(row.eligibleDependant, in.dependantNetIncome) * share);
     // Each infirm dependant 18 or over: the caregiver amount, or the amount for infirm
     // dependants where the province has no caregiver amount.
     const ReducedAmount &infirm = row.caregiver.amount > 0 ? row.caregiver : row.infirmDependant;
     for (double income : in.infirmDependantIncomes)
-        total += roundCents(reduced(infirm, income));
+        total += roundCents(reduced(infirm, income) * share);
     total += std::min(row.pensionMaximum, std::max(0.0, in.pensionAmount));
     if (in.disability)
-        total += row.disabilityAmount;
+        total += roundCents(row.disabilityAmount * share);
     total += std::min(row.adoptionMaximum, std::max(0.0, in.adoptionAmount));
     if (in.volunteerAmount > 0)
         total += row.volunteerAmount;
@@ -113,10 +136,10 @@ double creditAmounts(int province, const Province &row, const ProvincialTaxInput
     }
     if (row.special == kSaskatchewan) {
         if (in.age65OrOver)
-            total += kSkSeniorSupplement;
+            total += roundCents(kSkSeniorSupplement * share);
         // The lower-income spouse claims the children.
         if (!in.hasSpouse || in.netIncome <= in.spouseNetIncome)
-            total += kSkDependentChild * in.childrenUnder19;
+            total += roundCents(kSkDependentChild * in.childrenUnder19 * share);
     }
     return roundCents(total);
 }

@@ -49,9 +49,8 @@ struct ProvincialTaxInput
     double federalDisabilityAmount = 0;
     double federalMedicalAmount = 0;
     // The days of the year the person was resident in Canada, and the days of the year: a
-    // newcomer or emigrant claims the personal amounts for the days in Canada. The federal
-    // amounts above already follow them; the provinces' own amounts do not yet, no province's
-    // rule for it being recorded in docs/TaxFigures2025.md.
+    // newcomer or emigrant claims the personal amounts for the days in Canada (the federal
+    // amounts above already follow them).
     double daysInCanada = 365;
     double daysInYear = 365;
 };

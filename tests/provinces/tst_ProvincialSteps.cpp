@@ -140,6 +140,37 @@ const std::vector<Row> &rows()
           {"creditAmounts", 24914},
           {"credits", 2690.71},
           {"provincialTax", 4042.79}}},
+        // A newcomer from 2 July: 183 days of 365 in Canada. Net and taxable income 40,000.
+        // ON428: tax 40,000 x 5.05% = 2,020.00; basic personal amount 12,747 x 183 / 365 =
+        // 6,390.96, x 5.05% = 322.74: 1,697.26; no tax reduction; LIFT 875 (5.05% x 40,000 is
+        // more) - 5% x 7,500 = 500.00: 1,197.26; health premium on 40,000: 450. 42800 =
+        // 1,647.26.
+        {"ON, newcomer on 2 July, T4 40,000",
+         [](LinkedReturn &r) {
+             buildEmployee(r, ON, 40000, 0);
+             r.t1->entryDate.setDate(QDate(2025, 7, 2));
+         },
+         {{"42800", 1647.26}},
+         {{"daysInCanada", 183},
+          {"creditAmounts", 6390.96},
+          {"credits", 322.74},
+          {"lowIncomeCredit", 500},
+          {"healthPremium", 450},
+          {"provincialTax", 1647.26}}},
+        // The same in British Columbia. BC428: tax 40,000 x 5.06% = 2,024.00; basic personal
+        // amount 12,932 x 183 / 365 = 6,483.72, x 5.06% = 328.08: 1,695.92; tax reduction 562 -
+        // 3.56% x 14,980 = 28.71. 42800 = 1,667.21.
+        {"BC, newcomer on 2 July, T4 40,000",
+         [](LinkedReturn &r) {
+             buildEmployee(r, BC, 40000, 0);
+             r.t1->entryDate.setDate(QDate(2025, 7, 2));
+         },
+         {{"42800", 1667.21}},
+         {{"daysInCanada", 183},
+          {"creditAmounts", 6483.72},
+          {"credits", 328.08},
+          {"taxReduction", 28.71},
+          {"provincialTax", 1667.21}}},
         // The least tax of the T1206. Net and taxable income 10,000. BC428: tax 10,000 x 5.06%
         // = 506.00; tax on split income 10,000 x 20.5% = 2,050.00: 2,556.00; credits 12,932 x
         // 5.06% = 654.36: 1,901.64; tax reduction 562 (net income under 25,020): 1,339.64.
