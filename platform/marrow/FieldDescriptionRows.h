@@ -91,3 +91,4 @@ const FieldDescriptionTable *slipDescriptionTables(std::size_t &count);
 const FieldDescriptionTable *scheduleDescriptionTables(std::size_t &count);
 const FieldDescriptionTable *formDescriptionTables(std::size_t &count);
 const FieldDescriptionTable *otherFormDescriptionTables(std::size_t &count);
+const FieldDescriptionTable *provincialDescriptionTables(std::size_t &count);

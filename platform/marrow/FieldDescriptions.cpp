@@ -66,6 +66,8 @@ const Registry &registry()
         addTables(r, tables, count);
         tables = otherFormDescriptionTables(count);
         addTables(r, tables, count);
+        tables = provincialDescriptionTables(count);
+        addTables(r, tables, count);
         return r;
     }();
     return all;

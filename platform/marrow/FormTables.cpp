@@ -298,20 +298,21 @@ const int Federal_Forms_Info[] = {93, 1,  159, 4,   7,   9,   11,  17,  23,
 const int Federal_Forms_Num = int(sizeof(Federal_Forms_Info) / sizeof(Federal_Forms_Info[0]));
 
 namespace {
-// No province adds forms of its own on a move: its counterparts come with the federal ones.
-const ProvinceFormRow kAB[] = {{47, 0}, {48, 0}};
-const ProvinceFormRow kBC[] = {{43, 0}, {44, 0}};
-const ProvinceFormRow kMB[] = {{90, 0}, {91, 0}};
-const ProvinceFormRow kNB[] = {{94, 0}, {95, 0}};
-const ProvinceFormRow kNL[] = {{64, 0}, {65, 0}};
-const ProvinceFormRow kNS[] = {{72, 0}, {73, 0}};
-const ProvinceFormRow kNT[] = {{68, 0}, {69, 0}};
-const ProvinceFormRow kNU[] = {{76, 0}, {77, 0}};
-const ProvinceFormRow kON[] = {{26, 0}, {27, 0}, {87, 0}};
-const ProvinceFormRow kPE[] = {{79, 0}, {80, 0}};
+// No province adds forms of its own on a move (its counterparts come with the federal ones)
+// but the provincial tax form (156), which every province but Quebec keeps.
+const ProvinceFormRow kAB[] = {{47, 0}, {48, 0}, {156, 1}};
+const ProvinceFormRow kBC[] = {{43, 0}, {44, 0}, {156, 1}};
+const ProvinceFormRow kMB[] = {{90, 0}, {91, 0}, {156, 1}};
+const ProvinceFormRow kNB[] = {{94, 0}, {95, 0}, {156, 1}};
+const ProvinceFormRow kNL[] = {{64, 0}, {65, 0}, {156, 1}};
+const ProvinceFormRow kNS[] = {{72, 0}, {73, 0}, {156, 1}};
+const ProvinceFormRow kNT[] = {{68, 0}, {69, 0}, {156, 1}};
+const ProvinceFormRow kNU[] = {{76, 0}, {77, 0}, {156, 1}};
+const ProvinceFormRow kON[] = {{26, 0}, {27, 0}, {87, 0}, {156, 1}};
+const ProvinceFormRow kPE[] = {{79, 0}, {80, 0}, {156, 1}};
 const ProvinceFormRow kQC[] = {{161, 0}};
-const ProvinceFormRow kSK[] = {{81, 0}, {82, 0}, {83, 0}};
-const ProvinceFormRow kYT[] = {{110, 0}, {111, 0}};
+const ProvinceFormRow kSK[] = {{81, 0}, {82, 0}, {83, 0}, {156, 1}};
+const ProvinceFormRow kYT[] = {{110, 0}, {111, 0}, {156, 1}};
 
 template <size_t N> constexpr ProvinceFormList list(const ProvinceFormRow (&rows)[N])
 {
@@ -373,9 +374,12 @@ bool hasFlag(int code, unsigned flag)
 }
 } // namespace
 
-bool IsFormMandatory(int edition, int, int code)
+bool IsFormMandatory(int edition, int province, int code)
 {
-    // The summary and the T1 always; the EFILE edition (odd values) also the T183.
+    // The summary and the T1 always; the EFILE edition (odd values) also the T183; the
+    // provincial tax form in every province whose tax the T1 holds (not Quebec's).
+    if (code == FormType::PROV428)
+        return province > 0 && province < Global_Provs_Num && province != 11;
     return code == 93 || code == 1 || (code == 96 && (edition & 1));
 }
 

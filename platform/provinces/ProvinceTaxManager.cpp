@@ -4,6 +4,7 @@
 #include "ProvincialForms.h"
 #include "ProvincialTax.h"
 #include "marrow/DependantInfoStruct.h"
+#include "marrow/FederalForms.h"
 #include "marrow/FederalSchedules.h"
 #include "marrow/FormTables.h"
 #include "marrow/TaxData_T1New.h"
@@ -156,7 +157,8 @@ double lineNamed(const TaxData_T1New &t1, const char *name)
 // What the provincial tax reads of the return: the T1's lines, the spouse or eligible
 // dependant of Schedule 5, the gifts of Schedule 9 and the shared dependants block.
 ProvincialTaxInput taxInput(const TaxData_T1New &t1, const TaxData_Sch5 *sch5,
-                            const TaxData_Sch9 *sch9, const DependantInfoStruct *dependants)
+                            const TaxData_Sch9 *sch9, const TaxData_T1206New *t1206,
+                            const DependantInfoStruct *dependants)
 {
     ProvincialTaxInput in;
     in.taxableIncome = t1.f26000;
@@ -184,6 +186,11 @@ ProvincialTaxInput taxInput(const TaxData_T1New &t1, const TaxData_Sch5 *sch5,
     in.eligibleDividends = t1.eligibleDividends;
     in.nonEligibleDividends = t1.f12010;
     in.employmentIncome = t1.canadaEmploymentBase;
+    if (t1206) {
+        in.splitIncome = t1206->f68360;
+        in.splitDividends = t1206->f68330;
+        in.splitNonEligibleDividends = t1206->f68340;
+    }
     in.federalAgeAmount = t1.f30100;
     in.federalSpouseAmount = t1.f30300;
     in.federalDependantAmount = t1.f30400;
@@ -214,12 +221,12 @@ ProvincialTaxInput taxInput(const TaxData_T1New &t1, const TaxData_Sch5 *sch5,
 
 int ProvinceTaxManager::calculatePass4(TaxData_T1New *t1, TaxData_Sch2 *, TaxData_Sch3 *,
                                        TaxData_WS_D1 *, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9,
-                                       TaxData_Sch11 *, TaxData_T1206New *, const T2209FormList &,
-                                       TaxData_T691New *, CTaxData_T1219 *)
+                                       TaxData_Sch11 *, TaxData_T1206New *t1206,
+                                       const T2209FormList &, TaxData_T691New *, CTaxData_T1219 *)
 {
     if (!t1 || t1->getMainTaxProvince() != m_province)
         return 0;
-    const ProvincialTaxInput input = taxInput(*t1, sch5, sch9, m_dependants);
+    const ProvincialTaxInput input = taxInput(*t1, sch5, sch9, t1206, m_dependants);
     const ProvincialTaxResult result = ProvincialTax::calculate(m_province, input);
     t1->f42800 = result.tax;
     m_provincialTax = result.tax;
@@ -229,6 +236,7 @@ int ProvinceTaxManager::calculatePass4(TaxData_T1New *t1, TaxData_Sch2 *, TaxDat
             continue;
         form428->taxableIncome = t1->f26000.value();
         form428->basicTax = result.basicTax;
+        form428->splitIncomeTax = result.splitIncomeTax;
         form428->creditAmounts = result.creditAmounts;
         form428->credits = result.credits;
         form428->surtax = result.surtax;

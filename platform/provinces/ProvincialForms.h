@@ -86,10 +86,15 @@ public:
     TaxData_Prov428() : CTaxData_Form(FormType::PROV428) {}
     // Every line is the calculation's.
     bool isCalculatedField(const CField &) const override { return true; }
+    // The electronic return carries the provincial tax on the T1's line 42800; this form's
+    // lines are the steps that made it, several of them sums of the paper form's numbered
+    // lines, so none is sent under a line code of its own.
+    int writeEfileRecords(int, NetfileGenObjParamStru &) override { return 0; }
 
     CFloatField taxableIncome{this, "taxableIncome"};
     CFloatField provincialTax{this, "provincialTax"};
     CFloatField basicTax{this, "basicTax"};
+    CFloatField splitIncomeTax{this, "splitIncomeTax"};
     CFloatField creditAmounts{this, "creditAmounts"};
     CFloatField credits{this, "credits"};
     CFloatField surtax{this, "surtax"};

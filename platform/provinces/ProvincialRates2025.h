@@ -1,7 +1,8 @@
 // The published 2025 provincial and territorial figures the plug-ins compute with: one named
-// member per figure, filled province by province, so a reader checks each figure against its
-// row in docs/TaxFigures2025.md (section "Provincial and territorial") and a new credit cannot
-// land in another credit's place.
+// member per figure, set by name province by province, so a reader checks each figure against
+// its row in docs/TaxFigures2025.md (section "Provincial and territorial", the province's
+// table: each member's comment quotes the row's item) and a new credit cannot land in another
+// credit's place. A province's own steps keep their figures beside its table.
 //
 // A figure no published source gives is left at its default (0, or no threshold), and the step
 // that would use it counts 0; docs/TaxFigures2025.md ("Figures no published source gives")
@@ -11,20 +12,18 @@
 //   child (the provincial schedules are not computed), the first-time home buyers' amounts;
 // - AB: the caregiver and infirm dependant amounts, adoption, volunteer amounts;
 // - BC: the disability supplement threshold;
-// - MB: the spouse and eligible dependant amounts (no reduction point read), adoption;
-// - SK: the age amount (no reduction threshold), the caregiver, infirm dependant and disability
+// - MB: adoption;
+// - SK: the caregiver, infirm dependant and disability
 //   supplement amounts (no thresholds), the home renovation credit and the first-time home
 //   buyers' amount;
-// - NB: the low-income tax reduction;
-// - NL: the caregiver, infirm dependant (no threshold), disability and medical amounts, the
-//   low-income tax reduction (only its end points read);
-// - NS: the age amount, the spouse and eligible dependant amounts (no reduction point), the
-//   infirm dependant amount (no threshold), pension, disability, medical;
+// - NL: the caregiver, infirm dependant (no threshold), disability and medical amounts;
+// - NS: the supplements to the age, spouse and eligible dependant amounts (only their base
+//   parts are read), the infirm dependant amount (no threshold), pension, disability, medical;
 // - PE: pension, disability, caregiver, medical, donations;
-// - NT, NU: every amount beyond the basic personal amount and the donation rates (their age
-//   amounts only derived through two years of indexing), the non-eligible dividend credit and
-//   the cost-of-living credits (2025 rates not read), so the pass-5 hooks add no refundable
-//   credit;
+// - NT: the age, caregiver and infirm dependant amounts, the cost-of-living credit (so the
+//   pass-5 hooks add no refundable credit);
+// - NU: every amount beyond the basic personal amount (its age amount only derived, and a page
+//   disagrees), the cost-of-living credit;
 // - QC: nothing; Quebec tax is on the Quebec return, so line 42800 stays 0.
 #pragma once
 
@@ -60,9 +59,10 @@ struct DonationRates
     double topThreshold = 0;
 };
 
-// The low-income tax reductions of NS and PE: amounts for the person, a spouse or eligible
-// dependant, each child 18 or under (not the one claimed as an eligible dependant) and each of
-// the couple 65 or over, less the rate on the family net income above the threshold.
+// The low-income tax reductions of NB, NL, NS and PE: amounts for the person, a spouse or
+// eligible dependant, each child 18 or under (not the one claimed as an eligible dependant) and
+// each of the couple 65 or over, less the rate on the family net income above the threshold
+// (NL: a higher threshold for a person who claims the spouse or dependant reduction).
 struct LowIncomeReduction
 {
     double self = 0;
@@ -70,6 +70,7 @@ struct LowIncomeReduction
     double perChild = 0;
     double perSenior = 0;
     double threshold = kNoThreshold;
+    double thresholdWithFamily = kNoThreshold; // below 0: the same threshold
     double rate = 0;
 };
 
@@ -107,6 +108,9 @@ struct Province
     double dividendEligible = 0;    // of the grossed-up (taxable) amount
     double dividendNonEligible = 0; // of the grossed-up (taxable) amount
     LowIncomeReduction lowIncome;
+    // The rate of the provincial tax on split income (Form T1206, Chart C): the top rate, and
+    // for Ontario the top rate with both surtaxes, since the Ontario surtax leaves it out.
+    double splitIncomeRate = 0;
     Special special = kNoSpecial;
 };
 
@@ -121,28 +125,36 @@ template <std::size_t N> constexpr std::size_t countOf(const Bracket (&)[N])
 // --- AB -------------------------------------------------------------------------------
 constexpr Bracket kAlbertaBrackets[] = {{0, 0.08},      {60000, 0.1},   {151234, 0.12},
                                         {181481, 0.13}, {241974, 0.14}, {362961, 0.15}};
-constexpr double kAbSupplementalRate = 0.02;
-constexpr double kAbSupplementalCreditsOver = 60000;
+constexpr double kAbSupplementalRate = 0.02;         // "supplemental credit"
+constexpr double kAbSupplementalCreditsOver = 60000; // "supplemental credit"
 
 constexpr Province alberta()
 {
     Province p;
-    p.brackets = kAlbertaBrackets;
+    p.brackets = kAlbertaBrackets; // "brackets"
     p.bracketCount = countOf(kAlbertaBrackets);
-    p.creditRate = 0.08;
-    p.basicPersonalAmount = 22323;
-    p.age = {6221, 46307, 0.15};
+    p.creditRate = 0.08;           // "credit rate"
+    p.basicPersonalAmount = 22323; // "basic personal amount"
+    p.age.amount = 6221;           // "age amount"
+    p.age.reducedOver = 46307;     // "age amount reduction point"
+    p.age.rate = 0.15;             // "age amount reduction rate"
     // The spouse and eligible dependant amounts are the basic personal amount less that
     // person's whole net income.
-    p.spouse = {22323, 0, 1};
-    p.eligibleDependant = {22323, 0, 1};
-    p.pensionMaximum = 1685;
-    p.disabilityAmount = 17220;
-    p.medicalThreshold = 2885;
-    p.donations = {0.6, 0.21, 0, 0};
-    p.dividendEligible = 0.0812;
-    p.dividendNonEligible = 0.0218;
+    p.spouse.amount = 22323;             // "spouse and eligible dependant amounts"
+    p.spouse.reducedOver = 0;            // "spouse and eligible dependant amounts"
+    p.spouse.rate = 1;                   // "spouse and eligible dependant amounts"
+    p.eligibleDependant.amount = 22323;  // "spouse and eligible dependant amounts"
+    p.eligibleDependant.reducedOver = 0; // "spouse and eligible dependant amounts"
+    p.eligibleDependant.rate = 1;        // "spouse and eligible dependant amounts"
+    p.pensionMaximum = 1685;             // "pension amount maximum"
+    p.disabilityAmount = 17220;          // "disability amount"
+    p.medicalThreshold = 2885;           // "medical expense threshold"
+    p.donations.first200 = 0.6;          // "donations"
+    p.donations.over200 = 0.21;          // "donations"
+    p.dividendEligible = 0.0812;         // "dividend credit, eligible"
+    p.dividendNonEligible = 0.0218;      // "dividend credit, non-eligible"
     p.special = kAlberta;
+    p.splitIncomeRate = 0.15; // "tax on split income rate"
     return p;
 }
 
@@ -150,65 +162,92 @@ constexpr Province alberta()
 constexpr Bracket kBritishColumbiaBrackets[] = {{0, 0.0506},      {49279, 0.077},  {98560, 0.105},
                                                 {113158, 0.1229}, {137407, 0.147}, {186306, 0.168},
                                                 {259829, 0.205}};
-constexpr double kBcReductionMaximum = 562;
-constexpr double kBcReductionThreshold = 25020;
-constexpr double kBcReductionRate = 0.0356;
+constexpr double kBcReductionMaximum = 562;     // "tax reduction"
+constexpr double kBcReductionThreshold = 25020; // "tax reduction"
+constexpr double kBcReductionRate = 0.0356;     // "tax reduction"
 
 constexpr Province britishColumbia()
 {
     Province p;
-    p.brackets = kBritishColumbiaBrackets;
+    p.brackets = kBritishColumbiaBrackets; // "brackets"
     p.bracketCount = countOf(kBritishColumbiaBrackets);
-    p.creditRate = 0.0506;
-    p.basicPersonalAmount = 12932;
-    p.age = {5799, 43169, 0.15};
-    p.spouse = {11073, 1108, 1};
-    p.eligibleDependant = {11073, 1108, 1};
-    p.caregiver = {5659, 19151, 1};
-    p.pensionMaximum = 1000;
-    p.disabilityAmount = 9699;
-    p.adoptionMaximum = 19580;
-    p.volunteerAmount = 3000;
-    p.medicalThreshold = 2689;
-    p.donations = {0.0506, 0.168, 0.205, 259829};
-    p.dividendEligible = 0.12;
-    p.dividendNonEligible = 0.0196;
+    p.creditRate = 0.0506;                  // "credit rate"
+    p.basicPersonalAmount = 12932;          // "basic personal amount"
+    p.age.amount = 5799;                    // "age amount"
+    p.age.reducedOver = 43169;              // "age amount reduction point"
+    p.age.rate = 0.15;                      // "age amount reduction point"
+    p.spouse.amount = 11073;                // "spouse and eligible dependant amounts"
+    p.spouse.reducedOver = 1108;            // "their reduction point"
+    p.spouse.rate = 1;                      // "spouse and eligible dependant amounts"
+    p.eligibleDependant.amount = 11073;     // "spouse and eligible dependant amounts"
+    p.eligibleDependant.reducedOver = 1108; // "their reduction point"
+    p.eligibleDependant.rate = 1;           // "spouse and eligible dependant amounts"
+    p.caregiver.amount = 5659;              // "caregiver amount"
+    p.caregiver.reducedOver = 19151;        // "caregiver reduction point"
+    p.caregiver.rate = 1;                   // "caregiver amount"
+    p.pensionMaximum = 1000;                // "pension amount maximum"
+    p.disabilityAmount = 9699;              // "disability amount"
+    p.adoptionMaximum = 19580;              // "adoption maximum"
+    p.volunteerAmount = 3000;               // "volunteer firefighter / search and rescue"
+    p.medicalThreshold = 2689;              // "medical expense threshold"
+    p.donations.first200 = 0.0506;          // "donations"
+    p.donations.over200 = 0.168;            // "donations"
+    p.donations.top = 0.205;                // "donations"
+    p.donations.topThreshold = 259829;      // "donations"
+    p.dividendEligible = 0.12;              // "dividend credit, eligible"
+    p.dividendNonEligible = 0.0196;         // "dividend credit, non-eligible"
     p.special = kBritishColumbia;
+    p.splitIncomeRate = 0.205; // "tax on split income rate"
     return p;
 }
 
 // --- MB -------------------------------------------------------------------------------
 constexpr Bracket kManitobaBrackets[] = {{0, 0.108}, {47000, 0.1275}, {100000, 0.174}};
-constexpr double kMbBpaPhaseOutFrom = 200000;
-constexpr double kMbBpaPhaseOutTo = 400000;
+constexpr double kMbBpaPhaseOutFrom = 200000; // "basic personal amount"
+constexpr double kMbBpaPhaseOutTo = 400000;   // "basic personal amount"
 // The family tax benefit: its amounts less 9% of net income, at 10.8%.
-constexpr double kMbFamilyBasic = 2065;
-constexpr double kMbFamilySpouseOrDependant = 2065;
-constexpr double kMbFamilyAge65 = 2065;
-constexpr double kMbFamilySpouse65 = 2065;
-constexpr double kMbFamilyDisability = 2752;
-constexpr double kMbFamilyPerDependant = 2752; // each dependant 18 or under, each disabled 18+
-constexpr double kMbFamilyReductionRate = 0.09;
-constexpr double kMbFamilyCreditRate = 0.108;
+constexpr double kMbFamilyBasic = 2065;             // "family tax benefit"
+constexpr double kMbFamilySpouseOrDependant = 2065; // "family tax benefit"
+constexpr double kMbFamilyAge65 = 2065;             // "family tax benefit"
+constexpr double kMbFamilySpouse65 = 2065;          // "family tax benefit"
+constexpr double kMbFamilyDisability = 2752;        // "family tax benefit"
+constexpr double kMbFamilyPerDependant = 2752;      // each dependant 18 or under, each disabled 18+
+constexpr double kMbFamilyReductionRate = 0.09;     // "family tax benefit"
+constexpr double kMbFamilyCreditRate = 0.108;       // "family tax benefit"
 
 constexpr Province manitoba()
 {
     Province p;
-    p.brackets = kManitobaBrackets;
+    p.brackets = kManitobaBrackets; // "brackets"
     p.bracketCount = countOf(kManitobaBrackets);
-    p.creditRate = 0.108;
-    p.basicPersonalAmount = 15780;
-    p.age = {3728, 27749, 0.15};
-    p.caregiver = {3605, 12312, 1};
-    p.infirmDependant = {3605, 5115, 1};
-    p.pensionMaximum = 1000;
-    p.disabilityAmount = 6180;
-    p.volunteerAmount = 3000;
-    p.medicalThreshold = 1728;
-    p.donations = {0.108, 0.174, 0, 0};
-    p.dividendEligible = 0.08;
-    p.dividendNonEligible = 0.007835;
+    p.creditRate = 0.108;          // "credit rate"
+    p.basicPersonalAmount = 15780; // "basic personal amount"
+    p.age.amount = 3728;           // "age amount"
+    p.age.reducedOver = 27749;     // "age amount"
+    p.age.rate = 0.15;             // "age reduction rate"
+    // The form's base amount less the spouse's (dependant's) net income, at most 9,134: the
+    // base is not printed, and 9,134 (the reduction from the first dollar) is the lowest the
+    // form allows.
+    p.spouse.amount = 9134;               // "spouse and eligible dependant amounts"
+    p.spouse.reducedOver = 0;             // "spouse and eligible dependant amounts"
+    p.eligibleDependant.amount = 9134;    // "spouse and eligible dependant amounts"
+    p.eligibleDependant.reducedOver = 0;  // "spouse and eligible dependant amounts"
+    p.caregiver.amount = 3605;            // "caregiver amount"
+    p.caregiver.reducedOver = 12312;      // "caregiver amount"
+    p.caregiver.rate = 1;                 // "caregiver amount"
+    p.infirmDependant.amount = 3605;      // "infirm dependant amount"
+    p.infirmDependant.reducedOver = 5115; // "infirm dependant amount"
+    p.infirmDependant.rate = 1;           // "infirm dependant amount"
+    p.pensionMaximum = 1000;              // "pension amount maximum"
+    p.disabilityAmount = 6180;            // "disability amount"
+    p.volunteerAmount = 3000;             // "volunteer firefighter / search and rescue"
+    p.medicalThreshold = 1728;            // "medical expense threshold"
+    p.donations.first200 = 0.108;         // "donations"
+    p.donations.over200 = 0.174;          // "donations"
+    p.dividendEligible = 0.08;            // "dividend credit, eligible"
+    p.dividendNonEligible = 0.007835;     // "dividend credit, non-eligible"
     p.special = kManitoba;
+    p.splitIncomeRate = 0.174; // "tax on split income rate"
     return p;
 }
 
@@ -219,22 +258,38 @@ constexpr Bracket kNewBrunswickBrackets[] = {
 constexpr Province newBrunswick()
 {
     Province p;
-    p.brackets = kNewBrunswickBrackets;
+    p.brackets = kNewBrunswickBrackets; // "brackets"
     p.bracketCount = countOf(kNewBrunswickBrackets);
-    p.creditRate = 0.094;
-    p.basicPersonalAmount = 13396;
-    p.age = {6037, 44945, 0.15};
-    p.spouse = {10499, 1051, 1};
-    p.eligibleDependant = {10499, 1051, 1};
-    p.caregiver = {5839, 19942, 1};
-    p.infirmDependant = {5839, 8285, 1};
-    p.pensionMaximum = 1000;
-    p.disabilityAmount = 10010;
-    p.volunteerAmount = 5000;
-    p.medicalThreshold = 2797;
-    p.donations = {0.094, 0.1795, 0, 0};
-    p.dividendEligible = 0.14;
-    p.dividendNonEligible = 0.0275;
+    p.creditRate = 0.094;                   // "credit rate"
+    p.basicPersonalAmount = 13396;          // "basic personal amount"
+    p.age.amount = 6037;                    // "age amount"
+    p.age.reducedOver = 44945;              // "age amount"
+    p.age.rate = 0.15;                      // "age amount"
+    p.spouse.amount = 10499;                // "spouse and eligible dependant amounts"
+    p.spouse.reducedOver = 1051;            // "spouse and eligible dependant amounts"
+    p.spouse.rate = 1;                      // "spouse and eligible dependant amounts"
+    p.eligibleDependant.amount = 10499;     // "spouse and eligible dependant amounts"
+    p.eligibleDependant.reducedOver = 1051; // "spouse and eligible dependant amounts"
+    p.eligibleDependant.rate = 1;           // "spouse and eligible dependant amounts"
+    p.caregiver.amount = 5839;              // "caregiver amount"
+    p.caregiver.reducedOver = 19942;        // "caregiver amount"
+    p.caregiver.rate = 1;                   // "caregiver amount"
+    p.infirmDependant.amount = 5839;        // "infirm dependant amount"
+    p.infirmDependant.reducedOver = 8285;   // "infirm dependant amount"
+    p.infirmDependant.rate = 1;             // "infirm dependant amount"
+    p.pensionMaximum = 1000;                // "pension amount maximum"
+    p.disabilityAmount = 10010;             // "disability amount"
+    p.volunteerAmount = 5000;               // "volunteer firefighter / search and rescue"
+    p.medicalThreshold = 2797;              // "medical expense threshold"
+    p.donations.first200 = 0.094;           // "donations"
+    p.donations.over200 = 0.1795;           // "donations"
+    p.dividendEligible = 0.14;              // "dividend credit, eligible"
+    p.dividendNonEligible = 0.0275;         // "dividend credit, non-eligible"
+    p.lowIncome.self = 802;                 // "low-income tax reduction amounts"
+    p.lowIncome.spouseOrDependant = 802;    // "low-income tax reduction amounts"
+    p.lowIncome.threshold = 21919;          // "low-income tax reduction base"
+    p.lowIncome.rate = 0.03;                // "low-income tax reduction rate"
+    p.splitIncomeRate = 0.195;              // "tax on split income rate"
     return p;
 }
 
@@ -246,39 +301,66 @@ constexpr Bracket kNewfoundlandBrackets[] = {{0, 0.087},      {44192, 0.145},  {
 constexpr Province newfoundland()
 {
     Province p;
-    p.brackets = kNewfoundlandBrackets;
+    p.brackets = kNewfoundlandBrackets; // "brackets"
     p.bracketCount = countOf(kNewfoundlandBrackets);
-    p.creditRate = 0.087;
-    p.basicPersonalAmount = 11067;
-    p.age = {7064, 38712, 0.15};
-    p.spouse = {9043, 905, 1};
-    p.eligibleDependant = {9043, 905, 1};
-    p.pensionMaximum = 1000;
-    p.volunteerAmount = 3000;
-    p.donations = {0.087, 0.218, 0, 0};
-    p.dividendEligible = 0.063;
-    p.dividendNonEligible = 0.032;
+    p.creditRate = 0.087;                    // "credit rate"
+    p.basicPersonalAmount = 11067;           // "basic personal amount"
+    p.age.amount = 7064;                     // "age amount"
+    p.age.reducedOver = 38712;               // "age amount"
+    p.age.rate = 0.15;                       // "age reduction rate"
+    p.spouse.amount = 9043;                  // "spouse and eligible dependant amounts"
+    p.spouse.reducedOver = 905;              // "spouse and eligible dependant amounts"
+    p.spouse.rate = 1;                       // "spouse and eligible dependant amounts"
+    p.eligibleDependant.amount = 9043;       // "spouse and eligible dependant amounts"
+    p.eligibleDependant.reducedOver = 905;   // "spouse and eligible dependant amounts"
+    p.eligibleDependant.rate = 1;            // "spouse and eligible dependant amounts"
+    p.pensionMaximum = 1000;                 // "pension amount maximum"
+    p.volunteerAmount = 3000;                // "volunteer firefighter / search and rescue"
+    p.donations.first200 = 0.087;            // "donations"
+    p.donations.over200 = 0.218;             // "donations"
+    p.dividendEligible = 0.063;              // "dividend credit, eligible"
+    p.dividendNonEligible = 0.032;           // "dividend credit, non-eligible"
+    p.lowIncome.self = 997;                  // "low-income tax reduction amounts"
+    p.lowIncome.spouseOrDependant = 557;     // "low-income tax reduction amounts"
+    p.lowIncome.threshold = 23928;           // "low-income tax reduction base"
+    p.lowIncome.thresholdWithFamily = 40460; // "low-income tax reduction base"
+    p.lowIncome.rate = 0.16;                 // "low-income tax reduction rate"
+    p.splitIncomeRate = 0.218;               // "tax on split income rate"
     return p;
 }
 
 // --- NS -------------------------------------------------------------------------------
 constexpr Bracket kNovaScotiaBrackets[] = {
     {0, 0.0879}, {30507, 0.1495}, {61015, 0.1667}, {95883, 0.175}, {154650, 0.21}};
-constexpr double kNsAgeTaxCredit = 1000;
-constexpr double kNsAgeTaxCreditIncomeUnder = 24000;
+constexpr double kNsAgeTaxCredit = 1000;             // "age tax credit"
+constexpr double kNsAgeTaxCreditIncomeUnder = 24000; // "age tax credit"
 
 constexpr Province novaScotia()
 {
     Province p;
-    p.brackets = kNovaScotiaBrackets;
+    p.brackets = kNovaScotiaBrackets; // "brackets"
     p.bracketCount = countOf(kNovaScotiaBrackets);
-    p.creditRate = 0.0879;
-    p.basicPersonalAmount = 11744;
-    p.donations = {0.0879, 0.21, 0, 0};
-    p.dividendEligible = 0.0885;
-    p.dividendNonEligible = 0.015;
-    p.lowIncome = {300, 300, 165, 0, 15000, 0.05};
+    p.creditRate = 0.0879;         // "credit rate"
+    p.basicPersonalAmount = 11744; // "basic personal amount"
+    // The base parts; the supplements on top of them are not read for 2025.
+    p.age.amount = 4269;                   // "age amount"
+    p.age.reducedOver = 30828;             // "age amount"
+    p.age.rate = 0.15;                     // "age amount"
+    p.spouse.amount = 8744;                // "spouse and eligible dependant amounts"
+    p.spouse.reducedOver = 874;            // "spouse and eligible dependant amounts"
+    p.eligibleDependant.amount = 8744;     // "spouse and eligible dependant amounts"
+    p.eligibleDependant.reducedOver = 874; // "spouse and eligible dependant amounts"
+    p.donations.first200 = 0.0879;         // "donations"
+    p.donations.over200 = 0.21;            // "donations"
+    p.dividendEligible = 0.0885;           // "dividend credit, eligible"
+    p.dividendNonEligible = 0.015;         // "dividend credit, non-eligible"
+    p.lowIncome.self = 300;                // "low-income tax reduction amounts"
+    p.lowIncome.spouseOrDependant = 300;   // "low-income tax reduction amounts"
+    p.lowIncome.perChild = 165;            // "low-income tax reduction amounts"
+    p.lowIncome.threshold = 15000;         // "low-income tax reduction base"
+    p.lowIncome.rate = 0.05;               // "low-income tax reduction rate"
     p.special = kNovaScotia;
+    p.splitIncomeRate = 0.21; // "tax on split income rate"
     return p;
 }
 
@@ -289,12 +371,24 @@ constexpr Bracket kNorthwestBrackets[] = {
 constexpr Province northwestTerritories()
 {
     Province p;
-    p.brackets = kNorthwestBrackets;
+    p.brackets = kNorthwestBrackets; // "brackets"
     p.bracketCount = countOf(kNorthwestBrackets);
-    p.creditRate = 0.059;
-    p.basicPersonalAmount = 17842;
-    p.donations = {0.059, 0.1405, 0, 0};
-    p.dividendEligible = 0.115;
+    p.creditRate = 0.059;          // "credit rate"
+    p.basicPersonalAmount = 17842; // "basic personal amount"
+    p.donations.first200 = 0.059;  // "donations"
+    p.donations.over200 = 0.1405;  // "donations"
+    p.dividendEligible = 0.115;    // "dividend credit, eligible"
+    p.dividendNonEligible = 0.06;  // "dividend credit, non-eligible"
+    // The form's base amount less the other person's net income, at most the basic personal
+    // amount: the base is not printed, and the maximum is the lowest the form allows.
+    p.spouse.amount = 17842;             // "spouse and eligible dependant amounts"
+    p.spouse.reducedOver = 0;            // "spouse and eligible dependant amounts"
+    p.eligibleDependant.amount = 17842;  // "spouse and eligible dependant amounts"
+    p.eligibleDependant.reducedOver = 0; // "spouse and eligible dependant amounts"
+    p.pensionMaximum = 1000;             // "pension amount maximum"
+    p.disabilityAmount = 14469;          // "disability amount"
+    p.medicalThreshold = 2834;           // "medical expense threshold"
+    p.splitIncomeRate = 0.1405;          // "tax on split income rate"
     return p;
 }
 
@@ -304,12 +398,15 @@ constexpr Bracket kNunavutBrackets[] = {{0, 0.04}, {54707, 0.07}, {109413, 0.09}
 constexpr Province nunavut()
 {
     Province p;
-    p.brackets = kNunavutBrackets;
+    p.brackets = kNunavutBrackets; // "brackets"
     p.bracketCount = countOf(kNunavutBrackets);
-    p.creditRate = 0.04;
-    p.basicPersonalAmount = 19274;
-    p.donations = {0.04, 0.115, 0, 0};
-    p.dividendEligible = 0.0551;
+    p.creditRate = 0.04;            // "credit rate"
+    p.basicPersonalAmount = 19274;  // "basic personal amount"
+    p.donations.first200 = 0.04;    // "donations"
+    p.donations.over200 = 0.115;    // "donations"
+    p.dividendEligible = 0.0551;    // "dividend credit, eligible"
+    p.dividendNonEligible = 0.0261; // "dividend credit, non-eligible"
+    p.splitIncomeRate = 0.115;      // "tax on split income rate"
     return p;
 }
 
@@ -321,17 +418,17 @@ struct OntarioSurtax
     double over;
     double rate;
 };
-constexpr OntarioSurtax kOntarioSurtax[] = {{5710, 0.2}, {7307, 0.36}};
-constexpr double kOntarioReductionBasic = 294;
-constexpr double kOntarioReductionPerDependant = 544;
+constexpr OntarioSurtax kOntarioSurtax[] = {{5710, 0.2}, {7307, 0.36}}; // "surtax"
+constexpr double kOntarioReductionBasic = 294;                          // "tax reduction, basic"
+constexpr double kOntarioReductionPerDependant = 544; // "tax reduction, per dependant"
 // The low-income individuals and families tax (LIFT) credit.
-constexpr double kLiftMaximum = 875;
-constexpr double kLiftRate = 0.0505;
-constexpr double kLiftThresholdSingle = 32500;
-constexpr double kLiftThresholdFamily = 65000;
-constexpr double kLiftReductionRate = 0.05;
-// The health premium on taxable income: over each band's start, the base plus the rate on
-// the income above the start, at most the band's cap.
+constexpr double kLiftMaximum = 875;           // "LIFT credit"
+constexpr double kLiftRate = 0.0505;           // "LIFT credit"
+constexpr double kLiftThresholdSingle = 32500; // "LIFT credit"
+constexpr double kLiftThresholdFamily = 65000; // "LIFT credit"
+constexpr double kLiftReductionRate = 0.05;    // "LIFT credit"
+// The health premium on taxable income ("health premium"): over each band's start, the base plus
+// the rate on the income above the start, at most the band's cap.
 struct HealthPremiumBand
 {
     double over;
@@ -348,22 +445,32 @@ constexpr HealthPremiumBand kHealthPremium[] = {{20000, 0, 0.06, 300},
 constexpr Province ontario()
 {
     Province p;
-    p.brackets = kOntarioBrackets;
+    p.brackets = kOntarioBrackets; // "brackets"
     p.bracketCount = countOf(kOntarioBrackets);
-    p.creditRate = 0.0505;
-    p.basicPersonalAmount = 12747;
-    p.age = {6223, 46330, 0.15};
-    p.spouse = {10823, 1082, 1};
-    p.eligibleDependant = {10823, 1082, 1};
-    p.caregiver = {6008, 20554, 1};
-    p.pensionMaximum = 1762;
-    p.disabilityAmount = 10298;
-    p.adoptionMaximum = 15551;
-    p.medicalThreshold = 2885;
-    p.donations = {0.0505, 0.1116, 0, 0};
-    p.dividendEligible = 0.1;
-    p.dividendNonEligible = 0.029863;
+    p.creditRate = 0.0505;                  // "credit rate"
+    p.basicPersonalAmount = 12747;          // "basic personal amount"
+    p.age.amount = 6223;                    // "age amount"
+    p.age.reducedOver = 46330;              // "age amount"
+    p.age.rate = 0.15;                      // "age amount"
+    p.spouse.amount = 10823;                // "spouse and eligible dependant amounts"
+    p.spouse.reducedOver = 1082;            // "spouse and eligible dependant amounts"
+    p.spouse.rate = 1;                      // "spouse and eligible dependant amounts"
+    p.eligibleDependant.amount = 10823;     // "spouse and eligible dependant amounts"
+    p.eligibleDependant.reducedOver = 1082; // "spouse and eligible dependant amounts"
+    p.eligibleDependant.rate = 1;           // "spouse and eligible dependant amounts"
+    p.caregiver.amount = 6008;              // "caregiver amount"
+    p.caregiver.reducedOver = 20554;        // "caregiver amount"
+    p.caregiver.rate = 1;                   // "caregiver amount"
+    p.pensionMaximum = 1762;                // "pension amount maximum"
+    p.disabilityAmount = 10298;             // "disability amount"
+    p.adoptionMaximum = 15551;              // "adoption maximum"
+    p.medicalThreshold = 2885;              // "medical expense threshold"
+    p.donations.first200 = 0.0505;          // "donations"
+    p.donations.over200 = 0.1116;           // "donations"
+    p.dividendEligible = 0.1;               // "dividend credit, eligible"
+    p.dividendNonEligible = 0.029863;       // "dividend credit, non-eligible"
     p.special = kOntario;
+    p.splitIncomeRate = 0.2053; // "tax on split income rate"
     return p;
 }
 
@@ -374,16 +481,28 @@ constexpr Bracket kPrinceEdwardBrackets[] = {
 constexpr Province princeEdwardIsland()
 {
     Province p;
-    p.brackets = kPrinceEdwardBrackets;
+    p.brackets = kPrinceEdwardBrackets; // "brackets"
     p.bracketCount = countOf(kPrinceEdwardBrackets);
-    p.creditRate = 0.095;
-    p.basicPersonalAmount = 14250;
-    p.age = {6510, 36600, 0.15};
-    p.spouse = {12103, 1210, 1};
-    p.eligibleDependant = {12103, 1210, 1};
-    p.dividendEligible = 0.105;
-    p.dividendNonEligible = 0.013;
-    p.lowIncome = {350, 350, 300, 250, 22250, 0.05};
+    p.creditRate = 0.095;                   // "credit rate"
+    p.basicPersonalAmount = 14250;          // "basic personal amount"
+    p.age.amount = 6510;                    // "age amount"
+    p.age.reducedOver = 36600;              // "age amount"
+    p.age.rate = 0.15;                      // "age reduction rate"
+    p.spouse.amount = 12103;                // "spouse and eligible dependant amounts"
+    p.spouse.reducedOver = 1210;            // "spouse and eligible dependant amounts"
+    p.spouse.rate = 1;                      // "spouse and eligible dependant amounts"
+    p.eligibleDependant.amount = 12103;     // "spouse and eligible dependant amounts"
+    p.eligibleDependant.reducedOver = 1210; // "spouse and eligible dependant amounts"
+    p.eligibleDependant.rate = 1;           // "spouse and eligible dependant amounts"
+    p.dividendEligible = 0.105;             // "dividend credit, eligible"
+    p.dividendNonEligible = 0.013;          // "dividend credit, non-eligible"
+    p.lowIncome.self = 350;                 // "low-income tax reduction amounts"
+    p.lowIncome.spouseOrDependant = 350;    // "low-income tax reduction amounts"
+    p.lowIncome.perChild = 300;             // "low-income tax reduction amounts"
+    p.lowIncome.perSenior = 250;            // "low-income tax reduction amounts"
+    p.lowIncome.threshold = 22250;          // "low-income tax reduction base"
+    p.lowIncome.rate = 0.05;                // "low-income tax reduction rate"
+    p.splitIncomeRate = 0.19;               // "tax on split income rate"
     return p;
 }
 
@@ -393,7 +512,7 @@ constexpr Bracket kQuebecBrackets[] = {{0, 0.14}, {53255, 0.19}, {106495, 0.24},
 constexpr Province quebec()
 {
     Province p;
-    p.brackets = kQuebecBrackets;
+    p.brackets = kQuebecBrackets; // "brackets"
     p.bracketCount = countOf(kQuebecBrackets);
     p.special = kQuebec;
     return p;
@@ -401,26 +520,35 @@ constexpr Province quebec()
 
 // --- SK -------------------------------------------------------------------------------
 constexpr Bracket kSaskatchewanBrackets[] = {{0, 0.105}, {53463, 0.125}, {152750, 0.145}};
-constexpr double kSkSeniorSupplement = 2028;
-constexpr double kSkDependentChild = 7704;
+constexpr double kSkSeniorSupplement = 2028; // "senior supplement"
+constexpr double kSkDependentChild = 7704;   // "dependent child amount"
 
 constexpr Province saskatchewan()
 {
     Province p;
-    p.brackets = kSaskatchewanBrackets;
+    p.brackets = kSaskatchewanBrackets; // "brackets"
     p.bracketCount = countOf(kSaskatchewanBrackets);
-    p.creditRate = 0.105;
-    p.basicPersonalAmount = 19491;
+    p.creditRate = 0.105;          // "credit rate"
+    p.basicPersonalAmount = 19491; // "basic personal amount"
+    p.age.amount = 5785;           // "age amount"
+    p.age.reducedOver = 43065;     // "age amount"
+    p.age.rate = 0.15;             // "age amount"
     // 21,440 less the other person's net income, at most 19,491.
-    p.spouse = {19491, 1949, 1};
-    p.eligibleDependant = {19491, 1949, 1};
-    p.pensionMaximum = 1000;
-    p.disabilityAmount = 13986;
-    p.medicalThreshold = 2681;
-    p.donations = {0.105, 0.145, 0, 0};
-    p.dividendEligible = 0.11;
-    p.dividendNonEligible = 0.02519;
+    p.spouse.amount = 19491;                // "spouse and eligible dependant amounts"
+    p.spouse.reducedOver = 1949;            // "spouse and eligible dependant amounts"
+    p.spouse.rate = 1;                      // "spouse and eligible dependant amounts"
+    p.eligibleDependant.amount = 19491;     // "spouse and eligible dependant amounts"
+    p.eligibleDependant.reducedOver = 1949; // "spouse and eligible dependant amounts"
+    p.eligibleDependant.rate = 1;           // "spouse and eligible dependant amounts"
+    p.pensionMaximum = 1000;                // "pension amount maximum"
+    p.disabilityAmount = 13986;             // "disability amount"
+    p.medicalThreshold = 2681;              // "medical expense threshold"
+    p.donations.first200 = 0.105;           // "donations"
+    p.donations.over200 = 0.145;            // "donations"
+    p.dividendEligible = 0.11;              // "dividend credit, eligible"
+    p.dividendNonEligible = 0.02519;        // "dividend credit, non-eligible"
     p.special = kSaskatchewan;
+    p.splitIncomeRate = 0.145; // "tax on split income rate"
     return p;
 }
 
@@ -431,13 +559,15 @@ constexpr Bracket kYukonBrackets[] = {
 constexpr Province yukon()
 {
     Province p;
-    p.brackets = kYukonBrackets;
+    p.brackets = kYukonBrackets; // "brackets"
     p.bracketCount = countOf(kYukonBrackets);
-    p.creditRate = 0.064;
-    p.donations = {0.064, 0.128, 0, 0};
-    p.dividendEligible = 0.1202;
-    p.dividendNonEligible = 0.0067;
+    p.creditRate = 0.064;           // "credit rate"
+    p.donations.first200 = 0.064;   // "donations"
+    p.donations.over200 = 0.128;    // "donations"
+    p.dividendEligible = 0.1202;    // "dividend credit, eligible"
+    p.dividendNonEligible = 0.0067; // "dividend credit, non-eligible"
     p.special = kYukon;
+    p.splitIncomeRate = 0.15; // "tax on split income rate"
     return p;
 }
 

@@ -82,27 +82,50 @@ double yukonAmounts(const ProvincialTaxInput &in)
 }
 
 // The non-refundable amounts (before the rate) of the province's figures.
+// The share of the year a newcomer or emigrant was resident in Canada (1 for anyone else).
+double residenceShare(const ProvincialTaxInput &in)
+{
+    if (in.daysInYear <= 0)
+        return 1;
+    return std::clamp(in.daysInCanada / in.daysInYear, 0.0, 1.0);
+}
+
+// The age amount of a part-year resident: the maximum and the income it is reduced above
+// both prorated, each to the cent, as the federal age amount is.
+double proratedAge(const ReducedAmount &row, double income, double share)
+{
+    if (row.amount <= 0 || row.reducedOver < 0)
+        return 0;
+    const double amount = roundCents(row.amount * share);
+    const double over = roundCents(row.reducedOver * share);
+    return std::max(0.0, amount - roundCents(row.rate * std::max(0.0, income - over)));
+}
+
+// The non-refundable amounts (before the rate) of the province's figures. A part-year
+// resident's personal amounts follow the days in Canada; the contributions, pension,
+// adoption, volunteer and medical amounts are claimed whole, as federally.
 double creditAmounts(int province, const Province &row, const ProvincialTaxInput &in)
 {
-    double total = roundCents(ProvincialTax::basicPersonalAmount(province, in.netIncome));
+    const double share = residenceShare(in);
+    double total = roundCents(ProvincialTax::basicPersonalAmount(province, in.netIncome) * share);
     total += in.cppBase + in.cppSelfEmployed + in.eiPremiums + in.eiSelfEmployed;
     if (row.special == kYukon)
         return roundCents(total + yukonAmounts(in));
 
     if (in.age65OrOver)
-        total += roundCents(reduced(row.age, in.netIncome));
+        total += proratedAge(row.age, in.netIncome, share);
     if (in.claimSpouse)
-        total += roundCents(reduced(row.spouse, in.spouseNetIncome));
+        total += roundCents(reduced(row.spouse, in.spouseNetIncome) * share);
     else if (in.claimEligibleDependant)
-        total += roundCents(reduced(row.eligibleDependant, in.dependantNetIncome));
+        total += roundCents(reduced(row.eligibleDependant, in.dependantNetIncome) * share);
     // Each infirm dependant 18 or over: the caregiver amount, or the amount for infirm
     // dependants where the province has no caregiver amount.
     const ReducedAmount &infirm = row.caregiver.amount > 0 ? row.caregiver : row.infirmDependant;
     for (double income : in.infirmDependantIncomes)
-        total += roundCents(reduced(infirm, income));
+        total += roundCents(reduced(infirm, income) * share);
     total += std::min(row.pensionMaximum, std::max(0.0, in.pensionAmount));
     if (in.disability)
-        total += row.disabilityAmount;
+        total += roundCents(row.disabilityAmount * share);
     total += std::min(row.adoptionMaximum, std::max(0.0, in.adoptionAmount));
     if (in.volunteerAmount > 0)
         total += row.volunteerAmount;
@@ -113,10 +136,10 @@ double creditAmounts(int province, const Province &row, const ProvincialTaxInput
     }
     if (row.special == kSaskatchewan) {
         if (in.age65OrOver)
-            total += kSkSeniorSupplement;
+            total += roundCents(kSkSeniorSupplement * share);
         // The lower-income spouse claims the children.
         if (!in.hasSpouse || in.netIncome <= in.spouseNetIncome)
-            total += kSkDependentChild * in.childrenUnder19;
+            total += roundCents(kSkDependentChild * in.childrenUnder19 * share);
     }
     return roundCents(total);
 }
@@ -128,13 +151,17 @@ double lowIncomeReduction(const LowIncomeReduction &rule, const ProvincialTaxInp
     if (rule.threshold < 0 || !claimsForTheFamily(in))
         return 0;
     double amounts = rule.self;
-    if (in.hasSpouse || in.claimEligibleDependant)
+    double threshold = rule.threshold;
+    if (in.hasSpouse || in.claimEligibleDependant) {
         amounts += rule.spouseOrDependant;
+        if (rule.thresholdWithFamily >= 0)
+            threshold = rule.thresholdWithFamily;
+    }
     // A child claimed as the eligible dependant counts there, not again as a child.
     const int children = std::max(0, in.childrenUnder19 - (in.claimEligibleDependant ? 1 : 0));
     amounts += rule.perChild * children;
     amounts += rule.perSenior * ((in.age65OrOver ? 1 : 0) + (in.spouse65OrOver ? 1 : 0));
-    return std::max(0.0, amounts - rule.rate * std::max(0.0, familyNetIncome(in) - rule.threshold));
+    return std::max(0.0, amounts - rule.rate * std::max(0.0, familyNetIncome(in) - threshold));
 }
 
 // Ontario's LIFT credit: 5.05% of employment income up to 875, less 5% of the larger of the
@@ -146,6 +173,23 @@ double liftCredit(const ProvincialTaxInput &in)
         over = std::max(over, familyNetIncome(in) - kLiftThresholdFamily);
     return std::min(kLiftMaximum, kLiftRate * std::max(0.0, in.employmentIncome)) -
            kLiftReductionRate * over;
+}
+
+// Form T1206, the calculation of line 42800: the provincial tax on split income less the
+// province's disability tax credit and its dividend tax credit on the split dividends; the
+// provincial tax is never below it.
+double splitIncomeFloor(const Province &row, const ProvincialTaxInput &in, double splitTax)
+{
+    if (splitTax <= 0)
+        return 0;
+    const double disabilityAmount = row.special == kYukon ? in.federalDisabilityAmount
+                                    : in.disability       ? row.disabilityAmount
+                                                          : 0.0;
+    const double disabilityCredit = roundCents(disabilityAmount * row.creditRate);
+    const double eligible = std::max(0.0, in.splitDividends - in.splitNonEligibleDividends);
+    const double dividendCredit = roundCents(
+        eligible * row.dividendEligible + in.splitNonEligibleDividends * row.dividendNonEligible);
+    return std::max(0.0, roundCents(splitTax - disabilityCredit - dividendCredit));
 }
 
 } // namespace
@@ -204,6 +248,7 @@ ProvincialTaxResult calculate(int province, const ProvincialTaxInput &in)
         return r;
 
     r.basicTax = roundCents(bracketTax(province, in.taxableIncome));
+    r.splitIncomeTax = roundCents(std::max(0.0, in.splitIncome) * row->splitIncomeRate);
     r.creditAmounts = creditAmounts(province, *row, in);
     double credits = roundCents(r.creditAmounts * row->creditRate) +
                      roundCents(donationCredit(*row, in.allowableGifts, in.taxableIncome));
@@ -213,18 +258,27 @@ ProvincialTaxResult calculate(int province, const ProvincialTaxInput &in)
     if (row->special == kManitoba)
         credits += manitobaFamilyTaxBenefit(in);
     r.credits = roundCents(credits);
-
-    double tax = std::max(0.0, roundCents(r.basicTax - r.credits));
-    if (row->special == kOntario) {
-        double surtax = 0;
-        for (const OntarioSurtax &step : kOntarioSurtax)
-            surtax += step.rate * std::max(0.0, tax - step.over);
-        r.surtax = roundCents(surtax);
-        tax = roundCents(tax + r.surtax);
-    }
     r.dividendCredit = roundCents(in.eligibleDividends * row->dividendEligible +
                                   in.nonEligibleDividends * row->dividendNonEligible);
-    tax = std::max(0.0, roundCents(tax - r.dividendCredit));
+
+    double tax = 0;
+    if (row->special == kOntario) {
+        // Ontario takes the credits off the tax on taxable income alone, adds the tax on split
+        // income, and puts the surtax on the rest.
+        const double afterCredits = std::max(0.0, roundCents(r.basicTax - r.credits));
+        double surtax = 0;
+        for (const OntarioSurtax &step : kOntarioSurtax)
+            surtax += step.rate * std::max(0.0, afterCredits - step.over);
+        r.surtax = roundCents(surtax);
+        tax = roundCents(afterCredits + r.splitIncomeTax + r.surtax);
+        tax = std::max(0.0, roundCents(tax - r.dividendCredit));
+        // The tax on split income less its own credits is the least Ontario tax before the
+        // reductions.
+        tax = std::max(tax, splitIncomeFloor(*row, in, r.splitIncomeTax));
+    } else {
+        tax =
+            std::max(0.0, roundCents(r.basicTax + r.splitIncomeTax - r.credits - r.dividendCredit));
+    }
 
     switch (row->special) {
     case kOntario: {
@@ -263,6 +317,9 @@ ProvincialTaxResult calculate(int province, const ProvincialTaxInput &in)
             roundCents(std::clamp(lowIncomeReduction(row->lowIncome, in), 0.0, tax));
         tax = roundCents(tax - r.lowIncomeCredit);
     }
+    // The tax on split income less its own credits is the least provincial tax.
+    if (row->special != kOntario)
+        tax = std::max(tax, splitIncomeFloor(*row, in, r.splitIncomeTax));
     r.tax = tax;
     return r;
 }

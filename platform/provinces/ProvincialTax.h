@@ -30,8 +30,13 @@ struct ProvincialTaxInput
     double eligibleDividends = 0;    // taxable (grossed-up) amount
     double nonEligibleDividends = 0; // taxable (grossed-up) amount
     double employmentIncome = 0;     // line 10100 with the other employment income
-    int childrenUnder19 = 0;         // dependent children 18 or under on 31 December
-    int infirmDependantsOver17 = 0;  // dependants 18 or over with an infirmity
+    // Form T1206: the split income (line 4, which line 23200 deducts) and, of it, the taxable
+    // dividends (line 1) and their other-than-eligible part (line 2).
+    double splitIncome = 0;
+    double splitDividends = 0;
+    double splitNonEligibleDividends = 0;
+    int childrenUnder19 = 0;        // dependent children 18 or under on 31 December
+    int infirmDependantsOver17 = 0; // dependants 18 or over with an infirmity
     // The net income of each dependant 18 or over with an infirmity (caregiver amount).
     std::vector<double> infirmDependantIncomes;
     // The federal amounts as the T1 holds them, for a territory whose amounts are the
@@ -44,9 +49,8 @@ struct ProvincialTaxInput
     double federalDisabilityAmount = 0;
     double federalMedicalAmount = 0;
     // The days of the year the person was resident in Canada, and the days of the year: a
-    // newcomer or emigrant claims the personal amounts for the days in Canada. The federal
-    // amounts above already follow them; the provinces' own amounts do not yet, no province's
-    // rule for it being recorded in docs/TaxFigures2025.md.
+    // newcomer or emigrant claims the personal amounts for the days in Canada (the federal
+    // amounts above already follow them).
     double daysInCanada = 365;
     double daysInYear = 365;
 };
@@ -55,6 +59,7 @@ struct ProvincialTaxInput
 struct ProvincialTaxResult
 {
     double basicTax = 0;        // tax on taxable income by the brackets
+    double splitIncomeTax = 0;  // tax on split income (Form T1206)
     double creditAmounts = 0;   // the sum of the non-refundable amounts
     double credits = 0;         // those amounts at the credit rate, with donations
     double surtax = 0;          // ON

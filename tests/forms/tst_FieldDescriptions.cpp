@@ -7,6 +7,7 @@
 #include "marrow/FormTables.h"
 #include "marrow/TypeCodes.h"
 #include "ordane/CField.h"
+#include "provinces/ProvincialForms.h"
 
 #include "FormsOwnWords.h"
 
@@ -39,6 +40,9 @@ bool showFits(FieldShow show, const QByteArray &codeTable, FieldType type)
 
 CTaxData_Form *make(int kind, int type)
 {
+    // The provincial tax form is the plug-ins' own: its class is theirs.
+    if (kind == 0 && type == FormType::PROV428)
+        return new TaxData_Prov428;
     return kind == 1   ? createSlip(type)
            : kind == 2 ? createWizardData(type)
                        : createFederalForm(type);

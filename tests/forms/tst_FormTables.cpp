@@ -80,8 +80,11 @@ void TestFormTables::namedCodesAreMade()
              (QList<int>{12, 15, 21, 51, 59, 92, 109, 125, 131, 147, 160, 179}));
     for (int province = 0; province < Global_Provs_Num; ++province) {
         const ProvinceFormList &list = Province_Forms_Info[province];
-        for (int i = 0; i < list.count; ++i)
-            QCOMPARE(getFormProv(list.rows[i].type), province);
+        // Each province's own forms, and the provincial tax form every plug-in makes.
+        for (int i = 0; i < list.count; ++i) {
+            if (list.rows[i].type != FormType::PROV428)
+                QCOMPARE(getFormProv(list.rows[i].type), province);
+        }
     }
     // Titled rows that are neither expired nor made here come from the plug-ins.
     for (int code = 1; code < Global_Forms_Num; ++code) {
@@ -119,8 +122,10 @@ void TestFormTables::provincialForms()
     QCOMPARE(getFormProv(tuition), province);
     QCOMPARE(getFormProv(spouseTransfer), province);
     QVERIFY(!federalMakes(tuition) && !federalMakes(spouseTransfer));
-    // The plug-in's list holds exactly the province's codes.
-    const std::vector<int> codes = provincialFormCodes(province);
+    // The plug-in's list holds exactly the province's codes and the provincial tax form, which
+    // is made on a move into the province.
+    std::vector<int> codes = provincialFormCodes(province);
+    codes.push_back(FormType::PROV428);
     const ProvinceFormList &list = Province_Forms_Info[province];
     QCOMPARE(list.count, int(codes.size()));
     std::set<int> listed;
@@ -128,6 +133,8 @@ void TestFormTables::provincialForms()
         listed.insert(list.rows[i].type);
     QVERIFY(listed == std::set<int>(codes.begin(), codes.end()));
     QVERIFY(listed.count(tuition) && listed.count(spouseTransfer));
+    for (int i = 0; i < list.count; ++i)
+        QCOMPARE(list.rows[i].flag != 0, list.rows[i].type == FormType::PROV428);
 }
 
 void TestFormTables::slipAndWizardRows()
@@ -314,6 +321,10 @@ void TestFormTables::mandatoryForms()
     QFETCH(int, code);
     for (int province = 0; province <= 13; ++province)
         QTEST(IsFormMandatory(edition, province, code), "mandatory");
+    // The provincial tax form in every province with a T1 provincial tax, not in Quebec.
+    for (int province = 0; province <= 14; ++province)
+        QCOMPARE(IsFormMandatory(edition, province, FormType::PROV428),
+                 province >= 1 && province <= 13 && province != 11);
 }
 
 void TestFormTables::federalFormsCoverNeededForms()

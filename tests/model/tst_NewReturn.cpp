@@ -378,7 +378,10 @@ void TestNewReturn::provinceChangeAlbertaToBritishColumbia()
         QVERIFY(entry->data);
         QVERIFY2(getFormProv(entry->type) != kAlberta, qPrintable(QString::number(entry->type)));
     }
-    QVERIFY(!person.hasForm(FormType::PROV428));
+    // Alberta's provincial tax form went back to its plug-in; British Columbia's own took its
+    // place.
+    QVERIFY(person.hasForm(FormType::PROV428));
+    QCOMPARE(person.countFormsOfType(FormType::PROV428), 1);
     // The form every plug-in makes comes back from the new one, with its id, link and flags.
     t1273 = person.findFormEntry(FormType::T1273, 0, false);
     QVERIFY(t1273 && t1273->data);

@@ -907,11 +907,15 @@ void TestPersonQueries::otherQueries()
     person.m_province = 14;
     QVERIFY(person.isProvinceOutOfRange());
 
-    // Ontario's rows of the province table carry no flag: none is missing.
+    // Of Ontario's rows of the province table only the provincial tax form carries the flag,
+    // and this person has none yet.
     QList<TaxDataEntryStru> missing;
     person.collectMissingProvinceForms(ReturnFixture::kProvince, missing);
-    QVERIFY(missing.isEmpty());
-    QCOMPARE(person.m_nextId, 111);
+    QCOMPARE(missing.size(), 1);
+    QCOMPARE(missing[0].type, FormType::PROV428);
+    // The missing form took the next id.
+    QCOMPARE(missing[0].id, 111);
+    QCOMPARE(person.m_nextId, 112);
     QList<TaxDataEntryStru> entries;
     person.collectProvinceFormEntries(0, entries);
     QCOMPARE(entries.size(), person.getFormCount(0));

@@ -549,6 +549,15 @@ void TestPrintCommandEngine::ontarioSingle()
     QVERIFY(lines.contains("14 Employment income 60,000.00"));
     for (const char *block : {"T1 Summary", "T1 General", "Schedule 7", "T4 slip"})
         QVERIFY2(lines.contains(block), block);
+    // The provincial tax form comes straight after the T1, its lines numbered and named.
+    const int provincial = lines.indexOf("Provincial Tax");
+    QVERIFY2(provincial > lines.indexOf("T1 General"), qPrintable(lines.join('\n')));
+    QVERIFY(lines.indexOf("Schedule 7") > provincial || lines.indexOf("Schedule 7") < 0);
+    QVERIFY2(!lines
+                  .filter(QRegularExpression(
+                      "^42800 Provincial or territorial tax -?[0-9,]+\\.[0-9]{2}$"))
+                  .isEmpty(),
+             qPrintable(lines.mid(provincial, 20).join('\n')));
     for (const char *line : {"42000", "42800", "43500", "48400"}) {
         const FieldDescription *d = fieldDescription(0, FormType::T1, line);
         QVERIFY2(d, line);

@@ -117,8 +117,13 @@ QString amountLine(const FieldDescription &d, const CField &field)
 QStringList blockTitles(const IndividualTaxData &person)
 {
     QStringList titles;
-    for (const TaxDataEntryStru *entry : person.m_formList)
-        titles << formName(entry->type);
+    for (const TaxDataEntryStru *entry : person.m_formList) {
+        if (entry->type != FormType::PROV428)
+            titles << formName(entry->type);
+    }
+    // The provincial tax form prints straight after the T1.
+    if (person.hasForm(FormType::PROV428))
+        titles.insert(titles.indexOf(formName(FormType::T1)) + 1, formName(FormType::PROV428));
     QList<int> types;
     QMap<int, int> counts;
     for (const TaxDataEntryStru *entry : person.m_slipList) {

@@ -147,13 +147,14 @@ void TestProvincialReturns::provincialLines_data()
     // amounts basic 12,932 = 12,932, x 5.06% = 654.36; tax 38,576.22 less credits: 37,921.86;
     // reduction 562 - 3.56% x 274,980, at most the tax: 0; line 42800 37,921.86.
     row("BC high earner", BC, HighEarner, 0, {12932, 654.36, 0, 0, 37921.86});
-    // amounts basic 15,780 + age 3,390.35 + pension 1,000 = 20,170.35, x 10.8% = 2,178.40; family
-    // tax benefit (8,260 - 9% x 30,000) x 10.8% = 600.48; tax 3,240 less credits: 461.12; line
-    // 42800 461.12.
-    row("MB senior couple", MB, SeniorCouple, 0, {20170.35, 2778.88, 0, 0, 461.12});
-    // amounts basic 15,780 = 15,780, x 10.8% = 1,704.24; family tax benefit (9,634 - 9% x 40,000)
-    // x 10.8% = 651.67; tax 4,320 less credits: 1,964.09; line 42800 1,964.09.
-    row("MB single parent", MB, SingleParent, 0, {15780, 2355.91, 0, 0, 1964.09});
+    // amounts basic 15,780 + age 3,390.35 + spouse 9,134 - 6,000 = 3,134 + pension 1,000 =
+    // 23,304.35, x 10.8% = 2,516.87; family tax benefit (8,260 - 9% x 30,000) x 10.8% = 600.48;
+    // tax 3,240 less credits 3,117.35: 122.65; line 42800 122.65.
+    row("MB senior couple", MB, SeniorCouple, 0, {23304.35, 3117.35, 0, 0, 122.65});
+    // amounts basic 15,780 + eligible dependant 9,134 = 24,914, x 10.8% = 2,690.71; family tax
+    // benefit (9,634 - 9% x 40,000) x 10.8% = 651.67; tax 4,320 less credits 3,342.38: 977.62;
+    // line 42800 977.62.
+    row("MB single parent", MB, SingleParent, 0, {24914, 3342.38, 0, 0, 977.62});
     // amounts basic 15,780 = 15,780, x 10.8% = 1,704.24; family tax benefit (2,065 - 9% x 20,000)
     // x 10.8% = 28.62; tax 2,160 less credits: 427.14; line 42800 427.14.
     row("MB low income 20000", MB, LowIncome, 20000, {15780, 1732.86, 0, 0, 427.14});
@@ -164,14 +165,16 @@ void TestProvincialReturns::provincialLines_data()
     // 42800 45,781.38.
     row("MB high earner", MB, HighEarner, 0, {7890, 852.12, 0, 0, 45781.38});
     // amounts basic 13,396 + age 6,037 + spouse 5,550 + pension 1,000 = 25,983, x 9.4% = 2,442.40;
-    // tax 2,820 less credits: 377.60; line 42800 377.60.
-    row("NB senior couple", NB, SeniorCouple, 0, {25983, 2442.4, 0, 0, 377.6});
+    // tax 2,820 less credits: 377.60; low-income reduction 802 + 802 (spouse) - 3% x (family
+    // 36,000 - 21,919) = 1,181.57, at most the tax: 377.60; line 42800 0.00.
+    row("NB senior couple", NB, SeniorCouple, 0, {25983, 2442.4, 0, 377.6, 0});
     // amounts basic 13,396 + eligible dependant 10,499 = 23,895, x 9.4% = 2,246.13; tax 3,760 less
-    // credits: 1,513.87; line 42800 1,513.87.
-    row("NB single parent", NB, SingleParent, 0, {23895, 2246.13, 0, 0, 1513.87});
-    // amounts basic 13,396 = 13,396, x 9.4% = 1,259.22; tax 1,880 less credits: 620.78; line 42800
-    // 620.78.
-    row("NB low income 20000", NB, LowIncome, 20000, {13396, 1259.22, 0, 0, 620.78});
+    // credits: 1,513.87; low-income reduction 802 + 802 (eligible dependant) - 3% x (40,000 -
+    // 21,919) = 1,061.57; line 42800 452.30.
+    row("NB single parent", NB, SingleParent, 0, {23895, 2246.13, 0, 1061.57, 452.3});
+    // amounts basic 13,396 = 13,396, x 9.4% = 1,259.22; tax 1,880 less credits: 620.78; low-income
+    // reduction 802 (net income under 21,919), at most the tax: 620.78; line 42800 0.00.
+    row("NB low income 20000", NB, LowIncome, 20000, {13396, 1259.22, 0, 620.78, 0});
     // amounts basic 13,396 = 13,396, x 9.4% = 1,259.22; tax 5,381.92 less credits: 4,122.70;
     // dividends 13,800 x 14% + 11,500 x 2.75% = 2,248.25: 1,874.45; line 42800 1,874.45.
     row("NB dividends", NB, Dividends, 0, {13396, 1259.22, 2248.25, 0, 1874.45});
@@ -179,26 +182,30 @@ void TestProvincialReturns::provincialLines_data()
     // line 42800 46,176.32.
     row("NB high earner", NB, HighEarner, 0, {13396, 1259.22, 0, 0, 46176.32});
     // amounts basic 11,067 + age 7,064 + spouse 3,948 + pension 1,000 = 23,079, x 8.7% =
-    // 2,007.87; tax 2,610 less credits: 602.13; line 42800 602.13.
-    row("NL senior couple", NL, SeniorCouple, 0, {23079, 2007.87, 0, 0, 602.13});
+    // 2,007.87; tax 2,610 less credits: 602.13; low-income reduction 997 + 557 (spouse) = 1,554,
+    // family 36,000 under the 40,460 base, at most the tax: 602.13; line 42800 0.00.
+    row("NL senior couple", NL, SeniorCouple, 0, {23079, 2007.87, 0, 602.13, 0});
     // amounts basic 11,067 + eligible dependant 9,043 = 20,110, x 8.7% = 1,749.57; tax 3,480 less
-    // credits: 1,730.43; line 42800 1,730.43.
-    row("NL single parent", NL, SingleParent, 0, {20110, 1749.57, 0, 0, 1730.43});
-    // amounts basic 11,067 = 11,067, x 8.7% = 962.83; tax 1,740 less credits: 777.17; line 42800
-    // 777.17.
-    row("NL low income 20000", NL, LowIncome, 20000, {11067, 962.83, 0, 0, 777.17});
+    // credits: 1,730.43; low-income reduction 997 + 557 (eligible dependant) = 1,554, 40,000
+    // under the 40,460 base; line 42800 176.43.
+    row("NL single parent", NL, SingleParent, 0, {20110, 1749.57, 0, 1554, 176.43});
+    // amounts basic 11,067 = 11,067, x 8.7% = 962.83; tax 1,740 less credits: 777.17; low-income
+    // reduction 997 (20,000 under the 23,928 base), at most the tax: 777.17; line 42800 0.00.
+    row("NL low income 20000", NL, LowIncome, 20000, {11067, 962.83, 0, 777.17, 0});
     // amounts basic 11,067 = 11,067, x 8.7% = 962.83; tax 5,455.36 less credits: 4,492.53;
     // dividends 13,800 x 6.3% + 11,500 x 3.2% = 1,237.40: 3,255.13; line 42800 3,255.13.
     row("NL dividends", NL, Dividends, 0, {11067, 962.83, 1237.4, 0, 3255.13});
     // amounts basic 11,067 = 11,067, x 8.7% = 962.83; tax 48,291.72 less credits: 47,328.89; line
     // 42800 47,328.89.
     row("NL high earner", NL, HighEarner, 0, {11067, 962.83, 0, 0, 47328.89});
-    // amounts basic 11,744 = 11,744, x 8.79% = 1,032.30; tax 2,637 less credits: 1,604.70; low-
-    // income reduction 600 - 5% x 21,000, at most the tax: 0; line 42800 1,604.70.
-    row("NS senior couple", NS, SeniorCouple, 0, {11744, 1032.3, 0, 0, 1604.7});
-    // amounts basic 11,744 = 11,744, x 8.79% = 1,032.30; tax 4,100.77 less credits: 3,068.47; low-
-    // income reduction 765 - 5% x 25,000, at most the tax: 0; line 42800 3,068.47.
-    row("NS single parent", NS, SingleParent, 0, {11744, 1032.3, 0, 0, 3068.47});
+    // amounts basic 11,744 + age 4,269 (under 30,828) + spouse 8,744 - (6,000 - 874) = 3,618 =
+    // 19,631, x 8.79% = 1,725.56; tax 2,637 less credits: 911.44; low-income reduction 600 - 5% x
+    // 21,000, at most the tax: 0; line 42800 911.44.
+    row("NS senior couple", NS, SeniorCouple, 0, {19631, 1725.56, 0, 0, 911.44});
+    // amounts basic 11,744 + eligible dependant 8,744 = 20,488, x 8.79% = 1,800.90; tax 4,100.77
+    // less credits: 2,299.87; low-income reduction 765 - 5% x 25,000, at most the tax: 0; line
+    // 42800 2,299.87.
+    row("NS single parent", NS, SingleParent, 0, {20488, 1800.9, 0, 0, 2299.87});
     // amounts basic 11,744 = 11,744, x 8.79% = 1,032.30; tax 1,318.50 less credits: 286.20; low-
     // income reduction 300 - 5% x 0, at most the tax: 286.20; line 42800 0.00.
     row("NS low income 15000", NS, LowIncome, 15000, {11744, 1032.3, 0, 286.2, 0});
@@ -218,18 +225,18 @@ void TestProvincialReturns::provincialLines_data()
     // amounts basic 11,744 = 11,744, x 8.79% = 1,032.30; tax 53,862.73 less credits: 52,830.43;
     // low-income reduction 300 - 5% x 285,000, at most the tax: 0; line 42800 52,830.43.
     row("NS high earner", NS, HighEarner, 0, {11744, 1032.3, 0, 0, 52830.43});
-    // amounts basic 17,842 = 17,842, x 5.9% = 1,052.68; tax 1,770 less credits: 717.32; line 42800
-    // 717.32.
-    row("NT senior couple", NT, SeniorCouple, 0, {17842, 1052.68, 0, 0, 717.32});
-    // amounts basic 17,842 = 17,842, x 5.9% = 1,052.68; tax 2,360 less credits: 1,307.32; line
-    // 42800 1,307.32.
-    row("NT single parent", NT, SingleParent, 0, {17842, 1052.68, 0, 0, 1307.32});
+    // amounts basic 17,842 + spouse 17,842 - 6,000 = 11,842 + pension 1,000 = 30,684, x 5.9% =
+    // 1,810.36; tax 1,770 less credits: 0; line 42800 0.00.
+    row("NT senior couple", NT, SeniorCouple, 0, {30684, 1810.36, 0, 0, 0});
+    // amounts basic 17,842 + eligible dependant 17,842 = 35,684, x 5.9% = 2,105.36; tax 2,360
+    // less credits: 254.64; line 42800 254.64.
+    row("NT single parent", NT, SingleParent, 0, {35684, 2105.36, 0, 0, 254.64});
     // amounts basic 17,842 = 17,842, x 5.9% = 1,052.68; tax 1,180 less credits: 127.32; line 42800
     // 127.32.
     row("NT low income 20000", NT, LowIncome, 20000, {17842, 1052.68, 0, 0, 127.32});
     // amounts basic 17,842 = 17,842, x 5.9% = 1,052.68; tax 3,352.77 less credits: 2,300.09;
-    // dividends 13,800 x 11.5% + 11,500 x 0% = 1,587: 713.09; line 42800 713.09.
-    row("NT dividends", NT, Dividends, 0, {17842, 1052.68, 1587, 0, 713.09});
+    // dividends 13,800 x 11.5% + 11,500 x 6% = 2,277: 23.09; line 42800 23.09.
+    row("NT dividends", NT, Dividends, 0, {17842, 1052.68, 2277, 0, 23.09});
     // amounts basic 17,842 = 17,842, x 5.9% = 1,052.68; tax 33,879.60 less credits: 32,826.92;
     // line 42800 32,826.92.
     row("NT high earner", NT, HighEarner, 0, {17842, 1052.68, 0, 0, 32826.92});
@@ -242,8 +249,8 @@ void TestProvincialReturns::provincialLines_data()
     // amounts basic 19,274 = 19,274, x 4% = 770.96; tax 800 less credits: 29.04; line 42800 29.04.
     row("NU low income 20000", NU, LowIncome, 20000, {19274, 770.96, 0, 0, 29.04});
     // amounts basic 19,274 = 19,274, x 4% = 770.96; tax 2,229.79 less credits: 1,458.83; dividends
-    // 13,800 x 5.51% + 11,500 x 0% = 760.38: 698.45; line 42800 698.45.
-    row("NU dividends", NU, Dividends, 0, {19274, 770.96, 760.38, 0, 698.45});
+    // 13,800 x 5.51% + 11,500 x 2.61% = 1,060.53: 398.30; line 42800 398.30.
+    row("NU dividends", NU, Dividends, 0, {19274, 770.96, 1060.53, 0, 398.3});
     // amounts basic 19,274 = 19,274, x 4% = 770.96; tax 26,223.51 less credits: 25,452.55; line
     // 42800 25,452.55.
     row("NU high earner", NU, HighEarner, 0, {19274, 770.96, 0, 0, 25452.55});
@@ -299,9 +306,9 @@ void TestProvincialReturns::provincialLines_data()
     // amounts basic 14,250 = 14,250, x 9.5% = 1,353.75; tax 50,650.15 less credits: 49,296.40;
     // low-income reduction 350 - 5% x 277,750, at most the tax: 0; line 42800 49,296.40.
     row("PE high earner", PE, HighEarner, 0, {14250, 1353.75, 0, 0, 49296.4});
-    // amounts basic 19,491 + spouse 15,440 + pension 1,000 + senior supplement 2,028 = 37,959, x
-    // 10.5% = 3,985.70; tax 3,150 less credits: 0; line 42800 0.00.
-    row("SK senior couple", SK, SeniorCouple, 0, {37959, 3985.7, 0, 0, 0});
+    // amounts basic 19,491 + age 5,785 (under 43,065) + spouse 15,440 + pension 1,000 + senior
+    // supplement 2,028 = 43,744, x 10.5% = 4,593.12; tax 3,150 less credits: 0; line 42800 0.00.
+    row("SK senior couple", SK, SeniorCouple, 0, {43744, 4593.12, 0, 0, 0});
     // amounts basic 19,491 + eligible dependant 19,491 + children 2 x 7,704 = 54,390, x 10.5% =
     // 5,710.95; tax 4,200 less credits: 0; line 42800 0.00.
     row("SK single parent", SK, SingleParent, 0, {54390, 5710.95, 0, 0, 0});

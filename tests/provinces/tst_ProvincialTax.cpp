@@ -490,30 +490,36 @@ void TestProvincialTax::creditsOfTheProvincesRows_data()
     // NB: 13,396 + age 6,037 - 15% x 5,055 = 5,278.75 + spouse 10,499 - 949 = 9,550 + pension
     // 1,000 + disability 10,010 + 1,500 + medical 3,000 - 1,500 (3% under 2,797) = 1,500 =
     // 42,234.75; x 9.4% = 3,970.07, gifts 200 x 9.4% + 1,000 x 17.95% = 198.30: 4,168.37. Tax
-    // 4,700.00; less credits 531.63; dividends 193.20 + 1,150 x 2.75% = 31.625: 224.83; 306.80.
-    QTest::newRow("NB") << NB << 42234.75 << 4168.37 << 224.83 << 306.8;
+    // 4,700.00; less credits 531.63; dividends 193.20 + 1,150 x 2.75% = 31.625: 224.83; 306.80;
+    // low-income tax reduction 802 + 802 (spouse) - 3% x (family 52,000 - 21,919) = 701.57,
+    // at most the tax: 0.
+    QTest::newRow("NB") << NB << 42234.75 << 4168.37 << 224.83 << 0.0;
     // NL: 11,067 + age 7,064 - 15% x 11,288 = 5,370.80 + spouse 9,043 - 1,095 = 7,948 +
     // pension 1,000 + 1,500 = 26,885.80; x 8.7% = 2,339.06, gifts 200 x 8.7% + 1,000 x 21.8% =
     // 235.40: 2,574.46. Tax 3,844.704 + 5,808 x 14.5% = 4,686.86; less credits 2,112.40;
     // dividends 1,380 x 6.3% + 1,150 x 3.2% = 123.74: 1,988.66.
     QTest::newRow("NL") << NL << 26885.8 << 2574.46 << 123.74 << 1988.66;
-    // NS: 11,744 + 1,500 = 13,244; x 8.79% = 1,164.15, gifts 200 x 8.79% + 1,000 x 21% =
-    // 227.58: 1,391.73. Tax 2,681.5653 + 19,493 x 14.95% = 5,595.77; less credits 4,204.04;
-    // dividends 1,380 x 8.85% + 1,150 x 1.5% = 139.38: 4,064.66; no low-income reduction on a
-    // family net income of 52,000.
-    QTest::newRow("NS") << NS << 13244.0 << 1391.73 << 139.38 << 4064.66;
-    // NT: 17,842 + 1,500 = 19,342; x 5.9% = 1,141.18, gifts 200 x 5.9% + 1,000 x 14.05% =
-    // 152.30: 1,293.48. Tax 2,950.00; less credits 1,656.52; dividends 1,380 x 11.5% = 158.70:
-    // 1,497.82.
-    QTest::newRow("NT") << NT << 19342.0 << 1293.48 << 158.7 << 1497.82;
+    // NS: 11,744 + age 4,269 - 15% x 19,172 = 1,393.20 + spouse 8,744 - 1,126 = 7,618 + 1,500
+    // = 22,255.20; x 8.79% = 1,956.23, gifts 200 x 8.79% + 1,000 x 21% = 227.58: 2,183.81. Tax
+    // 2,681.5653 + 19,493 x 14.95% = 5,595.77; less credits 3,411.96; dividends 1,380 x 8.85%
+    // + 1,150 x 1.5% = 139.38: 3,272.58; no low-income reduction on a family net income of
+    // 52,000.
+    QTest::newRow("NS") << NS << 22255.2 << 2183.81 << 139.38 << 3272.58;
+    // NT: 17,842 + spouse 17,842 - 2,000 = 15,842 + pension 1,000 + disability 14,469 + medical
+    // 3,000 - 1,500 + 1,500 = 52,153; x 5.9% = 3,077.03, gifts 200 x 5.9% + 1,000 x 14.05% =
+    // 152.30: 3,229.33. Tax 2,950.00 less credits: 0; dividends 1,380 x 11.5% + 1,150 x 6% =
+    // 227.70 have nothing left to reduce.
+    QTest::newRow("NT") << NT << 52153.0 << 3229.33 << 227.7 << 0.0;
     // NU: 19,274 + 1,500 = 20,774; x 4% = 830.96, gifts 200 x 4% + 1,000 x 11.5% = 123.00:
-    // 953.96. Tax 2,000.00; less credits 1,046.04; dividends 1,380 x 5.51% = 76.04: 970.00.
-    QTest::newRow("NU") << NU << 20774.0 << 953.96 << 76.04 << 970.0;
-    // SK: 19,491 + spouse 19,491 - 51 = 19,440 + pension 1,000 + disability 13,986 + medical
-    // 3,000 - 1,500 + 1,500 + senior supplement 2,028 = 58,945; x 10.5% = 6,189.23, gifts 200
-    // x 10.5% + 1,000 x 14.5% = 166.00: 6,355.23. Tax 5,250.00 less credits: 0 (dividends
-    // 1,380 x 11% = 151.80 + 1,150 x 2.519% = 28.97 have nothing left to reduce).
-    QTest::newRow("SK") << SK << 58945.0 << 6355.23 << 180.77 << 0.0;
+    // 953.96. Tax 2,000.00; less credits 1,046.04; dividends 1,380 x 5.51% + 1,150 x 2.61% =
+    // 106.05: 939.99.
+    QTest::newRow("NU") << NU << 20774.0 << 953.96 << 106.05 << 939.99;
+    // SK: 19,491 + age 5,785 - 15% x 6,935 = 4,744.75 + spouse 19,491 - 51 = 19,440 + pension
+    // 1,000 + disability 13,986 + medical 3,000 - 1,500 + 1,500 + senior supplement 2,028 =
+    // 63,689.75; x 10.5% = 6,687.42, gifts 200 x 10.5% + 1,000 x 14.5% = 166.00: 6,853.42. Tax
+    // 5,250.00 less credits: 0 (dividends 1,380 x 11% = 151.80 + 1,150 x 2.519% = 28.97 have
+    // nothing left to reduce).
+    QTest::newRow("SK") << SK << 63689.75 << 6853.42 << 180.77 << 0.0;
     // YT takes the federal lines, which this return leaves at 0 but for the pension: 16,129 +
     // 1,500 + 31400 2,000 = 19,629; x 6.4% = 1,256.26, gifts 200 x 6.4% + 1,000 x 12.8% =
     // 140.80: 1,397.06. Tax 3,200.00; less credits 1,802.94; dividends 1,380 x 12.02% + 1,150 x
@@ -570,12 +576,14 @@ void TestProvincialTax::provincesOwnSteps_data()
     // 3,321.67 - 924.60 + premium 600 = 2,997.07.
     QTest::newRow("ON caregiver") << ON << 60000.0 << false << 0 << 21000.0 << "credits" << 924.6
                                   << 2997.07;
-    // NS at 65 with taxable income under 24,000: 2,109.51 - 1,032.30 = 1,077.21, less the
-    // age tax credit of 1,000.
+    // NS at 65 with taxable income under 24,000: amounts 11,744 + age 4,269 (under 30,828) =
+    // 16,013, x 8.79% = 1,407.54; 2,109.51 - 1,407.54 = 701.97, all taken by the age tax credit
+    // of 1,000.
     QTest::newRow("NS age tax credit")
-        << NS << 23999.0 << true << 0 << -1.0 << "taxReduction" << 1000.0 << 77.21;
+        << NS << 23999.0 << true << 0 << -1.0 << "taxReduction" << 701.97 << 0.0;
+    // At 24,000: 2,109.60 - 1,407.54 = 702.06 and no age tax credit.
     QTest::newRow("NS no age tax credit at 24,000")
-        << NS << 24000.0 << true << 0 << -1.0 << "taxReduction" << 0.0 << 1077.30;
+        << NS << 24000.0 << true << 0 << -1.0 << "taxReduction" << 0.0 << 702.06;
     // MB family tax benefit (2,065 - 9% x 20,000) x 10.8% = 28.62 beside 1,704.24:
     // 2,160.00 - 1,732.86 = 427.14.
     QTest::newRow("MB family tax benefit")

@@ -41,6 +41,7 @@ public final class ReturnPrinter
     static final String CLIENT_LETTER_TEMPLATE = "t1_clientletter_own.pdf";
     private static final int T1 = 1;
     private static final int SUMMARY = 93;
+    private static final int PROVINCIAL_TAX = 156;
     // Slips side by side in one table; more continue in a further table below.
     private static final int SLIPS_ACROSS = 3;
     private static final float BOX_WIDTH = 40;
@@ -122,6 +123,31 @@ public final class ReturnPrinter
         return target;
     }
 
+    // The entries as the return file holds them, but the provincial tax form straight after the
+    // T1 whose line 42800 it works out.
+    private static List<ReturnFileReader.Entry> printOrder(List<ReturnFileReader.Entry> entries)
+    {
+        List<ReturnFileReader.Entry> provincial = new ArrayList<>();
+        for (ReturnFileReader.Entry entry : entries) {
+            if (!entry.slip && entry.type == PROVINCIAL_TAX)
+                provincial.add(entry);
+        }
+        List<ReturnFileReader.Entry> ordered = new ArrayList<>();
+        boolean placed = false;
+        for (ReturnFileReader.Entry entry : entries) {
+            if (!entry.slip && entry.type == PROVINCIAL_TAX)
+                continue;
+            ordered.add(entry);
+            if (!placed && !entry.slip && entry.type == T1) {
+                ordered.addAll(provincial);
+                placed = true;
+            }
+        }
+        if (!placed)
+            ordered.addAll(provincial);
+        return ordered;
+    }
+
     // The pages; true when the whole return was printed (the letter and invoice go with it).
     private boolean layout(PageWriter w, ReturnFileReader.Person person, int category, int entryId)
         throws IOException
@@ -142,7 +168,7 @@ public final class ReturnPrinter
         boolean whole = onlyForm == 0 && onlySlip == 0;
         boolean printed = false;
         Map<Integer, List<ReturnFileReader.Entry>> slipsByType = new LinkedHashMap<>();
-        for (ReturnFileReader.Entry entry : person.entries) {
+        for (ReturnFileReader.Entry entry : printOrder(person.entries)) {
             if (!entry.slip && (whole || entry.id == onlyForm) && onlySlip == 0) {
                 formBlock(w, entry, who);
                 printed = true;

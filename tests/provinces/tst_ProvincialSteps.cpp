@@ -1,0 +1,373 @@
+// The provincial steps beyond the common road, through Recalculate with the real plug-ins: the
+// tax on split income (Form T1206) in every province, the least tax it leaves, and the rows of
+// the Newfoundland and Labrador low-income tax reduction and the Manitoba spouse amount. Every
+// figure is worked by hand beside its row from docs/TaxFigures2025.md: the federal lines with
+// the 2025 federal figures (14.5% to 57,375 and 20.5% above; basic personal amount 16,129,
+// Canada employment amount 1,471, spouse amount 16,129, 33% on split income), the provincial
+// ones from the province's table. A T4 carries box 14 only, so no contributions are claimed.
+#include <QtTest>
+
+#include <QPushButton>
+
+#include "CalcFixture.h"
+#include "LinkedReturn.h"
+#include "TestMain.h"
+#include "marrow/BaseTaxPage.h"
+#include "marrow/FederalForms.h"
+#include "marrow/FederalSchedules.h"
+#include "marrow/FederalTaxRules.h"
+#include "marrow/FieldDescriptions.h"
+#include "marrow/FormTables.h"
+#include "marrow/TaxData_T1New.h"
+#include "marrow/TypeCodes.h"
+#include "ordane/MyEvent.h"
+#include "ordane/NetfileRecords.h"
+
+using namespace CalcFixture;
+using namespace ProvinceCode;
+
+namespace {
+
+// Stands in for the editor: the form types the pages ask it to open.
+class EditorSink : public QWidget
+{
+public:
+    QList<int> opened;
+
+protected:
+    bool event(QEvent *e) override
+    {
+        if (auto *forward = dynamic_cast<EventForwardEdit *>(e)) {
+            opened.append(forward->formType());
+            return true;
+        }
+        return QWidget::event(e);
+    }
+};
+
+const QDate kBorn1985(1985, 3, 1);
+
+// 10,000 of interest that is split income, declared on a T1206.
+void addSplitInterest(LinkedReturn &r, double amount)
+{
+    r.addSlip(SlipType::T5, {{"box13", amount}});
+    form<TaxData_T1206New>(r.person(), FormType::T1206)->splitIncome = amount;
+}
+
+// A single person born in 1985 with a T4 of the amount and, when split is above 0, that much
+// split interest.
+void buildEmployee(LinkedReturn &r, int province, double employment, double split)
+{
+    r.setUp(province, kBorn1985);
+    form<CTaxData_Form>(r.person(), FormType::PROV428);
+    r.addSlip(SlipType::T4, {{"box14", employment}});
+    if (split > 0)
+        addSplitInterest(r, split);
+}
+
+struct Row
+{
+    const char *name;
+    void (*build)(LinkedReturn &r);
+    Lines t1;   // the T1's lines
+    Lines f428; // the provincial form's lines
+};
+
+const std::vector<Row> &rows()
+{
+    static const std::vector<Row> list = {
+        // Net and taxable income 60,000: 70,000 less the split interest on line 23200.
+        // Federal: tax 57,375 x 14.5% = 8,319.38 + 2,625 x 20.5% = 538.13 = 8,857.50; credits
+        // (16,129 + 1,471) x 14.5% = 2,552.00; 40424 = 10,000 x 33% = 3,300: 42000 = 9,605.50.
+        // ON428: tax 52,886 x 5.05% = 2,670.74 + 7,114 x 9.15% = 650.93 = 3,321.67; credits
+        // 12,747 x 5.05% = 643.72: 2,677.95, under the 5,710 surtax point; tax on split income
+        // 10,000 x 20.53% = 2,053.00 (not in the surtax base): 4,730.95; the T1206's least tax
+        // 2,053.00 is less; no tax reduction (2 x 294 = 588 under the tax), no LIFT credit
+        // (875 - 5% x 27,500 is below 0); health premium on 60,000: 600. 42800 = 5,330.95.
+        // 48500 = 9,605.50 + 5,330.95 = 14,936.45.
+        {"ON, T4 60,000 and 10,000 of split income",
+         [](LinkedReturn &r) { buildEmployee(r, ON, 60000, 10000); },
+         {{"23200", 10000},
+          {"26000", 60000},
+          {"42000", 9605.5},
+          {"42800", 5330.95},
+          {"48500", 14936.45}},
+         {{"basicTax", 3321.67},
+          {"credits", 643.72},
+          {"splitIncomeTax", 2053},
+          {"surtax", 0},
+          {"healthPremium", 600},
+          {"provincialTax", 5330.95}}},
+        // Net and taxable income 20,000. Federal: 20,000 x 14.5% = 2,900.00 less credits
+        // 2,552.00: 42000 = 348.00. NL428: tax 20,000 x 8.7% = 1,740.00; credits 11,067 x 8.7%
+        // = 962.83: 777.17; low-income tax reduction 997 (net income under the 23,928 base),
+        // at most the tax: 777.17. 42800 = 0. 48500 = 348.00.
+        {"NL, T4 20,000: the low-income tax reduction",
+         [](LinkedReturn &r) { buildEmployee(r, NL, 20000, 0); },
+         {{"42000", 348}, {"42800", 0}, {"48500", 348}},
+         {{"basicTax", 1740},
+          {"credits", 962.83},
+          {"lowIncomeCredit", 777.17},
+          {"provincialTax", 0}}},
+        // 23,928 exactly: tax 2,081.74 less 962.83 = 1,118.91; reduction 997 - 16% x 0 = 997.
+        // 42800 = 121.91.
+        {"NL, T4 23,928: the whole reduction at the base",
+         [](LinkedReturn &r) { buildEmployee(r, NL, 23928, 0); },
+         {{"42800", 121.91}},
+         {{"basicTax", 2081.74}, {"lowIncomeCredit", 997}, {"provincialTax", 121.91}}},
+        // 27,000: tax 2,349.00 less 962.83 = 1,386.17; reduction 997 - 16% x 3,072 = 505.48.
+        // 42800 = 880.69.
+        {"NL, T4 27,000: the reduction cut by 16% above the base",
+         [](LinkedReturn &r) { buildEmployee(r, NL, 27000, 0); },
+         {{"42800", 880.69}},
+         {{"basicTax", 2349}, {"lowIncomeCredit", 505.48}, {"provincialTax", 880.69}}},
+        // Married, the spouse with no net income, claimed on Schedule 5. Federal: tax 8,857.50;
+        // credits (16,129 + 16,129 + 1,471) = 33,729 x 14.5% = 4,890.71: 42000 = 3,966.79.
+        // MB428: tax 47,000 x 10.8% = 5,076.00 + 13,000 x 12.75% = 1,657.50 = 6,733.50; amounts
+        // 15,780 + spouse 9,134 = 24,914 x 10.8% = 2,690.71; family tax benefit (2,065 + 2,065
+        // - 9% x 60,000) is below 0: 0. 42800 = 4,042.79. 48500 = 3,966.79 + 4,042.79 =
+        // 8,009.58.
+        {"MB, T4 60,000, married, spouse amount",
+         [](LinkedReturn &r) {
+             r.setUp(MB, kBorn1985, 0);
+             r.addSpouse(MB, QDate(1986, 5, 1));
+             form<TaxData_Sch5>(r.person(), FormType::SCH5);
+             form<CTaxData_Form>(r.person(), FormType::PROV428);
+             r.addSlip(SlipType::T4, {{"box14", 60000}});
+         },
+         {{"42000", 3966.79}, {"42800", 4042.79}, {"48500", 8009.58}},
+         {{"basicTax", 6733.5},
+          {"creditAmounts", 24914},
+          {"credits", 2690.71},
+          {"provincialTax", 4042.79}}},
+        // A newcomer from 2 July: 183 days of 365 in Canada. Net and taxable income 40,000.
+        // ON428: tax 40,000 x 5.05% = 2,020.00; basic personal amount 12,747 x 183 / 365 =
+        // 6,390.96, x 5.05% = 322.74: 1,697.26; no tax reduction; LIFT 875 (5.05% x 40,000 is
+        // more) - 5% x 7,500 = 500.00: 1,197.26; health premium on 40,000: 450. 42800 =
+        // 1,647.26.
+        {"ON, newcomer on 2 July, T4 40,000",
+         [](LinkedReturn &r) {
+             buildEmployee(r, ON, 40000, 0);
+             r.t1->entryDate.setDate(QDate(2025, 7, 2));
+         },
+         {{"42800", 1647.26}},
+         {{"daysInCanada", 183},
+          {"creditAmounts", 6390.96},
+          {"credits", 322.74},
+          {"lowIncomeCredit", 500},
+          {"healthPremium", 450},
+          {"provincialTax", 1647.26}}},
+        // The same in British Columbia. BC428: tax 40,000 x 5.06% = 2,024.00; basic personal
+        // amount 12,932 x 183 / 365 = 6,483.72, x 5.06% = 328.08: 1,695.92; tax reduction 562 -
+        // 3.56% x 14,980 = 28.71. 42800 = 1,667.21.
+        {"BC, newcomer on 2 July, T4 40,000",
+         [](LinkedReturn &r) {
+             buildEmployee(r, BC, 40000, 0);
+             r.t1->entryDate.setDate(QDate(2025, 7, 2));
+         },
+         {{"42800", 1667.21}},
+         {{"daysInCanada", 183},
+          {"creditAmounts", 6483.72},
+          {"credits", 328.08},
+          {"taxReduction", 28.71},
+          {"provincialTax", 1667.21}}},
+        // The least tax of the T1206. Net and taxable income 10,000. BC428: tax 10,000 x 5.06%
+        // = 506.00; tax on split income 10,000 x 20.5% = 2,050.00: 2,556.00; credits 12,932 x
+        // 5.06% = 654.36: 1,901.64; tax reduction 562 (net income under 25,020): 1,339.64.
+        // The T1206: 2,050.00 less no disability or dividend credit = 2,050.00, the larger.
+        // 42800 = 2,050.00.
+        {"BC, T4 10,000 and 10,000 of split income: the least tax",
+         [](LinkedReturn &r) { buildEmployee(r, BC, 10000, 10000); },
+         {{"42800", 2050}},
+         {{"basicTax", 506},
+          {"splitIncomeTax", 2050},
+          {"credits", 654.36},
+          {"taxReduction", 562},
+          {"provincialTax", 2050}}},
+    };
+    return list;
+}
+
+} // namespace
+
+class TestProvincialSteps : public QObject
+{
+    Q_OBJECT
+private slots:
+    void wholeReturns_data();
+    void wholeReturns();
+    void splitIncomeInEveryProvince_data();
+    void splitIncomeInEveryProvince();
+    void everyProvinceHasItsReadableForm_data();
+    void everyProvinceHasItsReadableForm();
+    void t1LineGoesToTheProvincialForm();
+    void electronicReturnCarriesLine42800Only();
+};
+
+void TestProvincialSteps::wholeReturns_data()
+{
+    QTest::addColumn<int>("index");
+    for (size_t i = 0; i < rows().size(); ++i)
+        QTest::newRow(rows()[i].name) << int(i);
+}
+
+void TestProvincialSteps::wholeReturns()
+{
+    QFETCH(int, index);
+    const Row &row = rows()[size_t(index)];
+    LinkedReturn r;
+    row.build(r);
+    QVERIFY(r.t1);
+    r.family.Recalculate(0, nullptr);
+    QString difference = lineDifference(*r.t1, row.t1);
+    QVERIFY2(difference.isEmpty(), qPrintable("T1 " + difference));
+    auto *form428 = existing<CTaxData_Form>(r.person(), FormType::PROV428);
+    QVERIFY(form428);
+    difference = lineDifference(*form428, row.f428);
+    QVERIFY2(difference.isEmpty(), qPrintable("428 " + difference));
+}
+
+void TestProvincialSteps::splitIncomeInEveryProvince_data()
+{
+    QTest::addColumn<int>("province");
+    QTest::addColumn<double>("splitTax");
+    // 10,000 of split income at the province's rate of Form T1206 (docs/TaxFigures2025.md,
+    // "tax on split income rate"). With a T4 of 60,000 no step of any province that follows
+    // the credits turns on the split income: net and taxable income stay 60,000, and every
+    // low-income reduction is 0 at that income. So line 42800 rises by exactly that tax.
+    QTest::newRow("AB 15%") << int(AB) << 1500.0;
+    QTest::newRow("BC 20.5%") << int(BC) << 2050.0;
+    QTest::newRow("MB 17.4%") << int(MB) << 1740.0;
+    QTest::newRow("NB 19.5%") << int(NB) << 1950.0;
+    QTest::newRow("NL 21.8%") << int(NL) << 2180.0;
+    QTest::newRow("NS 21%") << int(NS) << 2100.0;
+    QTest::newRow("NT 14.05%") << int(NT) << 1405.0;
+    QTest::newRow("NU 11.5%") << int(NU) << 1150.0;
+    QTest::newRow("ON 20.53%") << int(ON) << 2053.0;
+    QTest::newRow("PE 19%") << int(PE) << 1900.0;
+    QTest::newRow("SK 14.5%") << int(SK) << 1450.0;
+    QTest::newRow("YT 15%") << int(YT) << 1500.0;
+    QTest::newRow("QC: none on the T1") << int(QC) << 0.0;
+}
+
+void TestProvincialSteps::splitIncomeInEveryProvince()
+{
+    QFETCH(int, province);
+    QFETCH(double, splitTax);
+    LinkedReturn without;
+    buildEmployee(without, province, 60000, 0);
+    QVERIFY(without.t1);
+    without.family.Recalculate(0, nullptr);
+    LinkedReturn with;
+    buildEmployee(with, province, 60000, 10000);
+    QVERIFY(with.t1);
+    with.family.Recalculate(0, nullptr);
+    QCOMPARE(double(with.t1->f26000), 60000.0);
+    QCOMPARE(double(with.t1->f42800), FederalTaxRules::roundCents(without.t1->f42800 + splitTax));
+    if (province != QC) {
+        auto *form428 = existing<CTaxData_Form>(with.person(), FormType::PROV428);
+        QVERIFY(form428);
+        QCOMPARE(amountOf(*form428, "splitIncomeTax"), splitTax);
+    }
+}
+
+void TestProvincialSteps::everyProvinceHasItsReadableForm_data()
+{
+    QTest::addColumn<int>("province");
+    for (int province = 1; province <= 13; ++province)
+        QTest::newRow(Global_Provs_Info[province].abbreviation) << province;
+}
+
+void TestProvincialSteps::everyProvinceHasItsReadableForm()
+{
+    QFETCH(int, province);
+    LinkedReturn r;
+    QVERIFY(r.setUp(province, kBorn1985));
+    r.addSlip(SlipType::T4, {{"box14", 60000}});
+    addSplitInterest(r, 10000);
+    // The return's set-up adds the form, with nobody asking for it; Quebec's has none.
+    r.person().addMandatoryForms(2, province);
+    r.family.Recalculate(0, nullptr);
+    auto *form428 = existing<CTaxData_Form>(r.person(), FormType::PROV428);
+    if (province == QC) {
+        QVERIFY(!form428);
+        return;
+    }
+    QVERIFY(form428);
+    // Each line is described, titled, in the form's order, and no one can type in it.
+    const QVector<FieldDescription> &lines = fieldDescriptions(0, FormType::PROV428);
+    const QList<QByteArray> order = {
+        "taxableIncome", "basicTax",       "creditAmounts", "credits",         "splitIncomeTax",
+        "surtax",        "dividendCredit", "taxReduction",  "lowIncomeCredit", "healthPremium",
+        "provincialTax", "daysInCanada",   "daysInYear"};
+    QCOMPARE(lines.size(), order.size());
+    for (int i = 0; i < lines.size(); ++i) {
+        QCOMPARE(lines[i].name, order[i]);
+        QVERIFY(!lines[i].title.isEmpty());
+        const CField *field = form428->findField(lines[i].name);
+        QVERIFY2(field, lines[i].name.constData());
+        QVERIFY(form428->isCalculatedField(*field));
+    }
+    QCOMPARE(lines[10].title, QStringLiteral("Line 42800: Provincial or territorial tax"));
+    // The lines add up to line 42800 (nothing here is held at 0 or raised to a least tax).
+    const double sum = amountOf(*form428, "basicTax") + amountOf(*form428, "splitIncomeTax") -
+                       amountOf(*form428, "credits") + amountOf(*form428, "surtax") -
+                       amountOf(*form428, "dividendCredit") - amountOf(*form428, "taxReduction") -
+                       amountOf(*form428, "lowIncomeCredit") + amountOf(*form428, "healthPremium");
+    QCOMPARE(FederalTaxRules::roundCents(sum), amountOf(*form428, "provincialTax"));
+    QCOMPARE(amountOf(*form428, "provincialTax"), double(r.t1->f42800));
+    QCOMPARE(amountOf(*form428, "taxableIncome"), 60000.0);
+}
+
+void TestProvincialSteps::t1LineGoesToTheProvincialForm()
+{
+    for (int province : {int(ON), int(BC), int(QC)}) {
+        TaxData_T1New t1;
+        t1.setMainTaxProvince(province);
+        EditorSink sink;
+        QList<BaseTaxPage *> pages;
+        t1.createPages(pages, &sink);
+        QPushButton *button = nullptr;
+        for (BaseTaxPage *page : pages) {
+            page->syncData();
+            if (!button)
+                button = page->findChild<QPushButton *>(QString("goto_%1").arg(FormType::PROV428));
+        }
+        if (province == QC) {
+            // Quebec's T1 has no provincial tax form to go to.
+            QVERIFY(!button);
+        } else {
+            QVERIFY(button);
+            QCOMPARE(button->text(), QString("Go to Provincial Tax"));
+            button->click();
+            QCoreApplication::sendPostedEvents(&sink);
+            QCOMPARE(sink.opened, QList<int>{FormType::PROV428});
+        }
+        qDeleteAll(pages);
+    }
+}
+
+void TestProvincialSteps::electronicReturnCarriesLine42800Only()
+{
+    LinkedReturn r;
+    buildEmployee(r, ON, 60000, 10000);
+    QVERIFY(r.t1);
+    r.family.Recalculate(0, nullptr);
+    auto *form428 = existing<CTaxData_Form>(r.person(), FormType::PROV428);
+    QVERIFY(form428);
+    QCOMPARE(amountOf(*form428, "splitIncomeTax"), 2053.0);
+    NetfileCodeMap codes;
+    NetfileGenObjParamStru param;
+    param.outputKind = NetfileGenObjParamStru::OutputValueMap;
+    param.codes = &codes;
+    // The form writes no record: its steps are no line of the electronic return.
+    QCOMPARE(form428->writeEfileRecords(2, param), 0);
+    QVERIFY(codes.isEmpty());
+    // The T1 sends the provincial tax the form worked out, 5,330.95 (the ON row above).
+    r.t1->writeEfileRecords(2, param);
+    QVERIFY(codes.contains(42800));
+    QCOMPARE(codes.value(42800).amount, 5330.95);
+}
+
+QV_TEST_MAIN(TestProvincialSteps)
+#include "tst_ProvincialSteps.moc"
