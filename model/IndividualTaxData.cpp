@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kSaskatchewan = 12;
-
 // The entry that holds the object, or -1.
 template <typename Entry, typename Object>
 int indexHolding(const QList<Entry *> &list, const Object *object)
@@ -556,6 +554,6 @@ void IndividualTaxData::onFormChanged(int formType, int)
     // Saskatchewan's dependent-child form follows the dependants block.
     if (formType != FormType::SK_DEPCHILD)
         return;
-    if (CProvincialTaxManager *manager = m_provsTaxMgr.getProvinceManager(kSaskatchewan, false))
+    if (CProvincialTaxManager *manager = m_provsTaxMgr.getProvinceManager(ProvinceCode::SK, false))
         manager->formChanged(FormType::SK_DEPCHILD, m_dependants);
 }

@@ -2,8 +2,10 @@
 // one description table, written for the engine in a private folder of the print's own.
 #include "print/PrintTitles.h"
 
+#include "marrow/CTaxData_Form.h"
 #include "marrow/FieldDescriptions.h"
 #include "marrow/FormTables.h"
+#include "marrow/TypeCodes.h"
 #include "model/FamilyTaxData.h"
 #include "model/IndividualTaxData.h"
 #include "model/TaxDataEntryStru.h"
@@ -22,11 +24,6 @@
 #include <unistd.h>
 
 namespace {
-constexpr int kKindForm = 0;
-constexpr int kKindSlip = 1;
-// The summary form: saving puts it first in every person's record.
-constexpr int kSummaryForm = 93;
-
 // Credentials the editor lets a person type are never handed to the printer, whatever the
 // descriptions say: the return's password, the filing access code, a form's filing password.
 const char *const kNeverPrinted[] = {"password", "accessCode", "efilePassword"};
@@ -127,7 +124,8 @@ struct EntryKey
 
 void addEntry(QByteArray &text, const EntryKey &key, QSet<QByteArray> &tables)
 {
-    const QString name = key.kind == kKindSlip ? slipName(key.type) : formName(key.type);
+    const QString name =
+        key.kind == CTaxData_Form::KindSlip ? slipName(key.type) : formName(key.type);
     addRecord(text, {QStringLiteral("entry"), QString::number(key.kind), QString::number(key.type),
                      name});
     for (const FieldDescription &d : fieldDescriptions(key.kind, key.type)) {
@@ -159,13 +157,14 @@ QByteArray printTitlesText(const FamilyTaxData &family, int onlySlipId)
         addRecord(text, {QStringLiteral("only"), QString::number(onlySlipId)});
 
     // Each type present in either person, once, in the order first met.
-    QList<EntryKey> keys{{kKindForm, kSummaryForm}};
-    QSet<QPair<int, int>> seen{{kKindForm, kSummaryForm}};
+    // The summary form first: saving puts it first in every person's record.
+    QList<EntryKey> keys{{CTaxData_Form::KindForm, FormType::T1KS}};
+    QSet<QPair<int, int>> seen{{CTaxData_Form::KindForm, FormType::T1KS}};
     for (const IndividualTaxData *person : {family.taxpayer(), family.spouse()}) {
         if (!person)
             continue;
-        for (const auto &list : {std::make_pair(kKindForm, &person->m_formList),
-                                 std::make_pair(kKindSlip, &person->m_slipList)}) {
+        for (const auto &list : {std::make_pair(CTaxData_Form::KindForm, &person->m_formList),
+                                 std::make_pair(CTaxData_Form::KindSlip, &person->m_slipList)}) {
             for (const TaxDataEntryStru *entry : *list.second) {
                 if (entry && !seen.contains({list.first, entry->type})) {
                     seen.insert({list.first, entry->type});

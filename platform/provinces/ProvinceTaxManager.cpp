@@ -36,8 +36,6 @@ const LinkedForms kLinked[Global_Provs_Num] = {
     {FormType::YT_S2, FormType::YT_S11},
 };
 
-constexpr int kOntario = 9;
-
 // Field ids the instalment calculator asks the main province's plug-in for.
 constexpr int kProvincialTaxId = 63855;
 constexpr int kProvincialRefundableCreditsId = 63856;
@@ -99,7 +97,7 @@ bool ProvinceTaxManager::deleteProvincialForm(CTaxData_Form *form, bool)
 
 CTaxData_Form *ProvinceTaxManager::createWizardData()
 {
-    if (m_province != kOntario)
+    if (m_province != ProvinceCode::ON)
         return nullptr;
     if (!m_wizard)
         m_wizard = new TaxData_ONWizard;
@@ -139,7 +137,7 @@ int ProvinceTaxManager::getLinkedProvincialFormType(int federalCode)
     case FormType::SCH11:
         return linked.tuition;
     case FormType::T778:
-        return m_province == kOntario ? FormType::ON479A : 0;
+        return m_province == ProvinceCode::ON ? FormType::ON479A : 0;
     default:
         return 0;
     }

@@ -40,7 +40,6 @@
 
 namespace {
 
-constexpr int kQuebec = 11;
 constexpr int kMarried = 0;
 constexpr int kSingle = 5;
 constexpr unsigned char kNetfileEdition = 2;
@@ -129,7 +128,7 @@ struct Address
 };
 
 const Address kToronto{"85 Harbord St", "Toronto", ProvinceCode::ON, "M5S 1G4"};
-const Address kMontreal{"4410 rue Saint-Denis", "Montreal", kQuebec, "H2J 2L1"};
+const Address kMontreal{"4410 rue Saint-Denis", "Montreal", ProvinceCode::QC, "H2J 2L1"};
 
 // The new-return wizard's answers, given to the family as the main window's new-return command
 // gives them.
@@ -208,7 +207,7 @@ CTaxData_Form *addT4(FamilyTaxData &family, const char *employer, int province, 
     CTaxData_Form *t4 = addSlip(family, SlipType::T4, employer);
     choose(t4, "provinceOfEmployment", province);
     amount(t4, "box14", income);
-    amount(t4, province == kQuebec ? "box17" : "box16", pensionContributions);
+    amount(t4, province == ProvinceCode::QC ? "box17" : "box16", pensionContributions);
     amount(t4, "box18", eiPremiums);
     amount(t4, "box22", taxDeducted);
     amount(t4, "box24", qMin(income, 65700.0));
@@ -277,8 +276,9 @@ std::unique_ptr<FamilyTaxData> ontarioEmployeeWithRrspMedicalDonation()
 
 std::unique_ptr<FamilyTaxData> quebecSeniorsTransferringAgeAndPension()
 {
-    auto family = coupledReturn({"Jean", "Gagnon", "200332245", QDate(1953, 5, 20)},
-                                {"Louise", "Gagnon", "213758584", QDate(1955, 8, 14)}, kQuebec);
+    auto family =
+        coupledReturn({"Jean", "Gagnon", "200332245", QDate(1953, 5, 20)},
+                      {"Louise", "Gagnon", "213758584", QDate(1955, 8, 14)}, ProvinceCode::QC);
     identify(*family, kMontreal, "jean.gagnon@example.org");
     CTaxData_Form *pension =
         addSlip(*family, SlipType::T4A, "Regime de retraite des employes municipaux");
@@ -405,10 +405,11 @@ std::unique_ptr<FamilyTaxData> ontarioPensionSplit()
 
 std::unique_ptr<FamilyTaxData> quebecEmployee()
 {
-    auto family = singleReturn({"Sophie", "Lavoie", "504310145", QDate(1988, 12, 2)}, kQuebec);
+    auto family =
+        singleReturn({"Sophie", "Lavoie", "504310145", QDate(1988, 12, 2)}, ProvinceCode::QC);
     identify(*family, kMontreal, "sophie.lavoie@example.org");
     CTaxData_Form *t4 =
-        addT4(*family, "Groupe Boreal inc.", kQuebec, 55000.00, 3296.00, 720.50, 5000.00);
+        addT4(*family, "Groupe Boreal inc.", ProvinceCode::QC, 55000.00, 3296.00, 720.50, 5000.00);
     amount(t4, "box55", 271.70);
     family->Recalculate(-1, nullptr);
     return family;
@@ -510,7 +511,7 @@ void TestReviewCorpus::init()
     m_dir = std::make_unique<QTemporaryDir>();
     m_plugins = std::make_unique<PluginFolder>();
     QVERIFY(m_plugins->linkRealPlugin(ProvinceCode::ON));
-    QVERIFY(m_plugins->linkRealPlugin(kQuebec));
+    QVERIFY(m_plugins->linkRealPlugin(ProvinceCode::QC));
     m_presenter = std::make_unique<ScriptedPresenter>();
     TabWndApp *app = appInstance();
     app->openDatabase(m_dir->path());

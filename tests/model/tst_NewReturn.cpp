@@ -21,11 +21,6 @@
 
 namespace {
 
-constexpr int kAlberta = 1;
-constexpr int kBritishColumbia = 2;
-constexpr int kOntario = 9;
-constexpr int kQuebec = 11;
-
 TaxData_T1New *t1Of(IndividualTaxData *person)
 {
     return dynamic_cast<TaxData_T1New *>(person->getForm(FormType::T1, 0, false));
@@ -160,7 +155,7 @@ void TestNewReturn::dataObjectDefaults()
     for (CField *field : answers.allFields())
         seen.append(QString::fromUtf8(field->name()));
     QCOMPARE(seen, names);
-    fillAnswers(answers, kOntario, 1, true);
+    fillAnswers(answers, ProvinceCode::ON, 1, true);
     answers.fld_bT776 = true;
     DataNewReturnBasic copy;
     copy.copyFrom(answers);
@@ -181,14 +176,14 @@ void TestNewReturn::fromWizardAnswers_data()
     QTest::addColumn<QList<int>>("spouseHasNot");
 
     QTest::newRow("common-law, coupled, T2125")
-        << kBritishColumbia << 1 << true << QStringList{"fld_bT2125"} << true
+        << ProvinceCode::BC << 1 << true << QStringList{"fld_bT2125"} << true
         << QList<int>{FormType::T1, FormType::T1KS, FormType::T2125, FormType::SCH2,
                       FormType::BC_S2}
         << QList<int>{FormType::SCH11}
         << QList<int>{FormType::T1, FormType::T1KS, FormType::SCH2, FormType::BC_S2}
         << QList<int>{FormType::T2125};
     QTest::newRow("married, every choice the spouse takes")
-        << kOntario << 0 << true
+        << ProvinceCode::ON << 0 << true
         << QStringList{"fld_bSch3", "fld_bSch4",  "fld_bSch6",  "fld_bSch7",
                        "fld_bSch9", "fld_bSch11", "fld_bSch15", "fld_bT776"}
         << true << QList<int>{FormType::SCH3, FormType::WSD1,  FormType::SCH6,   FormType::SCH7,
@@ -199,16 +194,16 @@ void TestNewReturn::fromWizardAnswers_data()
                       FormType::T776, FormType::SCH2, FormType::ON_S2}
         << QList<int>{FormType::SCH3, FormType::WSD1, FormType::SCH9, FormType::SCH15};
     QTest::newRow("single: no spouse forms, coupled ignored")
-        << kAlberta << 5 << true << QStringList{"fld_bSch7"} << false
+        << ProvinceCode::AB << 5 << true << QStringList{"fld_bSch7"} << false
         << QList<int>{FormType::T1, FormType::SCH7}
         << QList<int>{FormType::SCH2, FormType::AB_S2, FormType::SCH5} << QList<int>{}
         << QList<int>{FormType::T1};
     QTest::newRow("married, not coupled: the spouse forms only")
-        << kAlberta << 0 << false << QStringList{} << false
+        << ProvinceCode::AB << 0 << false << QStringList{} << false
         << QList<int>{FormType::SCH2, FormType::AB_S2, FormType::SCH5} << QList<int>{}
         << QList<int>{} << QList<int>{FormType::T1};
     QTest::newRow("Quebec tuition: Schedule 11 only")
-        << kQuebec << 5 << false << QStringList{"fld_bSch11"} << false
+        << ProvinceCode::QC << 5 << false << QStringList{"fld_bSch11"} << false
         << QList<int>{FormType::SCH11} << QList<int>{} << QList<int>{} << QList<int>{};
 }
 
@@ -242,7 +237,7 @@ void TestNewReturn::fromWizardAnswers()
     for (int type : spouseHasNot)
         QVERIFY2(!family.spouse()->hasForm(type), qPrintable(QString::number(type)));
     // No provincial tuition form where the province has none.
-    if (province == kQuebec) {
+    if (province == ProvinceCode::QC) {
         for (int tuition : {48, 44, 91, 95, 65, 73, 69, 77, 27, 80, 83, 111})
             QVERIFY(!taxpayer->hasForm(tuition));
     }
@@ -269,7 +264,7 @@ void TestNewReturn::fromWizardAnswers()
     for (const TaxWizardInfoRow &row : Global_TaxWizard_Info) {
         // Only Ontario's plug-in makes provincial interview data.
         const bool expected = row.type > 0 && row.createAfterLoad &&
-                              (row.type != WizardType::Provincial || province == kOntario);
+                              (row.type != WizardType::Provincial || province == ProvinceCode::ON);
         QCOMPARE(taxpayer->findWizardData(row.type, false) != nullptr, expected);
     }
 
@@ -288,19 +283,19 @@ void TestNewReturn::fromWizardAnswers()
 void TestNewReturn::wizardRecalculates()
 {
     DataNewReturnBasic answers;
-    fillAnswers(answers, kAlberta, 1, true);
+    fillAnswers(answers, ProvinceCode::AB, 1, true);
     answers.fld_bSch7 = true;
     FamilyTaxData family(0);
     const int result = family.createFromNewReturnWizard(answers);
 
     // The same file made step by step, then recalculated.
     FamilyTaxData expected(0);
-    expected.taxpayer()->setupNewReturn(kAlberta, "Ada", "Lovelace", "046454286", QDate(1970, 3, 4),
-                                        1, "Charles", "Babbage", "130692544", QDate(1968, 7, 8),
-                                        true);
+    expected.taxpayer()->setupNewReturn(ProvinceCode::AB, "Ada", "Lovelace", "046454286",
+                                        QDate(1970, 3, 4), 1, "Charles", "Babbage", "130692544",
+                                        QDate(1968, 7, 8), true);
     expected.taxpayer()->getForm(FormType::SCH7, 0, true);
     expected.taxpayer()->addSpouseTransferForms();
-    expected.spouse()->setupNewReturn(kAlberta, "Charles", "Babbage", "130692544",
+    expected.spouse()->setupNewReturn(ProvinceCode::AB, "Charles", "Babbage", "130692544",
                                       QDate(1968, 7, 8), 1, "Ada", "Lovelace", "046454286",
                                       QDate(1970, 3, 4), true);
     expected.spouse()->getForm(FormType::SCH7, 0, true);
@@ -351,8 +346,8 @@ void TestNewReturn::provinceChangeAlbertaToBritishColumbia()
 {
     FamilyTaxData family(0);
     IndividualTaxData &person = *family.taxpayer();
-    person.setupNewReturn(kAlberta, "Ada", "Lovelace", "046454286", QDate(1970, 3, 4), 0, "Charles",
-                          "Babbage", "130692544", QDate(1968, 7, 8), false);
+    person.setupNewReturn(ProvinceCode::AB, "Ada", "Lovelace", "046454286", QDate(1970, 3, 4), 0,
+                          "Charles", "Babbage", "130692544", QDate(1968, 7, 8), false);
     person.addTuitionForms();
     person.addSpouseTransferForms();
     person.getForm(FormType::PROV428, 0, true);
@@ -367,16 +362,17 @@ void TestNewReturn::provinceChangeAlbertaToBritishColumbia()
     sch3->f13200A = 2345.67;
     QVERIFY(person.hasForm(FormType::AB_S11) && person.hasForm(FormType::AB_S2));
 
-    family.changeProvince(kAlberta, kBritishColumbia, false);
+    family.changeProvince(ProvinceCode::AB, ProvinceCode::BC, false);
 
-    QCOMPARE(person.m_province, kBritishColumbia);
-    QCOMPARE(person.m_provsTaxMgr.getMainProvince(), kBritishColumbia);
+    QCOMPARE(person.m_province, ProvinceCode::BC);
+    QCOMPARE(person.m_provsTaxMgr.getMainProvince(), ProvinceCode::BC);
     QList<int> loaded;
     person.m_provsTaxMgr.listLoadedProvinces(loaded);
-    QCOMPARE(loaded, QList<int>{kBritishColumbia});
+    QCOMPARE(loaded, QList<int>{ProvinceCode::BC});
     for (const TaxDataEntryStru *entry : person.m_formList) {
         QVERIFY(entry->data);
-        QVERIFY2(getFormProv(entry->type) != kAlberta, qPrintable(QString::number(entry->type)));
+        QVERIFY2(getFormProv(entry->type) != ProvinceCode::AB,
+                 qPrintable(QString::number(entry->type)));
     }
     // Alberta's provincial tax form went back to its plug-in; British Columbia's own took its
     // place.
@@ -388,14 +384,14 @@ void TestNewReturn::provinceChangeAlbertaToBritishColumbia()
     QCOMPARE(t1273->id, t1273Id);
     QCOMPARE(t1273->linkedId, 321);
     QCOMPARE(t1273->data->getFlags(), int(CTaxData_Form::FlagDownloaded));
-    QCOMPARE(t1273->data->getMainTaxProvince(), kBritishColumbia);
+    QCOMPARE(t1273->data->getMainTaxProvince(), ProvinceCode::BC);
     // Federal forms keep their objects and values.
     QCOMPARE(person.getForm(FormType::SCH11, 0, false), sch11);
     QCOMPARE(person.getForm(FormType::SCH3, 0, false), sch3);
     QCOMPARE(sch3->f13200A.value(), 2345.67);
     QVERIFY(person.hasForm(FormType::T1) && person.hasForm(FormType::SCH2));
     // The new province's flagged forms.
-    const ProvinceFormList &rows = Province_Forms_Info[kBritishColumbia];
+    const ProvinceFormList &rows = Province_Forms_Info[ProvinceCode::BC];
     for (int i = 0; i < rows.count; ++i) {
         if (rows.rows[i].flag)
             QCOMPARE(person.countFormsOfType(rows.rows[i].type), 1);
@@ -411,22 +407,23 @@ void TestNewReturn::provinceChangeAlbertaToBritishColumbia()
 void TestNewReturn::provinceChangeHandsBackProvincialWizardData()
 {
     IndividualTaxData person(0, nullptr);
-    person.setupNewReturn(kOntario, "Ada", "Lovelace", "", QDate(), 5, "", "", "", QDate(), false);
+    person.setupNewReturn(ProvinceCode::ON, "Ada", "Lovelace", "", QDate(), 5, "", "", "", QDate(),
+                          false);
     CTaxData_Form *interview = person.findWizardData(WizardType::Provincial, false);
     QVERIFY(interview);
     person.getForm(FormType::ON479A, 0, true);
 
-    person.changeProvince(kOntario, kBritishColumbia);
+    person.changeProvince(ProvinceCode::ON, ProvinceCode::BC);
     QVERIFY(!person.findWizardData(WizardType::Provincial, false));
     QVERIFY(!person.hasForm(FormType::ON479A));
     QVERIFY(person.findWizardData(WizardType::General, false));
 
-    person.changeProvince(kBritishColumbia, kOntario);
+    person.changeProvince(ProvinceCode::BC, ProvinceCode::ON);
     CTaxData_Form *again = person.findWizardData(WizardType::Provincial, false);
     QVERIFY(again);
     QCOMPARE(again->getType(), WizardType::Provincial);
     // Old province equal to the new one: the plug-in reloads and its objects are made again.
-    person.changeProvince(kAlberta, kOntario);
+    person.changeProvince(ProvinceCode::AB, ProvinceCode::ON);
     QVERIFY(person.findWizardData(WizardType::Provincial, false));
     person.freeAllData();
     QVERIFY(person.m_wizardList.isEmpty());
@@ -438,18 +435,19 @@ void TestNewReturn::provinceChangeGivesBackBeforeUnloading()
     m_plugins.reset();
     m_plugins = std::make_unique<PluginFolder>();
     TestPluginRecorder recorder;
-    recorder.scripts[kOntario].makesWizardData = true;
-    QVERIFY(m_plugins->linkTestPlugin(kOntario, &recorder));
-    QVERIFY(m_plugins->linkTestPlugin(kBritishColumbia, &recorder));
+    recorder.scripts[ProvinceCode::ON].makesWizardData = true;
+    QVERIFY(m_plugins->linkTestPlugin(ProvinceCode::ON, &recorder));
+    QVERIFY(m_plugins->linkTestPlugin(ProvinceCode::BC, &recorder));
     IndividualTaxData person(0, nullptr);
-    person.setupNewReturn(kOntario, "Ada", "Lovelace", "", QDate(), 5, "", "", "", QDate(), false);
+    person.setupNewReturn(ProvinceCode::ON, "Ada", "Lovelace", "", QDate(), 5, "", "", "", QDate(),
+                          false);
     person.getForm(FormType::ON_S2, 0, true);
     person.getForm(FormType::ON_S11, 0, true);
     QVERIFY(person.findWizardData(WizardType::Provincial, false));
     QCOMPARE(recorder.formsMade, 2);
     recorder.calls.clear();
 
-    person.changeProvince(kOntario, kBritishColumbia);
+    person.changeProvince(ProvinceCode::ON, ProvinceCode::BC);
     QCOMPARE(recorder.formsDeletedByPlugin, 2);
     const QStringList ontario = recorder.calls.filter(QRegularExpression("^9 "));
     QCOMPARE(ontario, (QStringList{"9 deleteProvincialForm 26 1", "9 deleteProvincialForm 27 1",
@@ -466,9 +464,9 @@ void TestNewReturn::provinceChangeOfBothSpouses_data()
     QTest::addColumn<int>("current");
     QTest::addColumn<int>("taxpayerProvince");
     QTest::addColumn<int>("spouseProvince");
-    QTest::newRow("both") << true << -2 << kBritishColumbia << kBritishColumbia;
-    QTest::newRow("the taxpayer only") << false << -2 << kBritishColumbia << kAlberta;
-    QTest::newRow("the spouse only") << false << -1 << kAlberta << kBritishColumbia;
+    QTest::newRow("both") << true << -2 << ProvinceCode::BC << ProvinceCode::BC;
+    QTest::newRow("the taxpayer only") << false << -2 << ProvinceCode::BC << ProvinceCode::AB;
+    QTest::newRow("the spouse only") << false << -1 << ProvinceCode::AB << ProvinceCode::BC;
 }
 
 void TestNewReturn::provinceChangeOfBothSpouses()
@@ -479,18 +477,18 @@ void TestNewReturn::provinceChangeOfBothSpouses()
     QFETCH(int, spouseProvince);
 
     DataNewReturnBasic answers;
-    fillAnswers(answers, kAlberta, 0, true);
+    fillAnswers(answers, ProvinceCode::AB, 0, true);
     FamilyTaxData family(0);
     family.createFromNewReturnWizard(answers);
     family.setCurrentPersonIndex(current);
     QVERIFY(family.taxpayer()->hasForm(FormType::AB_S2) &&
             family.spouse()->hasForm(FormType::AB_S2));
 
-    family.changeProvince(kAlberta, kBritishColumbia, both);
+    family.changeProvince(ProvinceCode::AB, ProvinceCode::BC, both);
     QCOMPARE(family.taxpayer()->m_province, taxpayerProvince);
     QCOMPARE(family.spouse()->m_province, spouseProvince);
-    QCOMPARE(family.taxpayer()->hasForm(FormType::AB_S2), taxpayerProvince == kAlberta);
-    QCOMPARE(family.spouse()->hasForm(FormType::AB_S2), spouseProvince == kAlberta);
+    QCOMPARE(family.taxpayer()->hasForm(FormType::AB_S2), taxpayerProvince == ProvinceCode::AB);
+    QCOMPARE(family.spouse()->hasForm(FormType::AB_S2), spouseProvince == ProvinceCode::AB);
     family.Recalculate(-1, nullptr);
     family.freeAllData();
 }
@@ -525,7 +523,7 @@ void TestNewReturn::allFormsMode()
     // A provincial form comes from its own province's plug-in.
     TaxDataEntryStru *bcTuition = person.findFormEntry(FormType::BC_S11, 0, false);
     QVERIFY(bcTuition);
-    QCOMPARE(bcTuition->data->getMainTaxProvince(), kBritishColumbia);
+    QCOMPARE(bcTuition->data->getMainTaxProvince(), ProvinceCode::BC);
     // Every form goes back to the plug-in that made it before the libraries go.
     family->freeAllData();
     QVERIFY(person.m_formList.isEmpty());
@@ -537,7 +535,7 @@ void TestNewReturn::allFormsMode()
 void TestNewReturn::autoFillMergeHook()
 {
     DataNewReturnBasic answers;
-    fillAnswers(answers, kAlberta, 5, false);
+    fillAnswers(answers, ProvinceCode::AB, 5, false);
     FamilyTaxData family(0);
     family.createFromNewReturnWizard(answers);
 

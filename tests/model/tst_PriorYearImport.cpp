@@ -22,7 +22,6 @@ using namespace RecordWriter;
 
 namespace {
 
-constexpr int kOntario = 9;
 constexpr int kPriorVersion = 66090;
 constexpr int kPriorYear = 2024;
 
@@ -56,7 +55,7 @@ Record priorTaxpayer(double t1mCarry = 1234.5)
     Record r;
     r.version = kPriorVersion;
     r.taxYear = kPriorYear;
-    r.province = kOntario;
+    r.province = ProvinceCode::ON;
     r.nextId = 200;
     auto summary = block<TaxData_T1KSNew>(FormType::T1KS);
     summary->taxYear = "2024";
@@ -92,7 +91,7 @@ Record priorSpouse()
     Record r;
     r.version = kPriorVersion;
     r.taxYear = kPriorYear;
-    r.province = kOntario;
+    r.province = ProvinceCode::ON;
     auto t2125 = block<TaxData_T2125_New>(FormType::T2125);
     t2125->grossIncome = 3000.0;
     r.forms = {{FormType::T1KS, 101, 0, block<TaxData_T1KSNew>(FormType::T1KS), false},
@@ -147,7 +146,7 @@ private:
 void TestPriorYearImport::init()
 {
     m_plugins = std::make_unique<PluginFolder>();
-    QVERIFY(m_plugins->linkRealPlugin(kOntario));
+    QVERIFY(m_plugins->linkRealPlugin(ProvinceCode::ON));
     m_dir = std::make_unique<QTemporaryDir>();
 }
 
@@ -292,7 +291,7 @@ void TestPriorYearImport::makeCoupled()
     QCOMPARE(taxpayer->getMaritalStatus(), 0);
     QCOMPARE(spouse->getMaritalStatus(), 0);
     QVERIFY(taxpayer->m_coupled && spouse->m_coupled);
-    QCOMPARE(spouse->m_province, kOntario);
+    QCOMPARE(spouse->m_province, ProvinceCode::ON);
     QCOMPARE(spouse->getFirstName(), QStringLiteral("Charles"));
     QCOMPARE(spouse->getLastName(), QStringLiteral("Babbage"));
     QCOMPARE(spouse->getSIN(), QStringLiteral("130692544"));

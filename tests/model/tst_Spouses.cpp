@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int kAlberta = 1;
-
 TaxData_T1New *t1Of(IndividualTaxData *person)
 {
     return dynamic_cast<TaxData_T1New *>(person->getForm(FormType::T1, 0, true));
@@ -112,12 +110,12 @@ void TestSpouses::coupleStatuses()
 void TestSpouses::coupleClearsLinks()
 {
     PluginFolder plugins;
-    QVERIFY(plugins.linkRealPlugin(kAlberta));
+    QVERIFY(plugins.linkRealPlugin(ProvinceCode::AB));
     FamilyTaxData family(0);
     makeCouple(family);
     FamilyTaxData other(0);
-    other.taxpayer()->setupNewReturn(kAlberta, "Grace", "Hopper", "", QDate(), 5, "", "", "",
-                                     QDate(), false);
+    other.taxpayer()->setupNewReturn(ProvinceCode::AB, "Grace", "Hopper", "", QDate(), 5, "", "",
+                                     "", QDate(), false);
     // Links of both files point into returns that are not the new partner's.
     other.taxpayer()->addForm(FormType::T2125, 0, true, 140, false);
     other.taxpayer()->addSlip(SlipType::T5, 0, 141);
@@ -134,8 +132,8 @@ void TestSpouses::coupleClearsLinks()
     }
     // A deep copy: the other file's ids, province and plug-in.
     QCOMPARE(family.spouse()->m_nextId, nextId);
-    QCOMPARE(family.spouse()->m_province, kAlberta);
-    QVERIFY(family.spouse()->m_provsTaxMgr.loadedManager(kAlberta));
+    QCOMPARE(family.spouse()->m_province, ProvinceCode::AB);
+    QVERIFY(family.spouse()->m_provsTaxMgr.loadedManager(ProvinceCode::AB));
     QVERIFY(family.spouse()->hasForm(FormType::T2125));
     QCOMPARE(other.taxpayer()->getFormLinkId(other.taxpayer()->getForm(FormType::T2125, 0, false)),
              140);
@@ -347,7 +345,7 @@ void TestSpouses::mailingAddress()
     from->careOf = "c/o Byron";
     from->street = "12 Elm Street";
     from->city = "Calgary";
-    from->mailingProvince = kAlberta;
+    from->mailingProvince = ProvinceCode::AB;
     from->postalCode = "T2P1J9";
     from->foreignAddress = false;
     to->street = "Old Road";
@@ -357,7 +355,7 @@ void TestSpouses::mailingAddress()
     QCOMPARE(QString(to->careOf.value()), QStringLiteral("c/o Byron"));
     QCOMPARE(QString(to->street.value()), QStringLiteral("12 Elm Street"));
     QCOMPARE(QString(to->city.value()), QStringLiteral("Calgary"));
-    QCOMPARE(to->mailingProvince.value(), kAlberta);
+    QCOMPARE(to->mailingProvince.value(), ProvinceCode::AB);
     QCOMPARE(QString(to->postalCode.value()), QStringLiteral("T2P1J9"));
     QCOMPARE(QString(to->country.value()), QString());
     // Who the partner is stays.

@@ -27,9 +27,6 @@
 
 namespace {
 
-constexpr int kOntario = ReturnFixture::kProvince;
-constexpr int kBritishColumbia = 2;
-
 bool writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
@@ -164,15 +161,15 @@ void TestWizardCommands::newReturnMakesTheReturn()
     QFETCH(QList<int>, spouseForms);
     QFETCH(QStringList, selector);
     PluginFolder plugins;
-    QVERIFY(plugins.linkRealPlugin(kOntario));
-    QVERIFY(plugins.linkRealPlugin(kBritishColumbia));
+    QVERIFY(plugins.linkRealPlugin(ProvinceCode::ON));
+    QVERIFY(plugins.linkRealPlugin(ProvinceCode::BC));
     MainWindow *w = m_fixture->window();
     ModalDriver driver;
     ModalAction taxpayer;
     taxpayer.fills = {{"fld_FirstName", "Ann"},
                       {"fld_LastName", "Smith"},
                       {"fld_sin", "046454286"},
-                      {"fld_TaxPronv", QString::number(kOntario)}};
+                      {"fld_TaxPronv", QString::number(ProvinceCode::ON)}};
     taxpayer.ticks = {{"fld_MaritalStatus_0", true}};
     taxpayer.button = "Next >";
     driver.queue(taxpayer);
@@ -180,7 +177,7 @@ void TestWizardCommands::newReturnMakesTheReturn()
     spouse.fills = {{"fld_FirstNameSpouse", "Bob"},
                     {"fld_LastNameSpouse", "Smith"},
                     {"fld_sinSpouse", "130692544"},
-                    {"fld_TaxPronvSpouse", QString::number(kBritishColumbia)}};
+                    {"fld_TaxPronvSpouse", QString::number(ProvinceCode::BC)}};
     spouse.ticks = {{"fld_Coupled", coupled}};
     spouse.button = "Next >";
     driver.queue(spouse);
@@ -200,7 +197,7 @@ void TestWizardCommands::newReturnMakesTheReturn()
     QCOMPARE(family->isCoupled(), coupled);
     QCOMPARE(selectorTexts(editor), selector);
     IndividualTaxData *taxpayerData = family->taxpayer();
-    QCOMPARE(taxpayerData->m_province, kOntario);
+    QCOMPARE(taxpayerData->m_province, ProvinceCode::ON);
     QCOMPARE(
         chosenFormsOf(taxpayerData),
         (QList<int>{FormType::SCH3, FormType::WSD1, FormType::SCH6, FormType::SCH7, FormType::SCH9,
@@ -216,7 +213,7 @@ void TestWizardCommands::newReturnMakesTheReturn()
     IndividualTaxData *spouseData = family->spouse();
     QCOMPARE(chosenFormsOf(spouseData), spouseForms);
     if (coupled) {
-        QCOMPARE(spouseData->m_province, kBritishColumbia);
+        QCOMPARE(spouseData->m_province, ProvinceCode::BC);
         QCOMPARE(QString(t1Of(spouseData)->firstName.value()), QString("Bob"));
         QCOMPARE(t1Of(spouseData)->birthDate.date(), QDate(1980, 1, 1));
     } else {
@@ -233,11 +230,11 @@ void TestWizardCommands::spouseNonResidentNotUsed()
         DataNewReturnBasic answers;
         answers.fld_FirstName.setValue("Ann");
         answers.fld_LastName.setValue("Smith");
-        answers.fld_TaxPronv.setValue(kOntario);
+        answers.fld_TaxPronv.setValue(ProvinceCode::ON);
         answers.fld_MaritalStatus.setValue(1);
         answers.fld_FirstNameSpouse.setValue("Bob");
         answers.fld_LastNameSpouse.setValue("Smith");
-        answers.fld_TaxPronvSpouse.setValue(kOntario);
+        answers.fld_TaxPronvSpouse.setValue(ProvinceCode::ON);
         answers.fld_Coupled.setValue(true);
         answers.fld_SpouseNonResident.setValue(nonResident);
         FamilyTaxData family(0);
@@ -262,20 +259,20 @@ void TestWizardCommands::changeProvinceWizard_data()
     QTest::addColumn<int>("spouseProvince");
     const QString changed = "Tax return file is changed to the new province, you need to save "
                             "file the confirm the changes.";
-    QTest::newRow("the same province")
-        << true << kOntario << "fld_ChgBoth_0" << false
-        << QStringList{"Tax return province is not changed!"} << kOntario << kOntario;
-    QTest::newRow("both") << true << kBritishColumbia << "fld_ChgBoth_0" << false
-                          << QStringList{changed} << kBritishColumbia << kBritishColumbia;
+    QTest::newRow("the same province") << true << ProvinceCode::ON << "fld_ChgBoth_0" << false
+                                       << QStringList{"Tax return province is not changed!"}
+                                       << ProvinceCode::ON << ProvinceCode::ON;
+    QTest::newRow("both") << true << ProvinceCode::BC << "fld_ChgBoth_0" << false
+                          << QStringList{changed} << ProvinceCode::BC << ProvinceCode::BC;
     QTest::newRow("current only, the taxpayer")
-        << true << kBritishColumbia << "fld_ChgBoth_1" << false << QStringList{changed}
-        << kBritishColumbia << kOntario;
+        << true << ProvinceCode::BC << "fld_ChgBoth_1" << false << QStringList{changed}
+        << ProvinceCode::BC << ProvinceCode::ON;
     QTest::newRow("current only, the spouse")
-        << true << kBritishColumbia << "fld_ChgBoth_1" << true << QStringList{changed} << kOntario
-        << kBritishColumbia;
+        << true << ProvinceCode::BC << "fld_ChgBoth_1" << true << QStringList{changed}
+        << ProvinceCode::ON << ProvinceCode::BC;
     // A single return has no spouse to move.
-    QTest::newRow("single, both asked") << false << kBritishColumbia << "fld_ChgBoth_0" << false
-                                        << QStringList{changed} << kBritishColumbia << 0;
+    QTest::newRow("single, both asked") << false << ProvinceCode::BC << "fld_ChgBoth_0" << false
+                                        << QStringList{changed} << ProvinceCode::BC << 0;
 }
 
 void TestWizardCommands::changeProvinceWizard()
@@ -288,8 +285,8 @@ void TestWizardCommands::changeProvinceWizard()
     QFETCH(int, taxpayerProvince);
     QFETCH(int, spouseProvince);
     PluginFolder plugins;
-    QVERIFY(plugins.linkRealPlugin(kOntario));
-    QVERIFY(plugins.linkRealPlugin(kBritishColumbia));
+    QVERIFY(plugins.linkRealPlugin(ProvinceCode::ON));
+    QVERIFY(plugins.linkRealPlugin(ProvinceCode::BC));
     Form_Return *editor =
         openEditor(coupled ? EditorFixture::coupledReturn(1, 0) : EditorFixture::singleReturn());
     // The coupled fixture's view settings open it on the spouse.
@@ -312,7 +309,7 @@ void TestWizardCommands::changeProvinceWizard()
     QCOMPARE(m_presenter->shownTexts(), messages);
     QCOMPARE(editor->family()->taxpayer()->m_province, taxpayerProvince);
     QCOMPARE(editor->family()->spouse()->m_province, spouseProvince);
-    QCOMPARE(editor->isModified(), province != kOntario);
+    QCOMPARE(editor->isModified(), province != ProvinceCode::ON);
 }
 
 // ---- Couple Returns

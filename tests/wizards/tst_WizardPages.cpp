@@ -45,10 +45,6 @@
 
 namespace {
 
-constexpr int kOntario = ReturnFixture::kProvince;
-constexpr int kAlberta = 1;
-constexpr int kBritishColumbia = 2;
-
 template <typename W> W *child(QWidget *root, const char *name)
 {
     W *w = root->findChild<W *>(QString::fromLatin1(name));
@@ -211,7 +207,7 @@ std::unique_ptr<WizardBase> TestWizardPages::showNewReturnWizard()
 void TestWizardPages::passTaxpayerPage(WizardBase &wizard, int status)
 {
     setText(&wizard, "fld_LastName", "Smith");
-    chooseProvince(&wizard, "fld_TaxPronv", kOntario);
+    chooseProvince(&wizard, "fld_TaxPronv", ProvinceCode::ON);
     if (status >= 0)
         child<QRadioButton>(&wizard, qPrintable(QString("fld_MaritalStatus_%1").arg(status)))
             ->click();
@@ -227,15 +223,15 @@ void TestWizardPages::newReturnTaxpayerPageTests_data()
     QTest::addColumn<int>("province");
     QTest::addColumn<int>("pageAfterNext");
     QTest::newRow("empty first name accepted") << ""
-                                               << "Smith" << kOntario << 2;
+                                               << "Smith" << ProvinceCode::ON << 2;
     QTest::newRow("last name of blanks") << "Ann"
-                                         << "   " << kOntario << 0;
+                                         << "   " << ProvinceCode::ON << 0;
     QTest::newRow("empty last name") << "Ann"
-                                     << "" << kOntario << 0;
+                                     << "" << ProvinceCode::ON << 0;
     QTest::newRow("no province") << "Ann"
                                  << "Smith" << 0 << 0;
     QTest::newRow("blanks around a name") << ""
-                                          << "  Li " << kAlberta << 2;
+                                          << "  Li " << ProvinceCode::AB << 2;
 }
 
 void TestWizardPages::newReturnTaxpayerPageTests()
@@ -292,15 +288,15 @@ void TestWizardPages::newReturnSpousePageTests_data()
     QTest::addColumn<int>("province");
     QTest::addColumn<int>("pageAfterNext");
     QTest::newRow("both names and a province") << "Bob"
-                                               << "Smith" << kOntario << 2;
+                                               << "Smith" << ProvinceCode::ON << 2;
     QTest::newRow("first name missing") << " "
-                                        << "Smith" << kOntario << 1;
+                                        << "Smith" << ProvinceCode::ON << 1;
     QTest::newRow("last name missing") << "Bob"
-                                       << "" << kOntario << 1;
+                                       << "" << ProvinceCode::ON << 1;
     QTest::newRow("province removed") << "Bob"
                                       << "Smith" << 0 << 1;
     QTest::newRow("another province") << "Bob"
-                                      << "Smith" << kBritishColumbia << 2;
+                                      << "Smith" << ProvinceCode::BC << 2;
 }
 
 void TestWizardPages::newReturnSpousePageTests()
@@ -326,19 +322,19 @@ void TestWizardPages::newReturnSpouseProvinceFollowsTaxpayer()
     std::unique_ptr<WizardBase> wizard = showNewReturnWizard();
     passTaxpayerPage(*wizard, 0);
     auto *spouseProvince = child<CT1ComboBox>(wizard.get(), "fld_TaxPronvSpouse");
-    QCOMPARE(spouseProvince->curSelData(), kOntario);
-    QCOMPARE(m_answers.fld_TaxPronvSpouse.value(), kOntario);
+    QCOMPARE(spouseProvince->curSelData(), ProvinceCode::ON);
+    QCOMPARE(m_answers.fld_TaxPronvSpouse.value(), ProvinceCode::ON);
     // The slot stores the choice at once.
-    spouseProvince->SetCurSelData(kBritishColumbia);
-    QCOMPARE(m_answers.fld_TaxPronvSpouse.value(), kBritishColumbia);
+    spouseProvince->SetCurSelData(ProvinceCode::BC);
+    QCOMPARE(m_answers.fld_TaxPronvSpouse.value(), ProvinceCode::BC);
     setText(wizard.get(), "fld_FirstNameSpouse", "Bob");
     click(*wizard, QWizard::BackButton);
     QCOMPARE(wizard->currentId(), 0);
-    chooseProvince(wizard.get(), "fld_TaxPronv", kAlberta);
+    chooseProvince(wizard.get(), "fld_TaxPronv", ProvinceCode::AB);
     click(*wizard, QWizard::NextButton);
     QCOMPARE(wizard->currentId(), 1);
-    QCOMPARE(spouseProvince->curSelData(), kAlberta);
-    QCOMPARE(m_answers.fld_TaxPronvSpouse.value(), kAlberta);
+    QCOMPARE(spouseProvince->curSelData(), ProvinceCode::AB);
+    QCOMPARE(m_answers.fld_TaxPronvSpouse.value(), ProvinceCode::AB);
     // The other spouse widgets keep what they showed.
     QCOMPARE(child<QLineEdit>(wizard.get(), "fld_FirstNameSpouse")->text(), QString("Bob"));
 }
@@ -429,7 +425,7 @@ void TestWizardPages::newReturnAnswersAfterFinish()
     taxpayer.fills = {{"fld_FirstName", "Ann"},
                       {"fld_LastName", "Smith"},
                       {"fld_sin", "046 454 286"},
-                      {"fld_TaxPronv", QString::number(kOntario)}};
+                      {"fld_TaxPronv", QString::number(ProvinceCode::ON)}};
     taxpayer.ticks = {{married ? "fld_MaritalStatus_0" : "fld_MaritalStatus_5", true}};
     taxpayer.button = "Next >";
     driver.queue(taxpayer);
@@ -438,7 +434,7 @@ void TestWizardPages::newReturnAnswersAfterFinish()
         spouse.fills = {{"fld_FirstNameSpouse", "Bob"},
                         {"fld_LastNameSpouse", "Smith"},
                         {"fld_sinSpouse", "130692544"},
-                        {"fld_TaxPronvSpouse", QString::number(kBritishColumbia)}};
+                        {"fld_TaxPronvSpouse", QString::number(ProvinceCode::BC)}};
         spouse.ticks = {{"fld_Coupled", true}, {"fld_SpouseNonResident", true}};
         spouse.button = "Next >";
         driver.queue(spouse);
@@ -501,7 +497,7 @@ void TestWizardPages::changeProvinceOpensEmpty()
     QCOMPARE(province->currentIndex(), 0);
     QCOMPARE(province->curSelData(), 0);
     QCOMPARE(province->count(), 14);
-    QCOMPARE(province->itemText(kOntario), QString("Ontario"));
+    QCOMPARE(province->itemText(ProvinceCode::ON), QString("Ontario"));
     auto *both = child<QRadioButton>(wizard.get(), "fld_ChgBoth_0");
     auto *current = child<QRadioButton>(wizard.get(), "fld_ChgBoth_1");
     QCOMPARE(both->text(), QString("Yes (change both)"));
@@ -528,11 +524,11 @@ void TestWizardPages::changeProvinceNeedsProvince()
 
     child<QRadioButton>(wizard.get(), "fld_ChgBoth_1")->click();
     QCOMPARE(answers.fld_ChgBoth.value(), 1);
-    chooseProvince(wizard.get(), "fld_NewTaxProv", kBritishColumbia);
-    QCOMPARE(answers.fld_NewTaxProv.value(), kBritishColumbia);
+    chooseProvince(wizard.get(), "fld_NewTaxProv", ProvinceCode::BC);
+    QCOMPARE(answers.fld_NewTaxProv.value(), ProvinceCode::BC);
     click(*wizard, QWizard::FinishButton);
     QCOMPARE(wizard->result(), int(QDialog::Accepted));
-    QCOMPARE(answers.fld_NewTaxProv.value(), kBritishColumbia);
+    QCOMPARE(answers.fld_NewTaxProv.value(), ProvinceCode::BC);
     QCOMPARE(answers.fld_ChgBoth.value(), 1);
 }
 
@@ -752,7 +748,7 @@ void TestWizardPages::deCoupleSpouseKeptReturnsPluginForms()
 {
     PluginFolder folder;
     TestPluginRecorder recorder;
-    QVERIFY(folder.linkTestPlugin(kOntario, &recorder));
+    QVERIFY(folder.linkTestPlugin(ProvinceCode::ON, &recorder));
     FamilyTaxData family(0);
     ReturnFixture::fillCoupledReturn(family, 1);
     ReturnFixture::bringToLoadedState(family);
@@ -878,4 +874,5 @@ void TestWizardPages::importOptionsRejected()
 }
 
 QV_TEST_MAIN(TestWizardPages)
+#include "marrow/TypeCodes.h"
 #include "tst_WizardPages.moc"
