@@ -5,7 +5,8 @@
 #error "QV_PROVINCE names the province code the plug-in is built for"
 #endif
 
-extern "C" CProvincialTaxManager *GetTaxManager()
+// The one symbol the plug-in exports; everything else is built hidden.
+extern "C" Q_DECL_EXPORT CProvincialTaxManager *GetTaxManager()
 {
     return new ProvinceTaxManager(QV_PROVINCE);
 }
