@@ -5,6 +5,9 @@
 #include "TestMain.h"
 
 #include "app/TabWndApp.h"
+#include "brevant/FormFactory.h"
+#include "marrow/CTaxData_Form.h"
+#include "marrow/FormTables.h"
 #include "model/FamilyTaxData.h"
 #include "model/IndividualTaxData.h"
 #include "ui/ActionShowReturn.h"
@@ -20,6 +23,9 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolBar>
+
+#include <memory>
+#include <set>
 
 namespace {
 
@@ -76,6 +82,7 @@ private slots:
     void contextMenus_data();
     void contextMenus();
     void commandsNotInThisBuild();
+    void everySlipHasItsAddCommand();
     void maximizeViewText();
     void generatePrintFilesEntry();
 
@@ -412,6 +419,54 @@ void TestMainWindow::contextMenus()
         QCOMPARE(a, m_fixture->action(qPrintable(a->objectName())));
     }
     QCOMPARE(names, actions);
+}
+
+void TestMainWindow::everySlipHasItsAddCommand()
+{
+    // Every slip the form library makes can be added from the Slips/Notes menu and from the
+    // slips section of the forms tree: each add command, triggered on an open return, adds one
+    // slip, and together they add every slip code of the table.
+    std::set<int> made;
+    for (int code = 1; code < Global_Slips_Num; ++code) {
+        if (std::unique_ptr<CTaxData_Form>(createSlip(code)))
+            made.insert(code);
+    }
+    QVERIFY(made.size() > 20);
+
+    MainWindow *w = m_fixture->window();
+    FamilyTaxData *family = EditorFixture::singleReturn();
+    QCOMPARE(w->addReturnPage(nullptr, family), 0);
+    const IndividualTaxData &person = *family->taxpayer();
+    // The T5008 entry opens a window that says where its amounts go: no slip of its own.
+    const auto isAddSlip = [&](QAction *action) {
+        return action->objectName().startsWith("actionAdd_") &&
+               action != m_fixture->action("actionAdd_T5008_slip") &&
+               action != m_fixture->action("actionAdd_a_tax_note");
+    };
+    const auto addsOneSlip = [&](QAction *action) {
+        const int before = person.m_slipList.size();
+        action->trigger();
+        return person.m_slipList.size() == before + 1 ? person.m_slipList.last()->type : 0;
+    };
+
+    QMenu section;
+    w->addContextMenuActions(0, &section);
+    std::set<int> fromTree;
+    for (QAction *action : section.actions()) {
+        if (isAddSlip(action))
+            QVERIFY2(fromTree.insert(addsOneSlip(action)).second, qPrintable(action->objectName()));
+    }
+    QCOMPARE(fromTree, made);
+
+    auto *menu = w->findChild<QMenu *>("menuSlips");
+    QVERIFY(menu);
+    std::set<int> fromMenu;
+    for (QAction *action : menu->actions()) {
+        if (isAddSlip(action))
+            QVERIFY2(fromMenu.insert(addsOneSlip(action)).second, qPrintable(action->objectName()));
+    }
+    QCOMPARE(fromMenu, made);
+    QCOMPARE(m_presenter->shownTexts(), QStringList());
 }
 
 void TestMainWindow::commandsNotInThisBuild()
