@@ -15,6 +15,7 @@ struct FieldDescriptionRow
     const char *codeTable; // null when the field is no code
     const char *section;   // null: the section of the row before
     bool total;
+    FieldPart part = FieldPart::None;
 };
 
 struct FieldDescriptionTable

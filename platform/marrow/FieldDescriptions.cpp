@@ -45,6 +45,7 @@ void addTables(Registry &registry, const FieldDescriptionTable *tables, std::siz
             d.codeTable = row.codeTable ? QByteArray(row.codeTable) : QByteArray();
             d.section = section;
             d.total = row.total;
+            d.part = row.part;
             d.page = table.page ? QString::fromUtf8(table.page) : QString();
             list.append(d);
         }

@@ -137,7 +137,7 @@ void TestFieldDescriptions::titles_data()
                              << "Net income";
     QTest::newRow("T1 provincial tax") << 0 << int(FormType::T1) << QByteArray("42800")
                                        << "Line 42800: Provincial or territorial tax"
-                                       << "Provincial or territorial tax";
+                                       << "Total payable";
     QTest::newRow("T1 phrase") << 0 << int(FormType::T1) << QByteArray("maritalStatus")
                                << "Marital status on December 31, 2025"
                                << "Personal information";
