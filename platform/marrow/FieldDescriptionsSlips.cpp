@@ -109,10 +109,10 @@ const FieldDescriptionRow kT4AP[] = {
     amount("box18", "Box 18: Death benefit"),
     amount("box19", "Box 19: Post-retirement benefit"),
     amount("box20", "Box 20: Taxable CPP benefits"),
-    amount("box21", "Box 21: Number of months for disability benefit"),
+    number("box21", "Box 21: Number of months for disability benefit"),
     amount("box22", "Box 22: Income tax deducted"),
     amount("amtA", "Quebec income tax deducted"),
-    amount("box23", "Box 23: Number of months for retirement benefit"),
+    number("box23", "Box 23: Number of months for retirement benefit"),
 };
 
 const FieldDescriptionRow kT4E[] = {

@@ -2,18 +2,19 @@
 // before it come to, read as the paper return reads them, for whole returns of an employee, a
 // senior couple, a self-employed person and a donor with medical expenses. A line the
 // calculation counts in a total but the page leaves out makes the lines shown miss the total.
+// And a slip's box stands under a title naming it, beside the T1 line it reaches.
 #include <QtTest>
 
 #include "CalcFixture.h"
 #include "LinkedReturn.h"
 #include "TestMain.h"
+#include "marrow/BusinessForms.h"
+#include "marrow/FederalSchedules.h"
 #include "marrow/FieldDescriptions.h"
 #include "marrow/FormTables.h"
 #include "marrow/TaxData_T1New.h"
 #include "marrow/TypeCodes.h"
 #include "marrow/WizardData.h"
-#include "marrow/FederalSchedules.h"
-#include "marrow/BusinessForms.h"
 
 using namespace CalcFixture;
 using namespace ProvinceCode;
@@ -24,8 +25,8 @@ using Return = LinkedReturn;
 
 void donations(IndividualTaxData &person, double amount)
 {
-    auto *general = dynamic_cast<TaxData_Wizard_General *>(
-        person.findWizardData(WizardType::General, true));
+    auto *general =
+        dynamic_cast<TaxData_Wizard_General *>(person.findWizardData(WizardType::General, true));
     QVERIFY(general);
     general->donations = amount;
 }
@@ -150,6 +151,8 @@ private slots:
     void linesShownMakeEachTotal_data();
     void linesShownMakeEachTotal();
     void aLineLeftOutMissesItsTotal();
+    void boxBesideItsLine_data();
+    void boxBesideItsLine();
 };
 
 void TestSectionTotals::everyTotalHasItsParts()
@@ -217,10 +220,75 @@ void TestSectionTotals::aLineLeftOutMissesItsTotal()
     r.family.Recalculate(0, nullptr);
     r.t1->f33500 = r.t1->f33500 + 100;
     int totals = 0;
-    QVERIFY(firstMissedTotal(*r.t1, totals).startsWith(
-        QStringLiteral("Line 33500: Total of the federal non-refundable tax credit amounts: the "
-                       "lines shown come to")));
+    QVERIFY(firstMissedTotal(*r.t1, totals)
+                .startsWith(QStringLiteral(
+                    "Line 33500: Total of the federal non-refundable tax credit amounts: the "
+                    "lines shown come to")));
     QCOMPARE(totals, 5);
+}
+
+void TestSectionTotals::boxBesideItsLine_data()
+{
+    // A box alone on a slip, the T1 line it reaches whole, and the two titles a person reads.
+    QTest::addColumn<int>("slip");
+    QTest::addColumn<QByteArray>("box");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("boxTitle");
+    QTest::addColumn<QString>("lineTitle");
+    QTest::newRow("T4 box 14") << int(SlipType::T4) << QByteArray("box14") << QByteArray("10100")
+                               << "Box 14: Employment income"
+                               << "Line 10100: Employment income (box 14 of all T4 slips)";
+    QTest::newRow("T4 box 22") << int(SlipType::T4) << QByteArray("box22") << QByteArray("43700")
+                               << "Box 22: Income tax deducted"
+                               << "Line 43700: Total income tax deducted";
+    QTest::newRow("T4 box 44") << int(SlipType::T4) << QByteArray("box44") << QByteArray("21200")
+                               << "Box 44: Union dues"
+                               << "Line 21200: Annual union, professional, or like dues";
+    QTest::newRow("T4A box 16") << int(SlipType::T4A) << QByteArray("box16") << QByteArray("11500")
+                                << "Box 16: Pension or superannuation"
+                                << "Line 11500: Other pensions and superannuation";
+    QTest::newRow("T4A(P) box 20") << int(SlipType::T4AP) << QByteArray("box20")
+                                   << QByteArray("11400") << "Box 20: Taxable CPP benefits"
+                                   << "Line 11400: CPP or QPP benefits (box 20 of the T4A(P) slip)";
+    QTest::newRow("T4A(OAS) box 18")
+        << int(SlipType::T4AOAS) << QByteArray("box18") << QByteArray("11300")
+        << "Box 18: Taxable pension paid"
+        << "Line 11300: Old age security pension (box 18 of the T4A(OAS) slip)";
+    QTest::newRow("T4E box 14")
+        << int(SlipType::T4E) << QByteArray("box14") << QByteArray("11900")
+        << "Box 14: Total benefits paid"
+        << "Line 11900: Employment insurance and other benefits (box 14 of the T4E slip)";
+    QTest::newRow("T5 box 13") << int(SlipType::T5) << QByteArray("box13") << QByteArray("12100")
+                               << "Box 13: Interest from Canadian sources"
+                               << "Line 12100: Interest and other investment income";
+    QTest::newRow("T5 box 25")
+        << int(SlipType::T5) << QByteArray("box25") << QByteArray("12000")
+        << "Box 25: Taxable amount of eligible dividends"
+        << "Line 12000: Taxable amount of dividends from taxable Canadian corporations";
+    QTest::newRow("T5007 box 10")
+        << int(SlipType::T5007) << QByteArray("box10") << QByteArray("14400")
+        << "Box 10: Workers' compensation benefits"
+        << "Line 14400: Workers' compensation benefits (box 10 of the T5007 slip)";
+}
+
+void TestSectionTotals::boxBesideItsLine()
+{
+    QFETCH(int, slip);
+    QFETCH(QByteArray, box);
+    QFETCH(QByteArray, line);
+    Return r;
+    QVERIFY(r.setUp(ON, QDate(1985, 3, 1)));
+    constexpr double kAmount = 1234.56;
+    r.addSlip(slip, {{box.constData(), kAmount}});
+    r.family.Recalculate(0, nullptr);
+    QCOMPARE(amountOf(*r.t1, line.constData()), kAmount);
+    const FieldDescription *boxRow = fieldDescription(1, slip, box);
+    const FieldDescription *lineRow = fieldDescription(0, FormType::T1, line);
+    QVERIFY(boxRow && lineRow);
+    QTEST(boxRow->title, "boxTitle");
+    QTEST(lineRow->title, "lineTitle");
+    // The box's title names that box.
+    QVERIFY(boxRow->title.startsWith(QStringLiteral("Box %1: ").arg(QString(box.mid(3)))));
 }
 
 QV_TEST_MAIN(TestSectionTotals)
