@@ -16,6 +16,11 @@ struct FieldDescriptionRow
     const char *section;   // null: the section of the row before
     bool total;
     FieldPart part = FieldPart::None;
+    // Printed only when this field of the same form or slip holds a value: a choice that means
+    // nothing without the amount it qualifies.
+    const char *printedWith = nullptr;
+    // False for the program's own bookkeeping shown on screen but never part of the printout.
+    bool printed = true;
 };
 
 struct FieldDescriptionTable
@@ -76,6 +81,16 @@ constexpr FieldDescriptionRow table(const char *name, const char *title,
                                     const char *section = nullptr)
 {
     return {name, title, FieldShow::Table, nullptr, section, false};
+}
+constexpr FieldDescriptionRow printedWith(FieldDescriptionRow row, const char *with)
+{
+    row.printedWith = with;
+    return row;
+}
+constexpr FieldDescriptionRow onScreenOnly(FieldDescriptionRow row)
+{
+    row.printed = false;
+    return row;
 }
 } // namespace rows
 

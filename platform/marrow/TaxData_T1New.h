@@ -45,8 +45,10 @@ public:
     CIntField filingStatus{this, "filingStatus"};
     CIntField preparerIndicator{this, "preparerIndicator"};
     CIntField language{this, "language"};
-    CIntField citizen{this, "citizen"};
-    CIntField elecanauth{this, "elecanauth"};
+    // The two answers whose 0 means Yes start unanswered (-1): only the person gives them,
+    // consent to share one's information above all. A stored return keeps its answers.
+    CIntField citizen{this, "citizen", -1};
+    CIntField elecanauth{this, "elecanauth", -1};
     CIntField statusInt1{this, "statusInt1"};
     CIntField statusInt2{this, "statusInt2"};
     CBoolField factualResident{this, "factualResident"};

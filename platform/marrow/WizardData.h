@@ -10,8 +10,9 @@ class TaxData_Wizard_General : public CTaxData_Form
 public:
     TaxData_Wizard_General() : CTaxData_Form(WizardType::General, KindWizard) {}
     CIntField language{this, "language"};
-    CIntField citizen{this, "citizen"};
-    CIntField elecanauth{this, "elecanauth"};
+    // Unanswered until the person answers, as on the T1.
+    CIntField citizen{this, "citizen", -1};
+    CIntField elecanauth{this, "elecanauth", -1};
     CFloatField taxInstalmentsPaid{this, "taxInstalmentsPaid"};
     CFloatField donations{this, "donations"};
     CFloatField otherGifts{this, "otherGifts"};

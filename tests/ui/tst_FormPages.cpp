@@ -191,6 +191,8 @@ private slots:
     void everyShownFieldIsDescribed();
     void choicesShowNamesAndKeepCodes_data();
     void choicesShowNamesAndKeepCodes();
+    void newFormsShowWhatThePersonChose_data();
+    void newFormsShowWhatThePersonChose();
     void resultsAreReadOnly_data();
     void resultsAreReadOnly();
     void countsShowWithoutCents_data();
@@ -391,8 +393,44 @@ void TestFormPages::choicesShowNamesAndKeepCodes_data()
                                   << "";
     QTest::newRow("T4 province") << 1 << int(SlipType::T4) << QByteArray("provinceOfEmployment")
                                  << 2 << "British Columbia";
-    QTest::newRow("T4 kind") << 1 << int(SlipType::T4) << QByteArray("employmentKind") << 1
+    QTest::newRow("T4 kind of amount C") << 1 << int(SlipType::T4) << QByteArray("employmentKind")
+                                         << 1 << "Employment with tax-exempt income in amount C";
+    QTest::newRow("T4 ordinary employment")
+        << 1 << int(SlipType::T4) << QByteArray("employmentKind") << 3 << "Ordinary employment";
+}
+
+void TestFormPages::newFormsShowWhatThePersonChose_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("shown");
+    // A new T4 is ordinary employment, shown by its name.
+    QTest::newRow("T4 kind") << 1 << int(SlipType::T4) << QByteArray("employmentKind") << 3
                              << "Ordinary employment";
+    // A new T1 answers neither question for the person: both show no answer.
+    QTest::newRow("citizen") << 0 << int(FormType::T1) << QByteArray("citizen") << -1 << "";
+    QTest::newRow("Elections Canada")
+        << 0 << int(FormType::T1) << QByteArray("elecanauth") << -1 << "";
+}
+
+void TestFormPages::newFormsShowWhatThePersonChose()
+{
+    QFETCH(int, kind);
+    QFETCH(int, type);
+    QFETCH(QByteArray, field);
+    std::unique_ptr<CTaxData_Form> form(kind == 1 ? createSlip(type) : createFederalForm(type));
+    auto *value = static_cast<CIntField *>(form->findField(field));
+    QTEST(value->value(), "stored");
+    EventSink sink;
+    Pages pages(form.get(), &sink);
+    auto *combo = qobject_cast<QComboBox *>(pages.widgetOf(value));
+    QVERIFY(combo);
+    QTEST(combo->currentText(), "shown");
+    for (BaseTaxPage *page : pages.list)
+        page->commit();
+    QTEST(value->value(), "stored");
 }
 
 void TestFormPages::choicesShowNamesAndKeepCodes()
