@@ -21,6 +21,8 @@ struct FieldDescriptionRow
     const char *printedWith = nullptr;
     // False for the program's own bookkeeping shown on screen but never part of the printout.
     bool printed = true;
+    // A row about the spouse or common-law partner: shown only when the person has one.
+    bool aboutSpouse = false;
 };
 
 struct FieldDescriptionTable
@@ -85,6 +87,11 @@ constexpr FieldDescriptionRow table(const char *name, const char *title,
 constexpr FieldDescriptionRow printedWith(FieldDescriptionRow row, const char *with)
 {
     row.printedWith = with;
+    return row;
+}
+constexpr FieldDescriptionRow aboutSpouse(FieldDescriptionRow row)
+{
+    row.aboutSpouse = true;
     return row;
 }
 constexpr FieldDescriptionRow onScreenOnly(FieldDescriptionRow row)

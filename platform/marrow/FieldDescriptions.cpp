@@ -48,6 +48,7 @@ void addTables(Registry &registry, const FieldDescriptionTable *tables, std::siz
             d.part = row.part;
             d.printedWith = row.printedWith ? QByteArray(row.printedWith) : QByteArray();
             d.printed = row.printed;
+            d.aboutSpouse = row.aboutSpouse;
             d.page = table.page ? QString::fromUtf8(table.page) : QString();
             list.append(d);
         }

@@ -45,9 +45,10 @@ struct FieldDescription
     QString section;      // the heading the field stands under; empty where the form has none
     bool total = false;   // a total prints even when it is zero
     FieldPart part = FieldPart::None;
-    QByteArray printedWith; // printed only when this field of the same entry holds a value
-    bool printed = true;    // false: on screen only
-    QString page;           // the page (tab) of a form of several pages; empty for one page
+    QByteArray printedWith;   // printed only when this field of the same entry holds a value
+    bool printed = true;      // false: on screen only
+    bool aboutSpouse = false; // shown only when the person has a spouse or common-law partner
+    QString page;             // the page (tab) of a form of several pages; empty for one page
 };
 
 struct CodeChoice

@@ -16,6 +16,7 @@ public:
     // The five tabs; only the fields the tabs name as the user's are typed in.
     void createPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
     bool isCalculatedField(const CField &field) const override;
+    bool showsSpouse() const override { return HasSpouse() || isCoupledReturn(); }
     CStringField firstName{this, "firstName"};
     CStringField lastName{this, "lastName"};
     CStringField sin{this, "sin", 11};

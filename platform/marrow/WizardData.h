@@ -63,6 +63,9 @@ class CWizData_MedExp : public CTaxData_Form
 {
 public:
     CWizData_MedExp() : CTaxData_Form(WizardType::Medical, KindWizard) {}
+    bool showsSpouse() const override { return m_spouseClaimable; }
+    // Set from the T1 with the rest of the interview: a spouse's expenses can be claimed.
+    void setSpouseClaimable(bool claimable) { m_spouseClaimable = claimable; }
     CStringField firstName{this, "firstName"};
     CStringField lastName{this, "lastName"};
     CDateField birthDate{this, "birthDate"};
@@ -91,6 +94,9 @@ public:
                                  {FieldType::String, FieldType::String, FieldType::Date,
                                   FieldType::Int, FieldType::Float, FieldType::Float,
                                   FieldType::Float, FieldType::Float, FieldType::Float}};
+
+private:
+    bool m_spouseClaimable = false;
 };
 
 // Interview: RRSP contributions (type 5).

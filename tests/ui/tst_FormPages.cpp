@@ -192,6 +192,9 @@ private slots:
     void choicesShowNamesAndKeepCodes_data();
     void choicesShowNamesAndKeepCodes();
     void newFormsShowWhatThePersonChose_data();
+    void spouseRowsOnlyWithASpouse_data();
+    void spouseRowsOnlyWithASpouse();
+    void electionsCanadaAskedOfACitizen();
     void newFormsShowWhatThePersonChose();
     void resultsAreReadOnly_data();
     void resultsAreReadOnly();
@@ -454,6 +457,70 @@ void TestFormPages::choicesShowNamesAndKeepCodes()
     const int last = combo->count() - 1;
     combo->setCurrentIndex(last);
     QCOMPARE(value->value(), combo->itemData(last).toInt());
+}
+
+void TestFormPages::spouseRowsOnlyWithASpouse_data()
+{
+    QTest::addColumn<int>("maritalStatus");
+    QTest::addColumn<bool>("coupled");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("single") << 5 << false << false;
+    QTest::newRow("widowed") << 2 << false << false;
+    QTest::newRow("married") << 0 << false << true;
+    QTest::newRow("common-law") << 1 << false << true;
+    QTest::newRow("single in a coupled return") << 5 << true << true;
+}
+
+void TestFormPages::spouseRowsOnlyWithASpouse()
+{
+    QFETCH(int, maritalStatus);
+    QFETCH(bool, coupled);
+    QFETCH(bool, shown);
+    TaxData_T1New t1;
+    t1.maritalStatus = maritalStatus;
+    t1.setCoupledReturn(coupled);
+    EventSink sink;
+    Pages pages(&t1, &sink);
+    for (const CField *field : {static_cast<const CField *>(&t1.spouseFirstName),
+                                static_cast<const CField *>(&t1.spouseNetIncome),
+                                static_cast<const CField *>(&t1.medSpouseAmount)}) {
+        auto *entry = qobject_cast<QWidget *>(pages.widgetOf(field));
+        QVERIFY(entry);
+        QCOMPARE(entry->isHidden(), !shown);
+    }
+    QWidget *copy = nullptr;
+    for (BaseTaxPage *page : pages.list) {
+        if (!copy)
+            copy = page->findChild<QWidget *>("btnCopyAddressToSpouse");
+    }
+    QVERIFY(copy);
+    QCOMPARE(copy->isHidden(), !shown);
+    // The person's own rows stay whatever the marital status.
+    QVERIFY(!qobject_cast<QWidget *>(pages.widgetOf(&t1.medSelfAmount))->isHidden());
+    // Marrying shows the rows with the next refresh.
+    t1.maritalStatus = 0;
+    for (BaseTaxPage *page : pages.list)
+        page->refresh();
+    QVERIFY(!copy->isHidden());
+}
+
+void TestFormPages::electionsCanadaAskedOfACitizen()
+{
+    TaxData_T1New t1;
+    EventSink sink;
+    Pages pages(&t1, &sink);
+    auto *question = qobject_cast<QWidget *>(pages.widgetOf(&t1.elecanauth));
+    QVERIFY(question);
+    // Unanswered citizenship: the question waits.
+    QVERIFY(question->isHidden());
+    for (const int answer : {0, 1}) {
+        t1.citizen = answer;
+        for (BaseTaxPage *page : pages.list)
+            page->refresh();
+        QCOMPARE(question->isHidden(), answer != 0);
+    }
+    // Stored answers stay as they are, shown or not.
+    QCOMPARE(t1.elecanauth.value(), -1);
 }
 
 void TestFormPages::resultsAreReadOnly_data()
