@@ -8,6 +8,7 @@
 #include "marrow/FormTables.h"
 #include "model/FamilyTaxData.h"
 #include "model/IndividualTaxData.h"
+#include "ordane/Diagnostics.h"
 #include "ordane/MessagePresenter.h"
 #include "ordane/Utilities.h"
 #include "print/CJavaPrintEngine.h"
@@ -189,7 +190,7 @@ void Form_Return::printToPdf(int printMode, int category, int formType, int entr
             code = engine.runPrintJob(fullPath, spouse, printMode, category, entryId, optionFlags,
                                       app ? app->appLocalPath : CString(), pdfName);
         }
-        qInfo().noquote() << "output pdf name:" + QString(pdfName);
+        qCInfo(lcDiagnostics).noquote() << "output pdf name:" + QString(pdfName);
     }
     QFile::remove(titles);
     if (code != 0) {

@@ -194,9 +194,13 @@ void ResultSummaryPage::showValues()
             label->setText(value ? money(value->value()) : QString());
         }
     }
-    m_passwordState->setText(m_summary->password.value().isEmpty()
-                                 ? tr("No password protects this return file.")
-                                 : tr("A password protects this return file."));
+    // The password is kept in the file as stored returns need it and matches in any letter
+    // case: it keeps the return from opening in this program, nothing more.
+    m_passwordState->setText(
+        m_summary->password.value().isEmpty()
+            ? tr("This return file has no password: it opens in this program without one.")
+            : tr("This return file has a password: this program opens it only when the password "
+                 "is typed. The password does not encrypt the file."));
 }
 
 void ResultSummaryPage::syncData()

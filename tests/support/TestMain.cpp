@@ -5,6 +5,7 @@
 #include "ScriptedPresenter.h"
 #include "TestEnvironment.h"
 #include "app/TabWndApp.h"
+#include <QLoggingCategory>
 
 namespace {
 const TestEnvironment *s_env = nullptr;
@@ -27,6 +28,9 @@ int qvTestMain(int argc, char **argv, int (*tests)(int, char **))
     s_env = &env;
     ScriptedPresenter silent;
     TabWndApp *app = TabWndApp::createInstance(argc, argv);
+    // The tests read the program's diagnostic lines, quiet in normal use; a scenario child
+    // keeps the default, as the program has it.
+    QLoggingCategory::setFilterRules(QStringLiteral("quorvandelle.diagnostics=true"));
     const int result = tests(argc, argv);
     delete app;
     s_env = nullptr;

@@ -14,6 +14,7 @@
 #include "marrow/FormTables.h"
 #include "marrow/InvestmentSlips.h"
 #include "marrow/LineTitles.h"
+#include "marrow/TaxData_T1KSNew.h"
 #include "marrow/TaxData_T1New.h"
 #include "marrow/TaxData_TaxNote.h"
 #include "marrow/TypeCodes.h"
@@ -195,6 +196,7 @@ private slots:
     void spouseRowsOnlyWithASpouse_data();
     void spouseRowsOnlyWithASpouse();
     void electionsCanadaAskedOfACitizen();
+    void passwordSaysWhatItDoes();
     void newFormsShowWhatThePersonChose();
     void resultsAreReadOnly_data();
     void resultsAreReadOnly();
@@ -521,6 +523,25 @@ void TestFormPages::electionsCanadaAskedOfACitizen()
     }
     // Stored answers stay as they are, shown or not.
     QCOMPARE(t1.elecanauth.value(), -1);
+}
+
+void TestFormPages::passwordSaysWhatItDoes()
+{
+    TaxData_T1KSNew summary(FormType::T1KS);
+    EventSink sink;
+    auto state = [&summary, &sink]() {
+        Pages pages(&summary, &sink);
+        for (BaseTaxPage *page : pages.list) {
+            if (auto *label = page->findChild<QLabel *>("lblPasswordState"))
+                return label->text();
+        }
+        return QString();
+    };
+    QCOMPARE(state(), QString("This return file has no password: it opens in this program "
+                              "without one."));
+    summary.password = QStringLiteral("Secret1");
+    QCOMPARE(state(), QString("This return file has a password: this program opens it only when "
+                              "the password is typed. The password does not encrypt the file."));
 }
 
 void TestFormPages::resultsAreReadOnly_data()
