@@ -1,5 +1,6 @@
 // CT1AppConfig: defaults, key registration, derived folders and endpoint defaults.
 #include "app/CT1AppConfig.h"
+#include "ordane/Diagnostics.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -136,9 +137,9 @@ void CT1AppConfig::afterReadConfigFile()
 {
     CAppConfig::afterReadConfigFile();
     if (MODEDEBUG) {
-        qInfo("jclass path %s", qUtf8Printable(JAVACLASSPATH));
-        qInfo("jpdf path %s", qUtf8Printable(PDFPATH));
-        qInfo("jxml path %s", qUtf8Printable(XMLPATH));
+        qCInfo(lcDiagnostics, "jclass path %s", qUtf8Printable(JAVACLASSPATH));
+        qCInfo(lcDiagnostics, "jpdf path %s", qUtf8Printable(PDFPATH));
+        qCInfo(lcDiagnostics, "jxml path %s", qUtf8Printable(XMLPATH));
     }
 }
 

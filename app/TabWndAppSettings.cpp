@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "app/WindowGeometry.h"
+#include "ordane/Diagnostics.h"
 
 namespace {
 
@@ -86,8 +87,8 @@ int TabWndApp::readSettings()
     DB::getConfigInt("LeftY", stored.leftY);
     DB::getConfigInt("Width", stored.width);
     DB::getConfigInt("Height", stored.height);
-    qInfo("left x: %d", stored.leftX);
-    qInfo("left y: %d", stored.leftY);
+    qCInfo(lcDiagnostics, "left x: %d", stored.leftX);
+    qCInfo(lcDiagnostics, "left y: %d", stored.leftY);
     QScreen *primary = QGuiApplication::primaryScreen();
     WindowSettings placed =
         placeMainWindow(stored, primary ? primary->geometry() : QRect(), screenRect);
@@ -104,8 +105,8 @@ int TabWndApp::readSettings()
     c.Height = placed.height;
 
     transferPreferences(c, false);
-    qInfo("read leftpanel %s", qUtf8Printable(c.LeftPaneSize));
-    qInfo("read fs %s", qUtf8Printable(c.FontSize));
+    qCInfo(lcDiagnostics, "read leftpanel %s", qUtf8Printable(c.LeftPaneSize));
+    qCInfo(lcDiagnostics, "read fs %s", qUtf8Printable(c.FontSize));
     // Kept by the program itself, never applied by the preferences dialog.
     DB::getConfig("LastOpenPath", LastOpenPath, 1);
     DB::getConfig("LastImportPath", LastImportPath, 1);
@@ -121,7 +122,7 @@ int TabWndApp::writeSettings()
 
 int TabWndApp::saveSettingsOnExit()
 {
-    qInfo("app closing");
+    qCInfo(lcDiagnostics, "app closing");
     // Rows can only be written while the database is open; a failed start never opened it.
     if (!dbManager.isOpened())
         return 0;

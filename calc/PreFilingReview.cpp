@@ -351,6 +351,12 @@ bool reviewTableWarnings(IndividualTaxData &person, TaxData_T1New &t1, const Sli
     };
     when(present(FormType::T1248SCHD), "Please make sure to select the correct Residency Type for "
                                        "the tax payer in form T1248 Schedule D.");
+    // 0 is Yes and 1 is No; anything else was never answered.
+    const auto answered = [](int answer) { return answer == 0 || answer == 1; };
+    when(!answered(t1.citizen) || (t1.citizen == 0 && !answered(t1.elecanauth)),
+         "Please answer on page 1 of form T1 whether you are a Canadian citizen and, if you are, "
+         "whether you authorize the CRA to give your information to Elections Canada. The return "
+         "is filed with the questions unanswered otherwise.");
     // The OAS pension of the T4A(OAS) slips, line 11300.
     when(t1.IsAgeNotUnder65() && absent(t1.oasAmount),
          "Please confirm that you did not receive the old age security (OAS) pension.");

@@ -18,6 +18,7 @@
 #include "download/TddSoapRequest.h"
 #include "download/TddSoapResult.h"
 #include "ordane/Clock.h"
+#include "ordane/Diagnostics.h"
 #include "ordane/Encoding.h"
 #include "ordane/Utilities.h"
 
@@ -155,7 +156,7 @@ TddExchangeResult TddWebService::postSoapRequest(const QByteArray &request, QByt
     TddExchangeResult result = TddExchangeResult::Done;
     try {
         const QByteArray url = serviceUrl();
-        qDebug("url: %s", url.constData());
+        qCDebug(lcDiagnostics, "url: %s", url.constData());
         QWebClient client(url, false);
         client.setLimits(m_limits);
         client.setCancelFlag(&m_stop);

@@ -5,6 +5,7 @@
 #include "model/CSetCoupledFlagObj.h"
 #include "model/IndividualTaxData.h"
 #include "model/ReturnFile.h"
+#include "ordane/Diagnostics.h"
 #include "ordane/MyDataStream.h"
 #include "ordane/dlgGeneralInput.h"
 
@@ -21,7 +22,7 @@ bool recordRead(int result)
 int refuseRecord(int result, const IndividualTaxData &person)
 {
     if (result == resultNumber(ReturnFileResult::NotForThisVersion)) {
-        qInfo("data file not for this version");
+        qCInfo(lcDiagnostics, "data file not for this version");
         return resultNumber(ReturnFileResult::NotForThisVersion);
     }
     if (result == resultNumber(ReturnFileResult::ProvinceNotLoaded)) {
@@ -62,7 +63,7 @@ int FamilyTaxData::readFile(unsigned char edition, MyDataStream &stream)
         return readWhole(edition, stream);
     } catch (...) {
         // Never success on a file read only in part.
-        qInfo("serize exception happens");
+        qCInfo(lcDiagnostics, "serize exception happens");
         showReturnFileDamaged();
         return resultNumber(ReturnFileResult::Damaged);
     }

@@ -278,6 +278,7 @@ void IndividualTaxData::updateWizardData()
         medical->allowableAmount.copyFrom(t1->f33099);
         medical->reimbursedAmount = 0.0;
         const FieldPairs spouse = spouseMedical(*t1, *medical);
+        medical->setSpouseClaimable(t1->CanClaimSpouse());
         if (t1->CanClaimSpouse()) {
             intoWizard(spouse);
         } else {

@@ -2,6 +2,7 @@
 #include "print/CJavaPrintEngine.h"
 
 #include "app/TabWndApp.h"
+#include "ordane/Diagnostics.h"
 #include "ordane/PrivateFiles.h"
 
 #include <QFile>
@@ -366,7 +367,7 @@ int CJavaPrintEngine::runJob(const CString &returnFile, bool spouse, int printMo
     const jint read = env->CallIntMethod(job, readFile, file);
     if (takeException())
         return EngineException;
-    qInfo("read data: %d", int(read));
+    qCInfo(lcDiagnostics, "read data: %d", int(read));
     if (read != 0 && read != 5166 && read != 5167)
         return ReadRefused;
 
@@ -374,7 +375,7 @@ int CJavaPrintEngine::runJob(const CString &returnFile, bool spouse, int printMo
         env->CallIntMethod(job, writePdf, jint(spouse ? 1 : 0), jint(category), jint(entryId));
     if (takeException())
         return EngineException;
-    qInfo("write data: %d", int(written));
+    qCInfo(lcDiagnostics, "write data: %d", int(written));
     if (written != 0)
         return WriteFailed;
 

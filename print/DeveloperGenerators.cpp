@@ -12,6 +12,7 @@
 #include "model/FamilyTaxData.h"
 #include "model/IndividualTaxData.h"
 #include "model/ReturnFile.h"
+#include "ordane/Diagnostics.h"
 #include "ordane/SafeFileWriter.h"
 #include "print/PrintTitles.h"
 
@@ -136,7 +137,7 @@ void writeTestPrintFile()
 {
     const QString path =
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/testprint.r25";
-    qInfo("test print file => %s", qUtf8Printable(path));
+    qCInfo(lcDiagnostics, "test print file => %s", qUtf8Printable(path));
     // Every form of every supported province, each with id 0: the engine's test print shows
     // them all. The program's own loader refuses such a file (provincial forms of provinces
     // other than the person's); only the print engine reads it.

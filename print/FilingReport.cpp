@@ -8,6 +8,7 @@
 #include "app/TabWndApp.h"
 #include "app/WaitCursor.h"
 #include "model/FamilyTaxData.h"
+#include "ordane/Diagnostics.h"
 #include "ordane/QWebClient.h"
 #include "ordane/ResultNumber.h"
 #include "ui/Form_Return.h"
@@ -106,11 +107,11 @@ FilingReportResult Form_Return::reportFiling(int formType, bool accepted,
 ClientLetterFetch Form_Return::fetchCustomizedClientLetter(const QString &pdfFolder,
                                                            const QString &xmlFolder)
 {
-    qInfo() << "fetchCustomizedClientLetter";
+    qCInfo(lcDiagnostics) << "fetchCustomizedClientLetter";
     QString token;
     const VarnexaLogin login = loginVarnexa(token);
     if (login != VarnexaLogin::LoggedIn) {
-        qInfo() << "cannot get varnexa token:" << resultNumber(login);
+        qCInfo(lcDiagnostics) << "cannot get varnexa token:" << resultNumber(login);
         return login == VarnexaLogin::NoAccount ? ClientLetterFetch::NoAccount
                                                 : ClientLetterFetch::LoginFailed;
     }
@@ -137,7 +138,7 @@ ClientLetterFetch Form_Return::fetchCustomizedClientLetter(const QString &pdfFol
     if (version <= config.CustomizedClientLetter_Ver && QFile::exists(pdfPath))
         return ClientLetterFetch::NothingNewer;
 
-    qInfo() << "tempVer:" << version;
+    qCInfo(lcDiagnostics) << "tempVer:" << version;
     const QString pdfUrl = offer.value(QLatin1String("template_pdf_url")).toString();
     const QString xmlUrl = offer.value(QLatin1String("template_xml_url")).toString();
     if (!isHttpsAddress(pdfUrl) || !isHttpsAddress(xmlUrl))

@@ -8,6 +8,7 @@
 #include "marrow/FormTables.h"
 #include "model/FamilyTaxData.h"
 #include "model/IndividualTaxData.h"
+#include "ordane/Diagnostics.h"
 #include "ordane/MessagePresenter.h"
 #include "ordane/Utilities.h"
 #include "print/CJavaPrintEngine.h"
@@ -191,7 +192,7 @@ void Form_Return::printToPdf(int printMode, int category, int formType, int entr
             code = engine.runPrintJob(fullPath, spouse, printMode, category, entryId, optionFlags,
                                       app ? app->appLocalPath : CString(), pdfName, titles.path());
         }
-        qInfo().noquote() << "output pdf name:" + QString(pdfName);
+        qCInfo(lcDiagnostics).noquote() << "output pdf name:" + QString(pdfName);
     }
     titles.remove();
     if (code != 0) {

@@ -129,14 +129,15 @@ void addEntry(QByteArray &text, const EntryKey &key, QSet<QByteArray> &tables)
     addRecord(text, {QStringLiteral("entry"), QString::number(key.kind), QString::number(key.type),
                      name});
     for (const FieldDescription &d : fieldDescriptions(key.kind, key.type)) {
-        if (neverPrinted(d.name))
+        if (neverPrinted(d.name) || !d.printed)
             continue;
         QString number;
         QString title;
         splitTitle(d.title, number, title);
         addRecord(text, {QStringLiteral("field"), QString::fromUtf8(d.name), number, title,
                          QString::fromLatin1(showName(d.show)), QString::fromUtf8(d.codeTable),
-                         d.section, d.total ? QStringLiteral("1") : QStringLiteral("0")});
+                         d.section, d.total ? QStringLiteral("1") : QStringLiteral("0"),
+                         QString::fromUtf8(d.printedWith)});
         if (!d.codeTable.isEmpty())
             tables.insert(d.codeTable);
     }

@@ -15,6 +15,7 @@
 #include "efile/BarcodeArchiveSource.h"
 #include "efile/FilingServices.h"
 #include "model/ReturnSettings.h"
+#include "ordane/Diagnostics.h"
 #include "print/DeveloperGenerators.h"
 #include "print/PrintServices.h"
 #include "ui/MainWindow.h"
@@ -63,7 +64,7 @@ int quorvandelleMain(int &argc, char **argv)
 
     if (batch) {
         const QString listFile = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
-        qInfo("print result %s", qPrintable(listFile));
+        qCInfo(lcDiagnostics, "print result %s", qPrintable(listFile));
         runBatch(QString::fromLocal8Bit(argv[2]), listFile);
         // No shutdown on this path: the application object is left as it is (it stays
         // reachable through its instance pointer), so no settings are stored.

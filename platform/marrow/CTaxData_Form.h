@@ -77,6 +77,9 @@ public:
     virtual void prepareAllForms();
     // Fields the calculation writes: pages show them read-only.
     virtual bool isCalculatedField(const CField &field) const;
+    // Whether the person has a spouse or common-law partner the form's spouse rows are about;
+    // the pages show those rows only then.
+    virtual bool showsSpouse() const { return isCoupledReturn(); }
     // A field's title from the form's description; empty for a field no page shows.
     virtual QString fieldTitle(const CField &field) const;
 

@@ -15,6 +15,14 @@ struct FieldDescriptionRow
     const char *codeTable; // null when the field is no code
     const char *section;   // null: the section of the row before
     bool total;
+    FieldPart part = FieldPart::None;
+    // Printed only when this field of the same form or slip holds a value: a choice that means
+    // nothing without the amount it qualifies.
+    const char *printedWith = nullptr;
+    // False for the program's own bookkeeping shown on screen but never part of the printout.
+    bool printed = true;
+    // A row about the spouse or common-law partner: shown only when the person has one.
+    bool aboutSpouse = false;
 };
 
 struct FieldDescriptionTable
@@ -75,6 +83,21 @@ constexpr FieldDescriptionRow table(const char *name, const char *title,
                                     const char *section = nullptr)
 {
     return {name, title, FieldShow::Table, nullptr, section, false};
+}
+constexpr FieldDescriptionRow printedWith(FieldDescriptionRow row, const char *with)
+{
+    row.printedWith = with;
+    return row;
+}
+constexpr FieldDescriptionRow aboutSpouse(FieldDescriptionRow row)
+{
+    row.aboutSpouse = true;
+    return row;
+}
+constexpr FieldDescriptionRow onScreenOnly(FieldDescriptionRow row)
+{
+    row.printed = false;
+    return row;
 }
 } // namespace rows
 

@@ -45,6 +45,10 @@ void addTables(Registry &registry, const FieldDescriptionTable *tables, std::siz
             d.codeTable = row.codeTable ? QByteArray(row.codeTable) : QByteArray();
             d.section = section;
             d.total = row.total;
+            d.part = row.part;
+            d.printedWith = row.printedWith ? QByteArray(row.printedWith) : QByteArray();
+            d.printed = row.printed;
+            d.aboutSpouse = row.aboutSpouse;
             d.page = table.page ? QString::fromUtf8(table.page) : QString();
             list.append(d);
         }
@@ -108,10 +112,14 @@ const CodeTables &codeTables()
          {{0, QStringLiteral("No contributions on self-employment")},
           {1, QStringLiteral("Canada Pension Plan (Schedule 8)")},
           {2, QStringLiteral("Quebec Pension Plan (form RC381)")}}},
+        // A new slip is ordinary employment (3); each other kind names the tax-exempt amount
+        // the slip's totals count for it.
         {"t4EmploymentKind",
-         {{0, QStringLiteral("Placement or employment agency worker")},
-          {1, QStringLiteral("Ordinary employment")},
-          {2, QStringLiteral("Another kind of employment")}}},
+         {{3, QStringLiteral("Ordinary employment")},
+          {0, QStringLiteral("Placement or employment agency worker (tax-exempt income in "
+                             "amount B)")},
+          {1, QStringLiteral("Employment with tax-exempt income in amount C")},
+          {2, QStringLiteral("Employment with tax-exempt income in amount D")}}},
         {"contactChoice", {{0, QStringLiteral("The preparer")}, {1, QStringLiteral("You")}}},
         {"pensionTransferer",
          {{0, QStringLiteral("Pensioner (you split your pension income)")},

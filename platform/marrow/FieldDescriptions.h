@@ -20,6 +20,22 @@ enum class FieldShow
     Table,  // repeating rows
 };
 
+// How a line takes part in the totals of its form, read in the order the form shows its lines:
+// added to the running amount or taken from it; the total the lines before it come to (the
+// running amount goes on from it); the first line of a new sum, or a figure worked from the lines
+// before it (a rate applied), that the running amount starts again from; a line from which the
+// running amount is taken ("line 40400 less line 35000"). Every other field stands beside the
+// sums.
+enum class FieldPart
+{
+    None,
+    Adds,
+    Less,
+    Total,
+    Starts,
+    Over,
+};
+
 struct FieldDescription
 {
     QByteArray name; // the field's registry name
@@ -28,7 +44,11 @@ struct FieldDescription
     QByteArray codeTable; // for YesNo and Choice: "province", "maritalStatus", "language", ...
     QString section;      // the heading the field stands under; empty where the form has none
     bool total = false;   // a total prints even when it is zero
-    QString page;         // the page (tab) of a form of several pages; empty for one page
+    FieldPart part = FieldPart::None;
+    QByteArray printedWith;   // printed only when this field of the same entry holds a value
+    bool printed = true;      // false: on screen only
+    bool aboutSpouse = false; // shown only when the person has a spouse or common-law partner
+    QString page;             // the page (tab) of a form of several pages; empty for one page
 };
 
 struct CodeChoice

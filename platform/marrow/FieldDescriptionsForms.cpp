@@ -330,7 +330,7 @@ const FieldDescriptionRow kT2204[] = {
     amount("premiumsWithPpip", "EI premiums deducted"),
     amount("ppipPremiums", "PPIP premiums deducted"),
     result("required", "EI premiums payable"),
-    result("result", "Employee EI overpayment"),
+    result("result", "EI premiums allowed on line 31200 of your return"),
 };
 
 const FieldDescriptionRow kGST370[] = {

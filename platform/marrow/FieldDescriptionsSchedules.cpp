@@ -99,7 +99,7 @@ const FieldDescriptionRow kSch7[] = {
     result("llpWithdrawal", "Lifelong Learning Plan withdrawals (box 25 of your T4RSP slips)"),
     amount("hbpRepayment", "Contributions designated as a Home Buyers' Plan repayment"),
     amount("llpRepayment", "Contributions designated as a Lifelong Learning Plan repayment"),
-    result("24600", "Line 24600: Total contributions designated as repayments and deducted"),
+    result("24600", "RRSP deduction (line 20800 of your return)"),
     amount("24620", "Line 24620: Transfers"),
     amount("24640", "Line 24640: Contributions not deducted this year"),
     result("unusedCarryForward", "Unused RRSP contributions available to carry forward"),
@@ -129,7 +129,7 @@ const FieldDescriptionRow kSch9[] = {
     amount("giftsOfCapitalProperty",
            "Line 33900: Gifts of capital property (Chart 1 of Guide P113)"),
     result("33700", "Line 34000: Allowable charitable donations and government gifts"),
-    result("33900", "Line 34900 of your return: Donations and gifts (federal credit)"),
+    result("33900", "Donations and gifts: the federal credit (line 34900 of your return)"),
 };
 
 const FieldDescriptionRow kSch11[] = {

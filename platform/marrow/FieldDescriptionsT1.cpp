@@ -8,14 +8,47 @@ namespace {
 
 using namespace rows;
 
-constexpr FieldDescriptionRow line(const char *name, const char *section = nullptr,
-                                   bool total = false)
+// A line field (its title from the line table) and how it takes part in the totals.
+constexpr FieldDescriptionRow partOf(const char *name, FieldPart part, const char *section,
+                                     bool total = false)
 {
-    return {name, nullptr, FieldShow::Amount, nullptr, section, total};
+    return {name, nullptr, FieldShow::Amount, nullptr, section, total, part};
 }
-constexpr FieldDescriptionRow total(const char *name)
+constexpr FieldDescriptionRow line(const char *name, const char *section = nullptr)
 {
-    return line(name, nullptr, true);
+    return partOf(name, FieldPart::Adds, section);
+}
+constexpr FieldDescriptionRow less(const char *name, const char *section = nullptr)
+{
+    return partOf(name, FieldPart::Less, section);
+}
+// A line beside the sum: a part of a line already counted, or a figure for information.
+constexpr FieldDescriptionRow memo(const char *name, const char *section = nullptr)
+{
+    return partOf(name, FieldPart::None, section);
+}
+constexpr FieldDescriptionRow starts(const char *name, const char *section = nullptr)
+{
+    return partOf(name, FieldPart::Starts, section);
+}
+constexpr FieldDescriptionRow over(const char *name, const char *section = nullptr)
+{
+    return partOf(name, FieldPart::Over, section);
+}
+constexpr FieldDescriptionRow total(const char *name, const char *section = nullptr)
+{
+    return partOf(name, FieldPart::Total, section, true);
+}
+// A line the program prints even at zero that takes no part in the sums around it.
+constexpr FieldDescriptionRow shownResult(const char *name, const char *section = nullptr)
+{
+    return partOf(name, FieldPart::None, section, true);
+}
+// An amount of the program's own that goes on a line of the return with others: its title says
+// the line and where the amount comes from.
+constexpr FieldDescriptionRow role(const char *name, const char *title, FieldPart part)
+{
+    return {name, title, FieldShow::Amount, nullptr, nullptr, false, part};
 }
 const FieldDescriptionRow kIdentification[] = {
     text("firstName", "First name", "Personal information"),
@@ -46,12 +79,12 @@ const FieldDescriptionRow kIdentification[] = {
     text("email", "Email address", "Contact"),
     text("secondEmail", "Second email address"),
     text("phone", "Telephone number"),
-    text("spouseFirstName", "First name", "Spouse or common-law partner"),
-    text("spouseLastName", "Last name"),
-    text("spouseSin", "Social insurance number (SIN)"),
-    date("spouseBirthDate", "Date of birth"),
-    date("spouseEntryDate", "Date of entry into Canada"),
-    amount("spouseNetIncome", "Net income (line 23600 of your spouse's return)"),
+    aboutSpouse(text("spouseFirstName", "First name", "Spouse or common-law partner")),
+    aboutSpouse(text("spouseLastName", "Last name")),
+    aboutSpouse(text("spouseSin", "Social insurance number (SIN)")),
+    aboutSpouse(date("spouseBirthDate", "Date of birth")),
+    aboutSpouse(date("spouseEntryDate", "Date of entry into Canada")),
+    aboutSpouse(amount("spouseNetIncome", "Net income (line 23600 of your spouse's return)")),
     text("ddBranch", "Branch number", "Direct deposit"),
     text("ddInstitution", "Institution number"),
     text("ddAccount", "Account number"),
@@ -61,7 +94,7 @@ const FieldDescriptionRow kIdentification[] = {
     answer("principalResidenceAnswer", "Did you dispose of your principal residence in 2025?",
            "noYes"),
     tick("multiYearFiling", "You are filing returns of more than one year", "Other information"),
-    text("partnershipText", "Partnership"),
+    onScreenOnly(text("partnershipText", "Partnership")),
     text("accessCode", "Access code (from your notice of assessment)"),
     answer("preparerIndicator", "Prepared by a paid preparer", "noYes", "Paid preparer"),
     text("preparerName", "Preparer's name"),
@@ -69,24 +102,26 @@ const FieldDescriptionRow kIdentification[] = {
     text("preparerCity", "Preparer's city"),
     text("preparerPhone", "Preparer's telephone number"),
     text("preparerEfileNumber", "Preparer's EFILE number"),
-    answer("reFileFlag", "Set for ReFile", "noYes", "Filing status"),
-    choice("filingStatus", "Filing status of this return", "filingStatus"),
+    onScreenOnly(answer("reFileFlag", "Set for ReFile", "noYes", "Filing status")),
+    onScreenOnly(choice("filingStatus", "Filing status of this return", "filingStatus")),
     text("confirmation", "Confirmation number"),
     text("filingTime", "Filed at"),
 };
 
+// Every line that goes into a total stands before it, in the paper return's order, so the lines
+// shown add up to the total shown.
 const FieldDescriptionRow kIncome[] = {
     line("10100", "Total income"),
-    line("10105"),
+    memo("10105"),
     line("10400"),
     line("11300"),
     line("11400"),
-    line("11410"),
+    memo("11410"),
     line("11500"),
     line("11600"),
     line("11900"),
     line("12000"),
-    line("12010"),
+    memo("12010"),
     line("12100"),
     line("12200"),
     line("12500"),
@@ -94,16 +129,18 @@ const FieldDescriptionRow kIncome[] = {
     line("12700"),
     line("12800"),
     line("12900"),
+    line("12905"),
     line("13000"),
-    line("13499"),
+    line("13010"),
+    memo("13499"),
     line("13500"),
-    line("13699"),
+    memo("13699"),
     line("13700"),
-    line("13899"),
+    memo("13899"),
     line("13900"),
-    line("14099"),
+    memo("14099"),
     line("14100"),
-    line("14299"),
+    memo("14299"),
     line("14300"),
     line("14400"),
     line("14500"),
@@ -111,26 +148,43 @@ const FieldDescriptionRow kIncome[] = {
     total("15000"),
 };
 
+// Net income is line 15000 less the deductions; taxable income is net income less the
+// deductions after it.
 const FieldDescriptionRow kDeductions[] = {
-    line("20600", "Net income"),
-    line("20700"),
-    line("20800"),
-    line("20805"),
-    line("21000"),
-    line("21200"),
-    line("21400"),
-    line("22100"),
-    line("22200"),
-    line("22215"),
-    line("22400"),
-    line("22900"),
-    line("23200"),
+    memo("20600", "Net income"),
+    less("20700"),
+    role("foreignPlanDeduction",
+         "Line 20700: Contributions to foreign pension plans (forms RC267, RC268 and RC269)",
+         FieldPart::Less),
+    less("20800"),
+    less("20805"),
+    less("21000"),
+    less("21200"),
+    less("21300"),
+    less("21400"),
+    less("21500"),
+    role("movingExpenses", "Line 21900: Moving expenses", FieldPart::Less),
+    less("22100"),
+    less("22200"),
+    less("22215"),
+    less("22400"),
+    role("resourceDeduction", "Line 22400: Resource expenses claimed on Form T1229",
+         FieldPart::Less),
+    less("22900"),
+    role("employmentExpenses", "Line 22900: Employment expenses claimed on Form T777",
+         FieldPart::Less),
+    role("clergyDeduction", "Line 23100: Clergy residence deduction", FieldPart::Less),
+    less("23200"),
+    total("23400"),
+    less("23500"),
     total("23600"),
-    line("24900", "Taxable income"),
-    line("25100"),
-    line("25200"),
-    line("25300"),
-    line("25500"),
+    less("24900", "Taxable income"),
+    less("25000"),
+    less("25100"),
+    less("25200"),
+    less("25300"),
+    role("capitalGainsDeduction", "Line 25400: Capital gains deduction", FieldPart::Less),
+    less("25500"),
     total("26000"),
     amount("netCapitalLossCarryForward", "Net capital losses of earlier years",
            "Amounts carried forward from earlier years"),
@@ -145,27 +199,41 @@ const FieldDescriptionRow kDeductions[] = {
     amount("t1mCarryAmount", "Moving expenses carried forward (T1-M)"),
 };
 
+// The credit amounts add up to line 33500, the rate turns it into line 33800, and the donations
+// and the top-up credit join it on line 35000. The net federal tax starts from line 40400 less
+// line 35000; the total payable adds the other taxes to the net federal tax.
 const FieldDescriptionRow kCreditsAndTax[] = {
-    line("30000", "Federal non-refundable tax credits"),
+    starts("30000", "Federal non-refundable tax credits"),
     line("30100"),
     line("30300"),
     line("30400"),
     line("30425"),
     line("30450"),
     line("30500"),
+    line("30800"),
     line("31000"),
+    line("31200"),
+    line("31205"),
     line("31217"),
-    amount("31220", "Line 31220: Volunteer firefighters' amount"),
-    amount("31240", "Line 31240: Search and rescue volunteers' amount"),
+    line("31220"),
+    line("31240"),
+    line("31260"),
     line("31270"),
     line("31285"),
     line("31300"),
     line("31400"),
     answer("disabilityFlag", "You claim the disability amount for yourself (Form T2201 approved)",
            "noYes"),
+    line("31600"),
+    line("32300"),
     line("32600"),
-    line("33099"),
-    line("33199"),
+    memo("33099"),
+    memo("33199"),
+    line("33200"),
+    total("33500"),
+    starts("33800"),
+    line("34900"),
+    line("34990"),
     total("35000"),
     amount("medSelfAmount", "Your medical expenses", "Medical expenses"),
     amount("medSelfPremiums", "Your private health plan premiums"),
@@ -173,44 +241,55 @@ const FieldDescriptionRow kCreditsAndTax[] = {
     amount("medSelfAttendant", "Your attendant care expenses"),
     amount("medSelfOther", "Your other medical expenses"),
     number("medSelfMonths", "Months of the 12-month period"),
-    amount("medSpouseAmount", "Spouse's medical expenses"),
-    amount("medSpousePremiums", "Spouse's private health plan premiums"),
-    amount("medSpouseTravel", "Spouse's medical travel expenses"),
-    amount("medSpouseAttendant", "Spouse's attendant care expenses"),
-    amount("medSpouseOther", "Spouse's other medical expenses"),
-    table("dependantMedical", "Dependants' medical expenses (one row a dependant)"),
-    amount("politicalContributions", "Federal political contributions"),
-    line("40400", "Net federal tax"),
-    line("40424"),
-    line("40425"),
-    line("40427"),
-    line("42900"),
-    line("40600"),
-    line("41000"),
-    line("41200"),
-    line("41700"),
+    aboutSpouse(
+        amount("medSpouseAmount", "Spouse's medical expenses", "Spouse's medical expenses")),
+    aboutSpouse(amount("medSpousePremiums", "Spouse's private health plan premiums")),
+    aboutSpouse(amount("medSpouseTravel", "Spouse's medical travel expenses")),
+    aboutSpouse(amount("medSpouseAttendant", "Spouse's attendant care expenses")),
+    aboutSpouse(amount("medSpouseOther", "Spouse's other medical expenses")),
+    table("dependantMedical", "Dependants' medical expenses (one row a dependant)",
+          "Dependants' medical expenses"),
+    amount("politicalContributions", "Federal political contributions",
+           "Federal political contributions"),
+    over("40400", "Net federal tax"),
+    memo("40424"),
+    less("40425"),
+    less("40427"),
+    total("42900"),
+    role("foreignTaxCredit", "Line 40500: Federal foreign tax credit", FieldPart::Less),
+    total("40600"),
+    less("41000"),
+    less("41200"),
+    total("41700"),
     line("41500"),
+    role("additionalTaxes", "Line 41800: Special taxes", FieldPart::Adds),
     total("42000"),
-    line("42100"),
+    line("42100", "Total payable"),
     line("42120"),
     line("42200"),
-    line("42800", "Provincial or territorial tax"),
+    line("42800"),
 };
 
+// The credits add up to line 48200 and the difference from line 43500 is the refund or the
+// balance owing.
 const FieldDescriptionRow kRefundOrBalance[] = {
-    line("43500", "Refund or balance owing", true),
-    line("43700"),
-    line("43800"),
+    total("43500", "Refund or balance owing"),
+    starts("43700"),
+    memo("43800"),
+    line("44000"),
     line("44800"),
+    line("45000"),
     line("45300"),
     line("45350"),
     line("45355"),
     line("45700"),
-    amount("taxInstalmentsPaid", "Line 47600: Tax paid by instalments"),
-    amount("instalmentInterest", "Interest on late or insufficient instalments"),
+    role("taxInstalmentsPaid", "Line 47600: Tax paid by instalments", FieldPart::Adds),
+    line("47555"),
+    line("47900"),
     total("48200"),
-    total("48400"),
-    total("48500"),
+    shownResult("48400"),
+    shownResult("48500"),
+    amount("instalmentInterest", "Interest on late or insufficient instalments"),
 };
 
 // The summary of the return (the Result page and its printout): the person, the lines of the
@@ -230,7 +309,8 @@ const FieldDescriptionRow kSummary[] = {
     total("48200"),
     total("48400"),
     total("48500"),
-    amount("contributionRoom", "RRSP deduction limit for 2026 (estimate)", "Estimates"),
+    amount("contributionRoom",
+           "RRSP room earned in 2025 (estimate, before unused room carried forward)", "Estimates"),
     amount("gstCredit", "GST/HST credit (estimate)"),
     amount("childBenefit", "Canada child benefit (estimate)"),
     amount("provincialBenefit", "Provincial or territorial benefits (estimate)"),

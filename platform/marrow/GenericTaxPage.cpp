@@ -42,6 +42,47 @@ GenericTaxPage::GenericTaxPage(CTaxData_Form *form, QWidget *editor, const QStri
     m_grid->setColumnStretch(kButtonColumn, 0);
     m_grid->setColumnStretch(kButtonColumn + 1, 1);
     m_grid->setHorizontalSpacing(12);
+    connect(this, &BaseTaxPage::signalCalc, this, [this]() { updateShownRows(); });
+}
+
+void GenericTaxPage::beginShownRows(std::function<bool()> shown)
+{
+    m_shownRows.append({std::move(shown), {}});
+    m_grouping = true;
+}
+
+void GenericTaxPage::endShownRows()
+{
+    m_grouping = false;
+}
+
+void GenericTaxPage::track(QWidget *widget)
+{
+    if (m_grouping && widget)
+        m_shownRows.last().widgets.append(widget);
+}
+
+void GenericTaxPage::updateShownRows()
+{
+    for (const ShownRows &rows : m_shownRows) {
+        const bool shown = form() && rows.shown();
+        for (QWidget *widget : rows.widgets) {
+            if (widget)
+                widget->setVisible(shown);
+        }
+    }
+}
+
+void GenericTaxPage::syncData()
+{
+    BaseTaxPage::syncData();
+    updateShownRows();
+}
+
+void GenericTaxPage::refresh()
+{
+    BaseTaxPage::refresh();
+    updateShownRows();
 }
 
 QWidget *GenericTaxPage::createEntryWidget(const CField &field, QWidget *parent)
@@ -141,6 +182,8 @@ QWidget *GenericTaxPage::addRow(CField *field, QWidget *entry, const QString &ti
     ++m_row;
     m_grid->addWidget(caption, m_row, kLabelColumn);
     m_grid->addWidget(entry, m_row, kEntryColumn, Qt::AlignLeft);
+    track(caption);
+    track(entry);
     return entry;
 }
 
@@ -150,6 +193,10 @@ QWidget *GenericTaxPage::addField(const FieldDescription &description)
     CField *field = owner ? owner->findField(description.name) : nullptr;
     if (!field)
         return nullptr;
+    const bool ownGroup = description.aboutSpouse && !m_grouping;
+    if (ownGroup) {
+        beginShownRows([this]() { return form()->showsSpouse(); });
+    }
     if (!description.section.isEmpty() && description.section != m_section)
         addHeading(description.section);
     m_section = description.section;
@@ -158,6 +205,8 @@ QWidget *GenericTaxPage::addField(const FieldDescription &description)
     // undone by the next recalculation.
     if (description.total)
         setReadOnly(entry);
+    if (ownGroup)
+        endShownRows();
     return entry;
 }
 
@@ -196,6 +245,7 @@ QPushButton *GenericTaxPage::addEventButton(const QString &text, int eventType)
 {
     auto *button = new QPushButton(text, this);
     m_grid->addWidget(button, m_row, kButtonColumn, Qt::AlignLeft);
+    track(button);
     connect(button, &QPushButton::clicked, this,
             [this, eventType]() { postToEditor(new MyEvent(eventType)); });
     return button;
@@ -206,6 +256,7 @@ QPushButton *GenericTaxPage::addGotoButton(int formType)
     auto *button = new QPushButton(tr("Go to %1").arg(formName(formType)), this);
     button->setObjectName(QStringLiteral("goto_%1").arg(formType));
     m_grid->addWidget(button, m_row, kButtonColumn, Qt::AlignLeft);
+    track(button);
     connect(button, &QPushButton::clicked, this,
             [this, formType]() { postToEditor(new EventForwardEdit(formType)); });
     return button;
@@ -219,6 +270,7 @@ void GenericTaxPage::addHeading(const QString &text)
     heading->setFont(bold);
     ++m_row;
     m_grid->addWidget(heading, m_row, kLabelColumn, 1, 3);
+    track(heading);
 }
 
 void GenericTaxPage::finishRows()

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "marrow/BaseTaxPage.h"
+#include <QPointer>
+#include <functional>
 
 #include <QList>
 
@@ -36,6 +38,14 @@ public:
     void addHeading(const QString &text);
     // Ends the rows: what is left of the page stays empty below them.
     void finishRows();
+    // The rows, headings and buttons added from here to endShownRows show only while `shown`
+    // holds; the page asks again whenever it shows the form's values or a field on it changes.
+    // A row about the spouse (its description says so) is shown so without being asked.
+    void beginShownRows(std::function<bool()> shown);
+    void endShownRows();
+
+    void syncData() override;
+    void refresh() override;
 
     // The entry widget for a field shown as the description says (a list of named choices for
     // a code, a tick box for a flag, a table for a table field); exposed for pages that lay
@@ -49,7 +59,18 @@ public:
 private:
     QWidget *addRow(CField *field, QWidget *entry, const QString &title);
 
+    void track(QWidget *widget);
+    void updateShownRows();
+
+    struct ShownRows
+    {
+        std::function<bool()> shown;
+        QList<QPointer<QWidget>> widgets;
+    };
+
     QGridLayout *m_grid;
     int m_row = 0;
     QString m_section;
+    QList<ShownRows> m_shownRows;
+    bool m_grouping = false;
 };

@@ -53,7 +53,8 @@ const QList<ResultSummaryPage::Line> &ResultSummaryPage::lines()
         {48200, "Total credits (tax deducted and refundable credits)", "48200"},
         {48400, "Refund", "48400"},
         {48500, "Balance owing", "48500"},
-        {0, "RRSP deduction limit for 2026 (estimate)", "contributionRoom"},
+        {0, "RRSP room earned in 2025 (estimate, before unused room carried forward)",
+         "contributionRoom"},
         {0, "GST/HST credit (estimate)", "gstCredit"},
         {0, "Canada child benefit (estimate)", "childBenefit"},
         {0, "Provincial or territorial benefits (estimate)", "provincialBenefit"},
@@ -193,9 +194,13 @@ void ResultSummaryPage::showValues()
             label->setText(value ? money(value->value()) : QString());
         }
     }
-    m_passwordState->setText(m_summary->password.value().isEmpty()
-                                 ? tr("No password protects this return file.")
-                                 : tr("A password protects this return file."));
+    // The password is kept in the file as stored returns need it and matches in any letter
+    // case: it keeps the return from opening in this program, nothing more.
+    m_passwordState->setText(
+        m_summary->password.value().isEmpty()
+            ? tr("This return file has no password: it opens in this program without one.")
+            : tr("This return file has a password: this program opens it only when the password "
+                 "is typed. The password does not encrypt the file."));
 }
 
 void ResultSummaryPage::syncData()

@@ -16,6 +16,7 @@ public:
     // The five tabs; only the fields the tabs name as the user's are typed in.
     void createPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
     bool isCalculatedField(const CField &field) const override;
+    bool showsSpouse() const override { return HasSpouse() || isCoupledReturn(); }
     CStringField firstName{this, "firstName"};
     CStringField lastName{this, "lastName"};
     CStringField sin{this, "sin", 11};
@@ -45,8 +46,10 @@ public:
     CIntField filingStatus{this, "filingStatus"};
     CIntField preparerIndicator{this, "preparerIndicator"};
     CIntField language{this, "language"};
-    CIntField citizen{this, "citizen"};
-    CIntField elecanauth{this, "elecanauth"};
+    // The two answers whose 0 means Yes start unanswered (-1): only the person gives them,
+    // consent to share one's information above all. A stored return keeps its answers.
+    CIntField citizen{this, "citizen", -1};
+    CIntField elecanauth{this, "elecanauth", -1};
     CIntField statusInt1{this, "statusInt1"};
     CIntField statusInt2{this, "statusInt2"};
     CBoolField factualResident{this, "factualResident"};

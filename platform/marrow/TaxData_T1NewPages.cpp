@@ -140,16 +140,28 @@ void addT1Rows(GenericTaxPage &page, const QString &pageTitle)
     for (const FieldDescription &d : fieldDescriptions(form->getKind(), form->getType())) {
         if (d.page != pageTitle)
             continue;
+        // Elections Canada receives a citizen's information only: the question is asked of a
+        // citizen (0 is Yes).
+        if (d.name == "elecanauth")
+            page.beginShownRows([&page]() {
+                const auto *t1 = static_cast<const TaxData_T1New *>(page.form());
+                return t1->citizen == 0;
+            });
         page.addField(d);
+        if (d.name == "elecanauth")
+            page.endShownRows();
         for (const GotoRow &g : kGotoForms) {
             // Quebec's tax is on its own return: its T1 has no provincial tax form.
             const bool quebec = g.form == FormType::PROV428 && form->getMainTaxProvince() == 11;
             if (d.name == g.field && !quebec)
                 page.addGotoButton(g.form);
         }
-        if (d.name == "postalCode")
+        if (d.name == "postalCode") {
+            page.beginShownRows([&page]() { return page.form()->showsSpouse(); });
             page.addEventButton(QObject::tr("Copy address to spouse"), MyEvent::CopyAddressToSpouse)
                 ->setObjectName(QStringLiteral("btnCopyAddressToSpouse"));
+            page.endShownRows();
+        }
         if (d.name == "preparerEfileNumber")
             page.addEventButton(QObject::tr("Fill in from preferences"),
                                 MyEvent::CopyPreparerToBoth)

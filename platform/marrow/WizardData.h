@@ -10,8 +10,9 @@ class TaxData_Wizard_General : public CTaxData_Form
 public:
     TaxData_Wizard_General() : CTaxData_Form(WizardType::General, KindWizard) {}
     CIntField language{this, "language"};
-    CIntField citizen{this, "citizen"};
-    CIntField elecanauth{this, "elecanauth"};
+    // Unanswered until the person answers, as on the T1.
+    CIntField citizen{this, "citizen", -1};
+    CIntField elecanauth{this, "elecanauth", -1};
     CFloatField taxInstalmentsPaid{this, "taxInstalmentsPaid"};
     CFloatField donations{this, "donations"};
     CFloatField otherGifts{this, "otherGifts"};
@@ -62,6 +63,9 @@ class CWizData_MedExp : public CTaxData_Form
 {
 public:
     CWizData_MedExp() : CTaxData_Form(WizardType::Medical, KindWizard) {}
+    bool showsSpouse() const override { return m_spouseClaimable; }
+    // Set from the T1 with the rest of the interview: a spouse's expenses can be claimed.
+    void setSpouseClaimable(bool claimable) { m_spouseClaimable = claimable; }
     CStringField firstName{this, "firstName"};
     CStringField lastName{this, "lastName"};
     CDateField birthDate{this, "birthDate"};
@@ -90,6 +94,9 @@ public:
                                  {FieldType::String, FieldType::String, FieldType::Date,
                                   FieldType::Int, FieldType::Float, FieldType::Float,
                                   FieldType::Float, FieldType::Float, FieldType::Float}};
+
+private:
+    bool m_spouseClaimable = false;
 };
 
 // Interview: RRSP contributions (type 5).

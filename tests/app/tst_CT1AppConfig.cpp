@@ -366,6 +366,8 @@ void TestCT1AppConfig::softwareCode()
 
 void TestCT1AppConfig::testingModeLogsPaths()
 {
+    // The lines are the program's diagnostics, written when switched on.
+    QLoggingCategory::setFilterRules(QStringLiteral("quorvandelle.diagnostics=true"));
     const QString inst = installPath();
     QTest::ignoreMessage(
         QtInfoMsg, qPrintable("jclass path " + inst + "/bin/itext13.jar:" + inst + "/bin/mr.jar"));
@@ -505,3 +507,4 @@ void TestCT1AppConfig::restoreDefaults()
 
 QTEST_GUILESS_MAIN(TestCT1AppConfig)
 #include "tst_CT1AppConfig.moc"
+#include <QLoggingCategory>

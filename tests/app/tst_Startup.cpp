@@ -73,6 +73,7 @@ class TestStartup : public QObject
     Q_OBJECT
 private slots:
     void normalStart();
+    void quietWithoutLoggingRules();
     void storedRowsAtStart();
     void databaseFolderBlocked();
     void filesArePrivate();
@@ -147,6 +148,25 @@ void TestStartup::normalStart()
     QCOMPARE(queryFile(db, "select count(*), 0 from tb_config"), QStringList{"9=0"});
 }
 
+void TestStartup::quietWithoutLoggingRules()
+{
+    // Started and closed with no logging rules, the program writes nothing to its error output;
+    // with its diagnostics switched on, its closing line appears.
+    TestEnvironment env;
+    ScenarioRunner quiet(env);
+    quiet.setVariable("QT_LOGGING_RULES", QString());
+    const ScenarioResult r = quiet.run();
+    QVERIFY(r.finished);
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(QString::fromUtf8(r.standardError), QString());
+    ScenarioRunner talking(env);
+    talking.setVariable("QT_LOGGING_RULES", "quorvandelle.diagnostics=true");
+    const ScenarioResult said = talking.run();
+    QVERIFY(said.finished);
+    QVERIFY2(said.standardError.contains("app closing"), said.standardError.constData());
+    QVERIFY2(said.standardError.contains("left x: "), said.standardError.constData());
+}
+
 void TestStartup::storedRowsAtStart()
 {
     TestEnvironment env;
@@ -181,7 +201,10 @@ void TestStartup::databaseFolderBlocked()
     TestEnvironment env;
     const QString local = env.appLocalDataPath();
     writeFile(local + "/._sys", "not a folder");
-    const ScenarioResult r = ScenarioRunner(env).run();
+    ScenarioRunner runner(env);
+    // The diagnostic lines, switched on.
+    runner.setVariable("QT_LOGGING_RULES", "quorvandelle.diagnostics=true");
+    const ScenarioResult r = runner.run();
     QVERIFY(r.finished);
     QCOMPARE(r.exitCode, 255);
     QCOMPARE(r.texts("window"), QStringList());

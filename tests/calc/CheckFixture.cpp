@@ -16,6 +16,9 @@ TaxData_T1New *setUpPerson(IndividualTaxData &person, int province, int maritalS
     t1->sin = QStringLiteral("046454286");
     t1->birthDate = QDate(1985, 5, 1);
     t1->maritalStatus = maritalStatus;
+    // A citizen who authorizes the Elections Canada transfer: both questions answered.
+    t1->citizen = 0;
+    t1->elecanauth = 0;
     t1->setMainTaxProvince(province);
     return t1;
 }

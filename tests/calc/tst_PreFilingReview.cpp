@@ -85,6 +85,8 @@ class TestPreFilingReview : public QObject
 private slots:
     void init();
     void plainReturnSequence();
+    void unansweredCitizenship_data();
+    void unansweredCitizenship();
     void stopAtEachDialog_data();
     void stopAtEachDialog();
     void emigrantNote_data();
@@ -132,6 +134,46 @@ void TestPreFilingReview::plainReturnSequence()
     QCOMPARE(shown[1].lines, kAccessCodeLines);
     QCOMPARE(shown[1].size, QSize(700, 400));
     QCOMPARE(shown[2].text, QString(kWarning15));
+}
+
+void TestPreFilingReview::unansweredCitizenship_data()
+{
+    QTest::addColumn<int>("citizen");
+    QTest::addColumn<int>("elections");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("new return, neither answered") << -1 << -1 << true;
+    QTest::newRow("citizen, Elections Canada unanswered") << 0 << -1 << true;
+    QTest::newRow("citizen, authorizes") << 0 << 0 << false;
+    QTest::newRow("citizen, does not authorize") << 0 << 1 << false;
+    // The second question is asked only of a citizen.
+    QTest::newRow("not a citizen") << 1 << -1 << false;
+}
+
+void TestPreFilingReview::unansweredCitizenship()
+{
+    QFETCH(int, citizen);
+    QFETCH(int, elections);
+    QFETCH(bool, warned);
+    FamilyTaxData family(0);
+    TaxData_T1New *t1 = setUpPlain(*family.taxpayer());
+    t1->citizen = citizen;
+    t1->elecanauth = elections;
+    ScriptedPresenter presenter;
+    // A warning, not an error: the person goes on through it and the review passes.
+    QVERIFY(family.preCheckReturn(2));
+    const QString text = QStringLiteral(
+        "Please answer on page 1 of form T1 whether you are a Canadian citizen and, if you are, "
+        "whether you authorize the CRA to give your information to Elections Canada. The return "
+        "is filed with the questions unanswered otherwise.");
+    QStringList texts;
+    for (const ShownMessage &m : presenter.shown()) {
+        if (m.text == text)
+            QCOMPARE(m.kind, QString("warning"));
+        texts.append(m.text);
+    }
+    QCOMPARE(texts.contains(text), warned);
+    QCOMPARE(t1->citizen.value(), citizen);
+    QCOMPARE(t1->elecanauth.value(), elections);
 }
 
 void TestPreFilingReview::stopAtEachDialog_data()

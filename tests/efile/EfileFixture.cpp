@@ -26,6 +26,9 @@ TaxData_T1New *setUpPerson(IndividualTaxData &person)
     t1->firstName = QString("Mary");
     t1->lastName = QString("O'Neil");
     t1->maritalStatus = 5;
+    // A citizen who authorizes the Elections Canada transfer.
+    t1->citizen = 0;
+    t1->elecanauth = 0;
     t1->province = 9;
     t1->street = QString("12 Main St");
     t1->city = QString("Toronto");

@@ -456,6 +456,24 @@ void TestReturnXml::dateOfMove()
 
 void TestReturnXml::citizenship()
 {
+    {
+        // A new T1 the person has not answered: citizenship "0", no Elections Canada element.
+        IndividualTaxData fresh(0, &m_dependants);
+        TaxData_T1New *t1 = setUpPerson(fresh);
+        const TaxData_T1New blank;
+        t1->citizen = blank.citizen.value();
+        t1->elecanauth = blank.elecanauth.value();
+        const QByteArray xml = generate(fresh, 2);
+        QCOMPARE(elementText(xml, "t1:CanadianCitizenshipIndicator"), QString("0"));
+        QVERIFY(elementText(xml, "t1:ElectionsCanadaAuthorizationIndicator").isNull());
+        // A citizen who has not answered the second question: still no element.
+        t1->citizen = 0;
+        QVERIFY(
+            elementText(generate(fresh, 2), "t1:ElectionsCanadaAuthorizationIndicator").isNull());
+        t1->elecanauth = 0;
+        QCOMPARE(elementText(generate(fresh, 2), "t1:ElectionsCanadaAuthorizationIndicator"),
+                 QString("01"));
+    }
     IndividualTaxData person(0, &m_dependants);
     TaxData_T1New *t1 = setUpPerson(person);
     t1->citizen = 2;

@@ -141,7 +141,7 @@ void TestFieldDescriptions::titles_data()
                              << "Net income";
     QTest::newRow("T1 provincial tax") << 0 << int(FormType::T1) << QByteArray("42800")
                                        << "Line 42800: Provincial or territorial tax"
-                                       << "Provincial or territorial tax";
+                                       << "Total payable";
     QTest::newRow("T1 phrase") << 0 << int(FormType::T1) << QByteArray("maritalStatus")
                                << "Marital status on December 31, 2025"
                                << "Personal information";
@@ -230,7 +230,14 @@ void TestFieldDescriptions::codeTables_data()
     QTest::newRow("no is 1") << QByteArray("yesNo") << 1 << "No" << 2;
     QTest::newRow("flag no") << QByteArray("noYes") << 0 << "No" << 2;
     QTest::newRow("ordinary employment")
-        << QByteArray("t4EmploymentKind") << 1 << "Ordinary employment" << 3;
+        << QByteArray("t4EmploymentKind") << 3 << "Ordinary employment" << 4;
+    QTest::newRow("placement agency")
+        << QByteArray("t4EmploymentKind") << 0
+        << "Placement or employment agency worker (tax-exempt income in amount B)" << 4;
+    QTest::newRow("kind of amount C") << QByteArray("t4EmploymentKind") << 1
+                                      << "Employment with tax-exempt income in amount C" << 4;
+    QTest::newRow("kind of amount D") << QByteArray("t4EmploymentKind") << 2
+                                      << "Employment with tax-exempt income in amount D" << 4;
     QTest::newRow("CPP mode") << QByteArray("cppMode") << 2 << "Quebec Pension Plan (form RC381)"
                               << 3;
 }

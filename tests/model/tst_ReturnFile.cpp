@@ -209,6 +209,7 @@ private slots:
     void recordCountsBounded();
     void loadBuildsBoundedByFileSize();
     void committedSeedsLoad();
+    void storedAnswersKept();
     void committedReturnsSaveUnchanged_data();
     void committedReturnsSaveUnchanged();
 
@@ -1487,6 +1488,23 @@ void TestReturnFile::committedSeedsLoad()
         QVERIFY2(result == 0, qPrintable(name));
         QVERIFY(!saveToBytes(*family).isEmpty());
     }
+}
+
+void TestReturnFile::storedAnswersKept()
+{
+    // A new T1 leaves the citizenship and Elections Canada questions unanswered; a return
+    // saved with answers opens with them (and saves the same bytes: the digests below).
+    QCOMPARE(TaxData_T1New().citizen.value(), -1);
+    QCOMPARE(TaxData_T1New().elecanauth.value(), -1);
+    linkEveryRealPlugin();
+    int result = -99;
+    std::unique_ptr<FamilyTaxData> family(loadReturnFile(
+        QStringLiteral(QV_SOURCE_DIR "/tests/fixtures/returns/on-60000.r25"), &result, kEdition));
+    QCOMPARE(result, 0);
+    auto *t1 = static_cast<TaxData_T1New *>(family->taxpayer()->getForm(FormType::T1, 0, false));
+    QVERIFY(t1);
+    QCOMPARE(t1->citizen.value(), 0);
+    QCOMPARE(t1->elecanauth.value(), 0);
 }
 
 void TestReturnFile::committedReturnsSaveUnchanged_data()

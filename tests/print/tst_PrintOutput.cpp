@@ -218,6 +218,9 @@ void TestPrintOutput::initTestCase()
         static_cast<TaxData_T1New *>(m_family.spouse()->getForm(FormType::T1, 0, false));
     spouseT1->spouseSin.setValue("046454286");
     spouseT1->f48500 = 1234.5;
+    // The note the calculation writes into every T1, and a filing status of the program's own.
+    spouseT1->partnershipText = QStringLiteral("Partnership Income/Loss from T5013 slip");
+    spouseT1->filingStatus = 1;
     m_file = testEnvironment().root() + "/Tremblay 2025.r25";
     QCOMPARE(saveReturnFile(m_family, m_file, ReturnFixture::kEdition), 0);
     QCOMPARE(CJavaPrintEngine::instance().load(), 0);
@@ -274,6 +277,11 @@ void TestPrintOutput::wholeReturn()
     QCOMPARE(text.contains((flags & kFullSin) ? masked(sin) : sin), false);
     for (const char *own : {"statusInt1", "maritalStatus", "refundIndicator", "password"})
         QVERIFY2(!text.contains(own), own);
+    // What the person never entered: a zone without a travel benefit, the program's own
+    // partnership note and filing status.
+    for (const char *never : {"Prescribed zone", "Northern zone", "Partnership Income/Loss",
+                              "Filing status of this return", "Set for ReFile"})
+        QVERIFY2(!text.contains(never), never);
     // No "name: value" line of the program's own field names.
     QCOMPARE(lines.filter(QRegularExpression("^[a-z][A-Za-z0-9_]*(\\[\\d+\\])*: ")), QStringList());
     QVERIFY(!text.contains(ReturnFixture::kPassword));

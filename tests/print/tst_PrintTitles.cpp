@@ -46,14 +46,26 @@ void TestPrintTitles::records()
         QCOMPARE(total->title, QString("Line 15000: Total income"));
         const int t1 = text.indexOf("entry\t0\t1\tT1 General");
         QCOMPARE(text.mid(t1).filter(QRegularExpression("^field\t15000\t")).first(),
-                 "field\t15000\t15000\tTotal income\tamount\t\t" + total->section + "\t1");
+                 "field\t15000\t15000\tTotal income\tamount\t\t" + total->section + "\t1\t");
     }
     const FieldDescription *box = fieldDescription(1, 1, "box14");
     if (box)
         QCOMPARE(text.mid(text.indexOf("entry\t1\t1\tT4"))
                      .filter(QRegularExpression("^field\tbox14\t"))
                      .first(),
-                 "field\tbox14\t14\tEmployment income\tamount\t\t" + box->section + "\t0");
+                 "field\tbox14\t14\tEmployment income\tamount\t\t" + box->section + "\t0\t");
+    // A choice that means nothing without its amount names that amount; the program's own
+    // bookkeeping is not handed on.
+    const int t4 = text.indexOf("entry\t1\t1\tT4");
+    QCOMPARE(text.mid(t4).filter(QRegularExpression("^field\tsecondKind\t")).first(),
+             QString("field\tsecondKind\t\tPrescribed zone of the travel benefit\tchoice\t"
+                     "prescribedZone\tOther information\t0\tamtE"));
+    const int t1General = text.indexOf("entry\t0\t1\tT1 General");
+    const QStringList t1Fields = text.mid(t1General, t4 - t1General);
+    for (const char *own : {"partnershipText", "reFileFlag", "filingStatus"})
+        QVERIFY2(
+            t1Fields.filter(QRegularExpression(QStringLiteral("^field\t%1\t").arg(own))).isEmpty(),
+            own);
     // The names of every code table a field uses, and only those.
     QSet<QString> used;
     for (const QString &line : text.filter(QRegularExpression("^field\t"))) {

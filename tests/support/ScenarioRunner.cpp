@@ -101,6 +101,12 @@ ScenarioResult ScenarioRunner::run(const QStringList &programArguments)
     env.insert(recordVariable, record);
     env.insert(answersVariable, answers.join(','));
     env.insert(authorityVariable, m_caFile);
+    for (auto it = m_variables.constBegin(); it != m_variables.constEnd(); ++it) {
+        if (it.value().isNull())
+            env.remove(it.key());
+        else
+            env.insert(it.key(), it.value());
+    }
     QProcess child;
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::SeparateChannels);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -34,6 +35,8 @@ public:
     void trustAuthority(const QString &caFile) { m_caFile = caFile; }
     // The child's current folder (the test's own when not set).
     void setWorkingDirectory(const QString &folder) { m_workingDirectory = folder; }
+    // A variable of the child's environment; a null value removes it.
+    void setVariable(const QString &name, const QString &value) { m_variables[name] = value; }
     ScenarioResult run(const QStringList &programArguments = {});
 
     // Called by the test main when the binary was started as a scenario child.
@@ -43,6 +46,7 @@ public:
 private:
     const TestEnvironment &m_env;
     QList<int> m_answers;
+    QMap<QString, QString> m_variables;
     QString m_caFile;
     QString m_workingDirectory;
 };

@@ -7,6 +7,8 @@
 #include "app/TabWndApp.h"
 #include "model/ReturnSettings.h"
 
+#include <QLoggingCategory>
+
 namespace {
 const TestEnvironment *s_env = nullptr;
 } // namespace
@@ -29,6 +31,9 @@ int qvTestMain(int argc, char **argv, int (*tests)(int, char **))
     ScriptedPresenter silent;
     TabWndApp *app = TabWndApp::createInstance(argc, argv);
     setReturnSettings(&app->config);
+    // The tests read the program's diagnostic lines, quiet in normal use; a scenario child
+    // keeps the default, as the program has it.
+    QLoggingCategory::setFilterRules(QStringLiteral("quorvandelle.diagnostics=true"));
     const int result = tests(argc, argv);
     setReturnSettings(nullptr);
     delete app;

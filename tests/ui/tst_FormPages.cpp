@@ -14,6 +14,7 @@
 #include "marrow/FormTables.h"
 #include "marrow/InvestmentSlips.h"
 #include "marrow/LineTitles.h"
+#include "marrow/TaxData_T1KSNew.h"
 #include "marrow/TaxData_T1New.h"
 #include "marrow/TaxData_TaxNote.h"
 #include "marrow/TypeCodes.h"
@@ -191,6 +192,12 @@ private slots:
     void everyShownFieldIsDescribed();
     void choicesShowNamesAndKeepCodes_data();
     void choicesShowNamesAndKeepCodes();
+    void newFormsShowWhatThePersonChose_data();
+    void spouseRowsOnlyWithASpouse_data();
+    void spouseRowsOnlyWithASpouse();
+    void electionsCanadaAskedOfACitizen();
+    void passwordSaysWhatItDoes();
+    void newFormsShowWhatThePersonChose();
     void resultsAreReadOnly_data();
     void resultsAreReadOnly();
     void countsShowWithoutCents_data();
@@ -391,8 +398,44 @@ void TestFormPages::choicesShowNamesAndKeepCodes_data()
                                   << "";
     QTest::newRow("T4 province") << 1 << int(SlipType::T4) << QByteArray("provinceOfEmployment")
                                  << 2 << "British Columbia";
-    QTest::newRow("T4 kind") << 1 << int(SlipType::T4) << QByteArray("employmentKind") << 1
+    QTest::newRow("T4 kind of amount C") << 1 << int(SlipType::T4) << QByteArray("employmentKind")
+                                         << 1 << "Employment with tax-exempt income in amount C";
+    QTest::newRow("T4 ordinary employment")
+        << 1 << int(SlipType::T4) << QByteArray("employmentKind") << 3 << "Ordinary employment";
+}
+
+void TestFormPages::newFormsShowWhatThePersonChose_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("shown");
+    // A new T4 is ordinary employment, shown by its name.
+    QTest::newRow("T4 kind") << 1 << int(SlipType::T4) << QByteArray("employmentKind") << 3
                              << "Ordinary employment";
+    // A new T1 answers neither question for the person: both show no answer.
+    QTest::newRow("citizen") << 0 << int(FormType::T1) << QByteArray("citizen") << -1 << "";
+    QTest::newRow("Elections Canada")
+        << 0 << int(FormType::T1) << QByteArray("elecanauth") << -1 << "";
+}
+
+void TestFormPages::newFormsShowWhatThePersonChose()
+{
+    QFETCH(int, kind);
+    QFETCH(int, type);
+    QFETCH(QByteArray, field);
+    std::unique_ptr<CTaxData_Form> form(kind == 1 ? createSlip(type) : createFederalForm(type));
+    auto *value = static_cast<CIntField *>(form->findField(field));
+    QTEST(value->value(), "stored");
+    EventSink sink;
+    Pages pages(form.get(), &sink);
+    auto *combo = qobject_cast<QComboBox *>(pages.widgetOf(value));
+    QVERIFY(combo);
+    QTEST(combo->currentText(), "shown");
+    for (BaseTaxPage *page : pages.list)
+        page->commit();
+    QTEST(value->value(), "stored");
 }
 
 void TestFormPages::choicesShowNamesAndKeepCodes()
@@ -416,6 +459,89 @@ void TestFormPages::choicesShowNamesAndKeepCodes()
     const int last = combo->count() - 1;
     combo->setCurrentIndex(last);
     QCOMPARE(value->value(), combo->itemData(last).toInt());
+}
+
+void TestFormPages::spouseRowsOnlyWithASpouse_data()
+{
+    QTest::addColumn<int>("maritalStatus");
+    QTest::addColumn<bool>("coupled");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("single") << 5 << false << false;
+    QTest::newRow("widowed") << 2 << false << false;
+    QTest::newRow("married") << 0 << false << true;
+    QTest::newRow("common-law") << 1 << false << true;
+    QTest::newRow("single in a coupled return") << 5 << true << true;
+}
+
+void TestFormPages::spouseRowsOnlyWithASpouse()
+{
+    QFETCH(int, maritalStatus);
+    QFETCH(bool, coupled);
+    QFETCH(bool, shown);
+    TaxData_T1New t1;
+    t1.maritalStatus = maritalStatus;
+    t1.setCoupledReturn(coupled);
+    EventSink sink;
+    Pages pages(&t1, &sink);
+    for (const CField *field : {static_cast<const CField *>(&t1.spouseFirstName),
+                                static_cast<const CField *>(&t1.spouseNetIncome),
+                                static_cast<const CField *>(&t1.medSpouseAmount)}) {
+        auto *entry = qobject_cast<QWidget *>(pages.widgetOf(field));
+        QVERIFY(entry);
+        QCOMPARE(entry->isHidden(), !shown);
+    }
+    QWidget *copy = nullptr;
+    for (BaseTaxPage *page : pages.list) {
+        if (!copy)
+            copy = page->findChild<QWidget *>("btnCopyAddressToSpouse");
+    }
+    QVERIFY(copy);
+    QCOMPARE(copy->isHidden(), !shown);
+    // The person's own rows stay whatever the marital status.
+    QVERIFY(!qobject_cast<QWidget *>(pages.widgetOf(&t1.medSelfAmount))->isHidden());
+    // Marrying shows the rows with the next refresh.
+    t1.maritalStatus = 0;
+    for (BaseTaxPage *page : pages.list)
+        page->refresh();
+    QVERIFY(!copy->isHidden());
+}
+
+void TestFormPages::electionsCanadaAskedOfACitizen()
+{
+    TaxData_T1New t1;
+    EventSink sink;
+    Pages pages(&t1, &sink);
+    auto *question = qobject_cast<QWidget *>(pages.widgetOf(&t1.elecanauth));
+    QVERIFY(question);
+    // Unanswered citizenship: the question waits.
+    QVERIFY(question->isHidden());
+    for (const int answer : {0, 1}) {
+        t1.citizen = answer;
+        for (BaseTaxPage *page : pages.list)
+            page->refresh();
+        QCOMPARE(question->isHidden(), answer != 0);
+    }
+    // Stored answers stay as they are, shown or not.
+    QCOMPARE(t1.elecanauth.value(), -1);
+}
+
+void TestFormPages::passwordSaysWhatItDoes()
+{
+    TaxData_T1KSNew summary(FormType::T1KS);
+    EventSink sink;
+    auto state = [&summary, &sink]() {
+        Pages pages(&summary, &sink);
+        for (BaseTaxPage *page : pages.list) {
+            if (auto *label = page->findChild<QLabel *>("lblPasswordState"))
+                return label->text();
+        }
+        return QString();
+    };
+    QCOMPARE(state(), QString("This return file has no password: it opens in this program "
+                              "without one."));
+    summary.password = QStringLiteral("Secret1");
+    QCOMPARE(state(), QString("This return file has a password: this program opens it only when "
+                              "the password is typed. The password does not encrypt the file."));
 }
 
 void TestFormPages::resultsAreReadOnly_data()

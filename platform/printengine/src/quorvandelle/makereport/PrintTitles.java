@@ -30,6 +30,7 @@ public final class PrintTitles
         public final String codeTable;
         public final String section;
         public final boolean total;
+        public final String printedWith; // printed only when this field holds a value
 
         FieldTitle(String[] f)
         {
@@ -40,6 +41,7 @@ public final class PrintTitles
             codeTable = f[5];
             section = f[6];
             total = f[7].equals("1");
+            printedWith = f.length > 8 ? f[8] : "";
         }
     }
 

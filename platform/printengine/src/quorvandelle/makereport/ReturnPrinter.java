@@ -338,6 +338,8 @@ public final class ReturnPrinter
     // total, a code without a name).
     private String value(ReturnFileReader.Entry entry, PrintTitles.FieldTitle f)
     {
+        if (!f.printedWith.isEmpty() && !holdsValue(entry.text(f.printedWith)))
+            return null;
         String v = entry.text(f.name);
         switch (f.show) {
         case "amount":
@@ -367,6 +369,18 @@ public final class ReturnPrinter
             if (v.trim().isEmpty())
                 return null;
             return isSin(f.name) ? sin(v) : v;
+        }
+    }
+
+    // A field's text holds a value: not empty, and not a number that is zero.
+    static boolean holdsValue(String text)
+    {
+        if (text.trim().isEmpty())
+            return false;
+        try {
+            return new BigDecimal(text.trim()).signum() != 0;
+        } catch (NumberFormatException e) {
+            return true;
         }
     }
 

@@ -1,0 +1,295 @@
+// What a person reads of the T1 adds up: on every page, each total is what the lines shown
+// before it come to, read as the paper return reads them, for whole returns of an employee, a
+// senior couple, a self-employed person and a donor with medical expenses. A line the
+// calculation counts in a total but the page leaves out makes the lines shown miss the total.
+// And a slip's box stands under a title naming it, beside the T1 line it reaches.
+#include <QtTest>
+
+#include "CalcFixture.h"
+#include "LinkedReturn.h"
+#include "TestMain.h"
+#include "marrow/BusinessForms.h"
+#include "marrow/FederalSchedules.h"
+#include "marrow/FieldDescriptions.h"
+#include "marrow/FormTables.h"
+#include "marrow/TaxData_T1New.h"
+#include "marrow/TypeCodes.h"
+#include "marrow/WizardData.h"
+
+using namespace CalcFixture;
+using namespace ProvinceCode;
+
+namespace {
+
+using Return = LinkedReturn;
+
+void donations(IndividualTaxData &person, double amount)
+{
+    auto *general =
+        dynamic_cast<TaxData_Wizard_General *>(person.findWizardData(WizardType::General, true));
+    QVERIFY(general);
+    general->donations = amount;
+}
+
+// A single employee: a T4, an RRSP contribution within the limit, T5 interest, medical
+// expenses above the threshold and a donation.
+void employee(Return &r)
+{
+    r.setUp(ON, QDate(1985, 3, 1));
+    // CPP (62,000 - 3,500) x 5.95% = 3,480.75; EI 62,000 x 1.64% = 1,016.80.
+    r.addSlip(SlipType::T4, {{"box14", 62000},
+                             {"box16", 3480.75},
+                             {"box18", 1016.80},
+                             {"box22", 9000},
+                             {"box24", 62000},
+                             {"box26", 62000},
+                             {"provinceOfEmployment", ON}});
+    r.t1->rrspDeductionLimit = 10440;
+    form<TaxData_Sch7>(r.person(), FormType::SCH7)->contribMarToDec = 5000;
+    Return::addSlip(r.person(), SlipType::T5, {{"box13", 800}});
+    r.t1->medSelfAmount = 4200;
+    donations(r.person(), 600);
+}
+
+// A married couple of 67 and 69 living on the CPP, the OAS and a workplace pension; the
+// taxpayer claims the medical expenses of both.
+void seniorCouple(Return &r)
+{
+    r.setUp(ON, QDate(1958, 6, 1), 0);
+    TaxData_T1New *spouse = r.addSpouse(ON, QDate(1956, 2, 1));
+    QVERIFY(spouse);
+    for (IndividualTaxData *person : {r.family.taxpayer(), r.family.spouse()}) {
+        Return::addSlip(*person, SlipType::T4AP, {{"box14", 9500}, {"box20", 9500}});
+        Return::addSlip(*person, SlipType::T4AOAS, {{"box18", 8800}});
+    }
+    Return::addSlip(r.person(), SlipType::T4A, {{"box16", 32000}, {"box22", 4000}});
+    Return::addSlip(*r.family.spouse(), SlipType::T4A, {{"box16", 12000}, {"box22", 900}});
+    r.t1->medSelfAmount = 2500;
+    r.t1->medSpouseAmount = 3100;
+}
+
+// A self-employed person: business income on a T2125, the CPP on it from Schedule 8, and tax
+// paid by instalments.
+void selfEmployed(Return &r)
+{
+    r.setUp(ON, QDate(1980, 9, 1));
+    TaxDataEntryStru *entry = r.person().addForm(FormType::T2125, 0, true, 0, false);
+    static_cast<TaxData_T2125_New *>(entry->data)->grossIncome = 85000;
+    r.person().getForm(FormType::SCH8, 0, true);
+    r.t1->taxInstalmentsPaid = 6000;
+}
+
+// A retired donor with medical expenses: a pension, T5 dividends and interest, gifts well
+// above the first 200 and medical expenses above the threshold.
+void donorWithMedical(Return &r)
+{
+    r.setUp(ON, QDate(1952, 1, 15));
+    Return::addSlip(r.person(), SlipType::T4A, {{"box16", 48000}, {"box22", 7000}});
+    Return::addSlip(r.person(), SlipType::T4AOAS, {{"box18", 8800}});
+    Return::addSlip(r.person(), SlipType::T5, {{"box13", 2500}, {"box24", 1000}, {"box25", 1380}});
+    donations(r.person(), 5200);
+    r.t1->medSelfAmount = 6800;
+    r.t1->medSelfPremiums = 900;
+}
+
+// Reads the T1's pages in order as the paper return reads them and returns the first total the
+// lines shown before it do not come to, as "line: shown, total"; empty when every total is
+// met. `totals` counts the totals checked.
+QString firstMissedTotal(const TaxData_T1New &t1, int &totals)
+{
+    totals = 0;
+    double running = 0;
+    for (const FieldDescription &d : fieldDescriptions(0, FormType::T1)) {
+        if (d.part == FieldPart::None)
+            continue;
+        const double value = amountOf(t1, d.name.constData());
+        switch (d.part) {
+        case FieldPart::None:
+            break;
+        case FieldPart::Adds:
+            running += value;
+            break;
+        case FieldPart::Less:
+            running -= value;
+            break;
+        case FieldPart::Starts:
+            running = value;
+            break;
+        case FieldPart::Over:
+            running = value - running;
+            break;
+        case FieldPart::Total:
+            ++totals;
+            if (qAbs(running - value) >= 0.005)
+                return QStringLiteral("%1: the lines shown come to %2, the total is %3")
+                    .arg(d.title)
+                    .arg(running, 0, 'f', 2)
+                    .arg(value, 0, 'f', 2);
+            running = value;
+            break;
+        }
+    }
+    return QString();
+}
+
+int totalRows()
+{
+    int count = 0;
+    for (const FieldDescription &d : fieldDescriptions(0, FormType::T1))
+        count += d.part == FieldPart::Total ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+class TestSectionTotals : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyTotalHasItsParts();
+    void linesShownMakeEachTotal_data();
+    void linesShownMakeEachTotal();
+    void aLineLeftOutMissesItsTotal();
+    void boxBesideItsLine_data();
+    void boxBesideItsLine();
+};
+
+void TestSectionTotals::everyTotalHasItsParts()
+{
+    // Each total stands after lines of its own, with its number and the line's name; a line
+    // that takes part in a sum is an amount.
+    int partsSince = 0;
+    QStringList totals;
+    for (const FieldDescription &d : fieldDescriptions(0, FormType::T1)) {
+        if (d.part == FieldPart::None)
+            continue;
+        QVERIFY2(d.show == FieldShow::Amount, d.name.constData());
+        QVERIFY2(d.title.startsWith(QStringLiteral("Line ")), qPrintable(d.title));
+        if (d.part == FieldPart::Total) {
+            QVERIFY2(partsSince > 0, qPrintable(d.title));
+            QVERIFY2(d.total, qPrintable(d.title));
+            totals.append(QString::fromLatin1(d.name));
+            partsSince = 0;
+        } else {
+            ++partsSince;
+        }
+    }
+    QCOMPARE(totals.join(QLatin1Char(' ')),
+             QStringLiteral("15000 23400 23600 26000 33500 35000 42900 40600 41700 42000 43500 "
+                            "48200"));
+}
+
+void TestSectionTotals::linesShownMakeEachTotal_data()
+{
+    QTest::addColumn<void *>("build");
+    QTest::newRow("employee") << reinterpret_cast<void *>(&employee);
+    QTest::newRow("senior couple") << reinterpret_cast<void *>(&seniorCouple);
+    QTest::newRow("self-employed") << reinterpret_cast<void *>(&selfEmployed);
+    QTest::newRow("donor with medical expenses") << reinterpret_cast<void *>(&donorWithMedical);
+}
+
+void TestSectionTotals::linesShownMakeEachTotal()
+{
+    QFETCH(void *, build);
+    Return r;
+    reinterpret_cast<void (*)(Return &)>(build)(r);
+    QVERIFY(r.t1);
+    r.family.Recalculate(0, nullptr);
+    for (IndividualTaxData *person : {r.family.taxpayer(), r.family.spouse()}) {
+        TaxData_T1New *t1 = person ? existing<TaxData_T1New>(*person, FormType::T1) : nullptr;
+        if (!t1)
+            continue;
+        // The return is a real one: tax worked out, credits claimed.
+        QVERIFY(t1->f15000 > 0);
+        QVERIFY(t1->f35000 > 0);
+        QVERIFY(t1->f43500 > 0);
+        int totals = 0;
+        const QString missed = firstMissedTotal(*t1, totals);
+        QVERIFY2(missed.isEmpty(), qPrintable(missed));
+        QCOMPARE(totals, totalRows());
+    }
+}
+
+void TestSectionTotals::aLineLeftOutMissesItsTotal()
+{
+    // The check reads what the page shows: a credit the page did not count leaves line 33500
+    // short of the lines shown.
+    Return r;
+    employee(r);
+    r.family.Recalculate(0, nullptr);
+    r.t1->f33500 = r.t1->f33500 + 100;
+    int totals = 0;
+    QVERIFY(firstMissedTotal(*r.t1, totals)
+                .startsWith(QStringLiteral(
+                    "Line 33500: Total of the federal non-refundable tax credit amounts: the "
+                    "lines shown come to")));
+    QCOMPARE(totals, 5);
+}
+
+void TestSectionTotals::boxBesideItsLine_data()
+{
+    // A box alone on a slip, the T1 line it reaches whole, and the two titles a person reads.
+    QTest::addColumn<int>("slip");
+    QTest::addColumn<QByteArray>("box");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("boxTitle");
+    QTest::addColumn<QString>("lineTitle");
+    QTest::newRow("T4 box 14") << int(SlipType::T4) << QByteArray("box14") << QByteArray("10100")
+                               << "Box 14: Employment income"
+                               << "Line 10100: Employment income (box 14 of all T4 slips)";
+    QTest::newRow("T4 box 22") << int(SlipType::T4) << QByteArray("box22") << QByteArray("43700")
+                               << "Box 22: Income tax deducted"
+                               << "Line 43700: Total income tax deducted";
+    QTest::newRow("T4 box 44") << int(SlipType::T4) << QByteArray("box44") << QByteArray("21200")
+                               << "Box 44: Union dues"
+                               << "Line 21200: Annual union, professional, or like dues";
+    QTest::newRow("T4A box 16") << int(SlipType::T4A) << QByteArray("box16") << QByteArray("11500")
+                                << "Box 16: Pension or superannuation"
+                                << "Line 11500: Other pensions and superannuation";
+    QTest::newRow("T4A(P) box 20") << int(SlipType::T4AP) << QByteArray("box20")
+                                   << QByteArray("11400") << "Box 20: Taxable CPP benefits"
+                                   << "Line 11400: CPP or QPP benefits (box 20 of the T4A(P) slip)";
+    QTest::newRow("T4A(OAS) box 18")
+        << int(SlipType::T4AOAS) << QByteArray("box18") << QByteArray("11300")
+        << "Box 18: Taxable pension paid"
+        << "Line 11300: Old age security pension (box 18 of the T4A(OAS) slip)";
+    QTest::newRow("T4E box 14")
+        << int(SlipType::T4E) << QByteArray("box14") << QByteArray("11900")
+        << "Box 14: Total benefits paid"
+        << "Line 11900: Employment insurance and other benefits (box 14 of the T4E slip)";
+    QTest::newRow("T5 box 13") << int(SlipType::T5) << QByteArray("box13") << QByteArray("12100")
+                               << "Box 13: Interest from Canadian sources"
+                               << "Line 12100: Interest and other investment income";
+    QTest::newRow("T5 box 25")
+        << int(SlipType::T5) << QByteArray("box25") << QByteArray("12000")
+        << "Box 25: Taxable amount of eligible dividends"
+        << "Line 12000: Taxable amount of dividends from taxable Canadian corporations";
+    QTest::newRow("T5007 box 10")
+        << int(SlipType::T5007) << QByteArray("box10") << QByteArray("14400")
+        << "Box 10: Workers' compensation benefits"
+        << "Line 14400: Workers' compensation benefits (box 10 of the T5007 slip)";
+}
+
+void TestSectionTotals::boxBesideItsLine()
+{
+    QFETCH(int, slip);
+    QFETCH(QByteArray, box);
+    QFETCH(QByteArray, line);
+    Return r;
+    QVERIFY(r.setUp(ON, QDate(1985, 3, 1)));
+    constexpr double kAmount = 1234.56;
+    r.addSlip(slip, {{box.constData(), kAmount}});
+    r.family.Recalculate(0, nullptr);
+    QCOMPARE(amountOf(*r.t1, line.constData()), kAmount);
+    const FieldDescription *boxRow = fieldDescription(1, slip, box);
+    const FieldDescription *lineRow = fieldDescription(0, FormType::T1, line);
+    QVERIFY(boxRow && lineRow);
+    QTEST(boxRow->title, "boxTitle");
+    QTEST(lineRow->title, "lineTitle");
+    // The box's title names that box.
+    QVERIFY(boxRow->title.startsWith(QStringLiteral("Box %1: ").arg(QString(box.mid(3)))));
+}
+
+QV_TEST_MAIN(TestSectionTotals)
+#include "tst_SectionTotals.moc"
