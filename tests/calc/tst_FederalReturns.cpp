@@ -1336,6 +1336,20 @@ const std::vector<WholeReturn> &rows()
           {"23500", 3381.9},
           {"23600", 95618.1},
           {"42200", 3381.9}}},
+        // Net federal supplements of 5,000 (T4A(OAS) box 21) beside a T4 of 20,000: line 14600
+        // 5,000, so 15000 = 20,000 + 5,000 = 25,000 and net income 23600 = 25,000; line 25000
+        // takes the 5,000 off again (14400 + 14500 + 14600), so 26000 = 20,000.
+        {"ON, net federal supplements",
+         [](Return &r) {
+             r.setUp(ON, kBornAt40);
+             Return::addSlip(r.person(), SlipType::T4, {{"box14", 20000}});
+             Return::addSlip(r.person(), SlipType::T4AOAS, {{"box21", 5000}});
+         },
+         {{"14600", 5000},
+          {"15000", 25000},
+          {"23600", 25000},
+          {"25000", 5000},
+          {"26000", 20000}}},
     };
     return table;
 }
