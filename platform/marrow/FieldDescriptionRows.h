@@ -2,6 +2,7 @@
 // (FieldDescriptions.cpp) turns them into FieldDescription values once.
 #pragma once
 
+#include "marrow/CTaxData_Form.h"
 #include "marrow/FieldDescriptions.h"
 
 #include <cstddef>

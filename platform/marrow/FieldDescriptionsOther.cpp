@@ -72,11 +72,11 @@ const FieldDescriptionRow kRrsp[] = {
 };
 
 const FieldDescriptionTable kTables[] = {
-    describe(2, WizardType::General, kGeneral),
-    describe(2, WizardType::LastYear, kLastYear),
-    describe(2, WizardType::Dependants, kDependants),
-    describe(2, WizardType::Medical, kMedical),
-    describe(2, WizardType::Rrsp, kRrsp),
+    describe(CTaxData_Form::KindWizard, WizardType::General, kGeneral),
+    describe(CTaxData_Form::KindWizard, WizardType::LastYear, kLastYear),
+    describe(CTaxData_Form::KindWizard, WizardType::Dependants, kDependants),
+    describe(CTaxData_Form::KindWizard, WizardType::Medical, kMedical),
+    describe(CTaxData_Form::KindWizard, WizardType::Rrsp, kRrsp),
 };
 
 } // namespace

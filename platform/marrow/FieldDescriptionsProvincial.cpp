@@ -29,7 +29,7 @@ const FieldDescriptionRow kProvincialTax[] = {
 };
 
 const FieldDescriptionTable kTables[] = {
-    describe(0, FormType::PROV428, kProvincialTax),
+    describe(CTaxData_Form::KindForm, FormType::PROV428, kProvincialTax),
 };
 
 } // namespace

@@ -175,12 +175,17 @@ const FieldDescriptionRow kSch15[] = {
 };
 
 const FieldDescriptionTable kTables[] = {
-    describe(0, FormType::SCH2, kSch2),       describe(0, FormType::SCH3, kSch3),
-    describe(0, FormType::SCH5, kSch5),       describe(0, FormType::SCH6, kSch6),
-    describe(0, FormType::SCH7, kSch7),       describe(0, FormType::SCH8, kSch8),
-    describe(0, FormType::SCH9, kSch9),       describe(0, FormType::SCH11, kSch11),
-    describe(0, FormType::SCH13, kSch13),     describe(0, FormType::SCH15, kSch15),
-    describe(0, FormType::SCH12HA, kSch12Ha),
+    describe(CTaxData_Form::KindForm, FormType::SCH2, kSch2),
+    describe(CTaxData_Form::KindForm, FormType::SCH3, kSch3),
+    describe(CTaxData_Form::KindForm, FormType::SCH5, kSch5),
+    describe(CTaxData_Form::KindForm, FormType::SCH6, kSch6),
+    describe(CTaxData_Form::KindForm, FormType::SCH7, kSch7),
+    describe(CTaxData_Form::KindForm, FormType::SCH8, kSch8),
+    describe(CTaxData_Form::KindForm, FormType::SCH9, kSch9),
+    describe(CTaxData_Form::KindForm, FormType::SCH11, kSch11),
+    describe(CTaxData_Form::KindForm, FormType::SCH13, kSch13),
+    describe(CTaxData_Form::KindForm, FormType::SCH15, kSch15),
+    describe(CTaxData_Form::KindForm, FormType::SCH12HA, kSch12Ha),
 };
 
 } // namespace

@@ -319,12 +319,12 @@ const FieldDescriptionRow kSummary[] = {
 };
 
 const FieldDescriptionTable kTables[] = {
-    describe(0, FormType::T1, kIdentification, "Identification"),
-    describe(0, FormType::T1, kIncome, "Income"),
-    describe(0, FormType::T1, kDeductions, "Deductions"),
-    describe(0, FormType::T1, kCreditsAndTax, "Credits and Tax"),
-    describe(0, FormType::T1, kRefundOrBalance, "Refund or Balance"),
-    describe(0, FormType::T1KS, kSummary),
+    describe(CTaxData_Form::KindForm, FormType::T1, kIdentification, "Identification"),
+    describe(CTaxData_Form::KindForm, FormType::T1, kIncome, "Income"),
+    describe(CTaxData_Form::KindForm, FormType::T1, kDeductions, "Deductions"),
+    describe(CTaxData_Form::KindForm, FormType::T1, kCreditsAndTax, "Credits and Tax"),
+    describe(CTaxData_Form::KindForm, FormType::T1, kRefundOrBalance, "Refund or Balance"),
+    describe(CTaxData_Form::KindForm, FormType::T1KS, kSummary),
 };
 
 } // namespace
