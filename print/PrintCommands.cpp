@@ -171,6 +171,8 @@ void Form_Return::printToPdf(int printMode, int category, int formType, int entr
                         this);
         return;
     }
+    // What a print killed before its end left where its PDF was going.
+    removeDeadPrintParts(folder);
     // The engine's hand-off lives in the program's own folder, never beside the return.
     PrintTitlesFile titles(app ? QString(app->appLocalPath) : QDir::tempPath());
     if (!family ||

@@ -194,6 +194,19 @@ bool writePrintTitles(const FamilyTaxData &family, const QString &returnFile, in
 
 namespace {
 const char kTitlesFolderPrefix[] = "print-";
+// The engine's PDF being written, beside its target: ".qvprint-<process id>-<random>.part".
+const char kPartPrefix[] = ".qvprint-";
+
+// Whether the name, after its prefix, starts with the id of a process that is gone: what a
+// print killed before its end left. This process's own and a live one's are kept.
+bool leftByGoneProcess(const QString &name, int prefixLength)
+{
+    bool number = false;
+    const qint64 pid = name.mid(prefixLength).section('-', 0, 0).toLongLong(&number);
+    if (!number || pid <= 0 || pid == qint64(::getpid()))
+        return false;
+    return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+}
 
 // The folders that earlier prints killed before their end left: each name holds the id of the
 // process that made it, and one whose process is gone is removed with what it holds.
@@ -203,17 +216,23 @@ void removeDeadPrintFolders(const QString &privateFolder)
     const QStringList names = base.entryList({QString(kTitlesFolderPrefix) + '*'},
                                              QDir::Dirs | QDir::NoSymLinks | QDir::Hidden);
     for (const QString &name : names) {
-        bool number = false;
-        const qint64 pid =
-            name.mid(int(sizeof kTitlesFolderPrefix) - 1).section('-', 0, 0).toLongLong(&number);
-        if (!number || pid <= 0 || pid == qint64(::getpid()))
-            continue;
-        if (::kill(pid_t(pid), 0) == 0 || errno != ESRCH)
-            continue;
-        QDir(base.filePath(name)).removeRecursively();
+        if (leftByGoneProcess(name, int(sizeof kTitlesFolderPrefix) - 1))
+            QDir(base.filePath(name)).removeRecursively();
     }
 }
 } // namespace
+
+void removeDeadPrintParts(const QString &pdfFolder)
+{
+    const QDir base(pdfFolder);
+    const QStringList names =
+        base.entryList({QString(kPartPrefix) + "*.part"}, QDir::Files | QDir::Hidden);
+    for (const QString &name : names) {
+        const QFileInfo info(base.filePath(name));
+        if (!info.isSymLink() && leftByGoneProcess(name, int(sizeof kPartPrefix) - 1))
+            QFile::remove(info.filePath());
+    }
+}
 
 PrintTitlesFile::PrintTitlesFile(const QString &privateFolder)
 {

@@ -37,6 +37,10 @@ bool writePrintTitles(const FamilyTaxData &family, const QString &returnFile, in
 // name at the length limit) can redirect or stop it, and its name never lands on an existing
 // one. The folder and file are removed when the object goes; a print killed before that leaves
 // its folder, which the next print removes (its name holds the process id that made it).
+// Removes from the folder the PDFs being written that prints killed before their end left
+// (".qvprint-<process id>-....part", whose process is gone); every other file stays.
+void removeDeadPrintParts(const QString &pdfFolder);
+
 class PrintTitlesFile
 {
 public:

@@ -505,6 +505,18 @@ void TestPrintCommandEngine::handOffNeverBesideTheReturn()
     const QString dead = local + "/print-2147483647-abc123";
     const QString live = local + QStringLiteral("/print-%1-def456").arg(qint64(::getppid()));
     QVERIFY(QDir().mkpath(dead) && QDir().mkpath(live));
+    // And beside the PDFs: a PDF being written by a print that is gone goes; a live one's, and
+    // a file of the person's that only looks alike, stay.
+    const QString pdfFolder = appInstance()->config.RetPdfPath;
+    QVERIFY(QDir().mkpath(pdfFolder));
+    const QString deadPart = pdfFolder + "/.qvprint-2147483647-123.part";
+    const QString livePart =
+        pdfFolder + QStringLiteral("/.qvprint-%1-456.part").arg(qint64(::getppid()));
+    const QString alike = pdfFolder + "/.qvprint-notes.part";
+    for (const QString &path : {deadPart, livePart, alike}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
 
     m_driver->queue(generate());
     m_driver->queue(closeDialog());
@@ -525,6 +537,10 @@ void TestPrintCommandEngine::handOffNeverBesideTheReturn()
     QCOMPARE(beside, plantedLink ? (QStringList{name, name + ".titles"}) : QStringList{name});
     QCOMPARE(QDir(local).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QFileInfo(live).fileName()});
+    QVERIFY(!QFileInfo::exists(deadPart));
+    QVERIFY(QFileInfo::exists(livePart) && QFileInfo::exists(alike));
+    QFile::remove(livePart);
+    QFile::remove(alike);
 }
 
 // A single Ontario return with a T4 and Schedule 7 prints as the forms read: numbered lines

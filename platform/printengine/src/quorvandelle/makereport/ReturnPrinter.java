@@ -74,8 +74,10 @@ public final class ReturnPrinter
             throw new IOException("target is a folder: " + target);
         // Beside the target, so the rename cannot cross file systems; made new (never a name
         // that was there) and private, under a short name of its own, so a target whose name is
-        // at the length limit is written too.
-        Path part = Files.createTempFile(target.getParent(), ".qvprint-", ".part");
+        // at the length limit is written too. The name holds this process's id, so a print
+        // killed before its end leaves a file the program knows as its own and removes.
+        Path part = Files.createTempFile(target.getParent(),
+                                         ".qvprint-" + ProcessHandle.current().pid() + "-", ".part");
         try {
             try (PDDocument doc = new PDDocument()) {
                 boolean whole;
