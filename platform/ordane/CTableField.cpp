@@ -28,10 +28,13 @@ static_assert(kCellAlign <= __STDCPP_DEFAULT_NEW_ALIGNMENT__,
               "new[] of bytes must align every cell type");
 static_assert(alignof(CField *) <= kCellAlign, "the list of built cells leads the block");
 
+// One entry of the list of built cells, as an array of one (the size of the list's element).
+using BuiltEntry = CField *[1];
+
 // Where the cells start in a block of count cells: after the list of built cells.
 constexpr size_t cellsOffset(size_t count)
 {
-    return (count * sizeof(CField *) + kCellAlign - 1) / kCellAlign * kCellAlign;
+    return (count * sizeof(BuiltEntry) + kCellAlign - 1) / kCellAlign * kCellAlign;
 }
 
 // A detached cell of the type, built at where.
@@ -243,7 +246,7 @@ void CTableField::copyFrom(const CField &other)
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
             // A cell takes only a value of its own type.
-            if (m_columns[size_t(c)] != o.m_columns[size_t(c)])
+            if (m_columns[c] != o.m_columns[c])
                 continue;
             const size_t mine = cellIndex(r, c);
             if (const CField *theirs = o.builtAt(o.cellIndex(r, c)))
@@ -307,7 +310,7 @@ qint64 CTableField::writtenBytes(int version) const
     // A built text cell's size is its own; every other cell writes as many bytes as its type's
     // built value.
     for (int c = 0; c < columnCount(); ++c) {
-        const FieldType t = m_columns[size_t(c)];
+        const FieldType t = m_columns[c];
         const qint64 asBuilt = builtBytes(t).size;
         if (t != FieldType::String) {
             bytes += m_rows * asBuilt;
@@ -340,7 +343,7 @@ bool CTableField::readValue(MyDataStream &in, int version)
         if (in.status() != QDataStream::Ok)
             return false;
         const bool known = CField::isKnownType(code) && FieldType(code) != FieldType::Table;
-        if (!known || (c < columnCount() && FieldType(code) != m_columns[size_t(c)])) {
+        if (!known || (c < columnCount() && FieldType(code) != m_columns[c])) {
             in.setCorrupt();
             return false;
         }
