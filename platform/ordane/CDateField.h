@@ -10,9 +10,10 @@
 class CDateField : public CField
 {
 public:
+    static constexpr FieldType kType = FieldType::Date;
     Q_ALWAYS_INLINE CDateField(FieldOwner *owner, const char *name,
                                const QDate &defaultValue = QDate())
-        : CField(owner, name, FieldType::Date), m_date(defaultValue), m_default(defaultValue)
+        : CField(owner, name, kType), m_date(defaultValue), m_default(defaultValue)
     {
     }
 

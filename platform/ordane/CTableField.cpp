@@ -99,7 +99,7 @@ bool asBuilt(const CField &field)
 
 CTableField::CTableField(FieldOwner *owner, const char *name, int rows,
                          std::initializer_list<FieldType> columns)
-    : CField(owner, name, FieldType::Table), m_rows(rows < 0 ? 0 : rows), m_columns(columns)
+    : CField(owner, name, kType), m_rows(rows < 0 ? 0 : rows), m_columns(columns)
 {
     // A reader refuses larger tables, so none is built.
     Q_ASSERT(m_rows <= kMaxRows && columnCount() <= kMaxColumns);
@@ -301,7 +301,8 @@ bool CTableField::readCells(MyDataStream &in, int version, qint32 rows, const Fi
             const char *at = in.bytesInPlace(left);
             if (at && left >= builtRowSize &&
                 std::memcmp(at, builtRow, size_t(builtRowSize)) == 0) {
-                in.skipInPlace(builtRowSize);
+                if (!in.skipInPlace(builtRowSize))
+                    return false;
                 continue;
             }
         }
@@ -319,7 +320,8 @@ bool CTableField::readCells(MyDataStream &in, int version, qint32 rows, const Fi
                 qint64 left = 0;
                 const char *at = in.bytesInPlace(left);
                 if (const int size = at ? ValueLayout::builtBytesAt(at, left, types[c]) : 0) {
-                    in.skipInPlace(size);
+                    if (!in.skipInPlace(size))
+                        return false;
                     continue;
                 }
                 target = &buildCell(index);

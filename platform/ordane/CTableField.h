@@ -17,6 +17,7 @@ class CBoolField;
 class CTableField : public CField
 {
 public:
+    static constexpr FieldType kType = FieldType::Table;
     // Columns may be Int, Float, String, Date or Bool.
     CTableField(FieldOwner *owner, const char *name, int rows,
                 std::initializer_list<FieldType> columns);

@@ -211,7 +211,10 @@ qint32 FieldOwner::readInPlace(MyDataStream &in, int version, qint32 count, qint
     const char *at = start;
     const char *end = start + left;
     const auto done = [&](qint32 reached) {
-        in.skipInPlace(at - start);
+        // Within the bytes the walk was given, so never refused.
+        const bool within = in.skipInPlace(at - start);
+        Q_ASSERT(within);
+        Q_UNUSED(within);
         return reached;
     };
     for (; i < count && next < m_fields.size(); ++i, ++next) {
