@@ -7,20 +7,20 @@
 
 void CBoolField::writeValue(MyDataStream &out, int) const
 {
-    out << quint8(m_value ? 1 : 0);
+    out << ValueLayout::Flag::encode(m_value);
 }
 
 bool CBoolField::readValue(MyDataStream &in, int)
 {
-    quint8 v = 0;
+    ValueLayout::Flag::Stored v = 0;
     in >> v;
     if (in.status() != QDataStream::Ok)
         return false;
-    if (v > 1) {
+    if (!ValueLayout::Flag::isValid(v)) {
         in.setCorrupt();
         return false;
     }
-    m_value = v == 1;
+    m_value = ValueLayout::Flag::decode(v);
     return true;
 }
 

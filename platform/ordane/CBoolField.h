@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ordane/CValueField.h"
+#include "ordane/ValueLayout.h"
 
 class CBoolField : public CValueField<bool, FieldType::Bool>
 {
@@ -19,7 +20,7 @@ public:
     }
 
     void writeValue(MyDataStream &out, int version) const override;
-    qint64 writtenBytes(int) const override { return 1; }
+    qint64 writtenBytes(int) const override { return ValueLayout::Flag::kBytes; }
     bool readValue(MyDataStream &in, int version) override;
     QString toText() const override;
 };

@@ -8,9 +8,11 @@
 #include <QString>
 
 namespace {
-// The null date is stored as 0: day 0 of the Julian calendar is no date the system uses.
-constexpr qint64 kNullDay = 0;
-constexpr qint32 kNoTime = -1;
+// The null date is stored as day 0 (ValueLayout::Date): day 0 of the Julian calendar is no date
+// the system uses.
+using Layout = ValueLayout::Date;
+constexpr Layout::Day kNullDay = Layout::kNullDay;
+constexpr Layout::Time kNoTime = Layout::kNoTime;
 constexpr qint32 kMsPerDay = 24 * 60 * 60 * 1000;
 } // namespace
 
@@ -40,14 +42,14 @@ bool CDateField::equals(const CField &other) const
 
 void CDateField::writeValue(MyDataStream &out, int) const
 {
-    out << qint64(m_date.isValid() ? m_date.toJulianDay() : kNullDay);
-    out << qint32(m_time.isValid() ? m_time.msecsSinceStartOfDay() : kNoTime);
+    out << Layout::Day(m_date.isValid() ? m_date.toJulianDay() : kNullDay);
+    out << Layout::Time(m_time.isValid() ? m_time.msecsSinceStartOfDay() : kNoTime);
 }
 
 bool CDateField::readValue(MyDataStream &in, int)
 {
-    qint64 day = 0;
-    qint32 ms = 0;
+    Layout::Day day = 0;
+    Layout::Time ms = 0;
     in >> day >> ms;
     if (in.status() != QDataStream::Ok)
         return false;

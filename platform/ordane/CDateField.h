@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ordane/CField.h"
+#include "ordane/ValueLayout.h"
 
 #include <QDate>
 #include <QTime>
@@ -9,9 +10,10 @@
 class CDateField : public CField
 {
 public:
+    static constexpr FieldType kType = FieldType::Date;
     Q_ALWAYS_INLINE CDateField(FieldOwner *owner, const char *name,
                                const QDate &defaultValue = QDate())
-        : CField(owner, name, FieldType::Date), m_date(defaultValue), m_default(defaultValue)
+        : CField(owner, name, kType), m_date(defaultValue), m_default(defaultValue)
     {
     }
 
@@ -44,7 +46,7 @@ public:
     bool equals(const CField &other) const override;
     void writeValue(MyDataStream &out, int version) const override;
     // The day (64 bits) and the time of day (32 bits).
-    qint64 writtenBytes(int) const override { return 12; }
+    qint64 writtenBytes(int) const override { return ValueLayout::Date::kBytes; }
     bool readValue(MyDataStream &in, int version) override;
     QString toText() const override;
 

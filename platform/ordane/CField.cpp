@@ -9,6 +9,24 @@
 #include "ordane/CTableField.h"
 #include "ordane/FieldOwner.h"
 
+#include <iterator>
+
+namespace {
+// One class per type code: the casts from a field of a type code to its class rest on it.
+constexpr FieldType kClassTypes[] = {CIntField::kType,  CFloatField::kType, CStringField::kType,
+                                     CDateField::kType, CBoolField::kType,  CTableField::kType};
+constexpr bool eachCodeOnce()
+{
+    for (size_t i = 0; i < std::size(kClassTypes); ++i) {
+        if (kClassTypes[i] != FieldType(i + 1))
+            return false;
+    }
+    return true;
+}
+static_assert(eachCodeOnce(), "each field class has its own type code, one for every code");
+static_assert(int(std::size(kClassTypes)) == int(FieldType::Table), "a class for every code");
+} // namespace
+
 void CField::joinOwner(FieldOwner &owner)
 {
     // By reference: a copy of the owner's prefix for each of thousands of fields costs two

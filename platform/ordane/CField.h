@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ordane/FieldOwner.h"
+#include "ordane/FieldType.h"
 
 #include <QByteArray>
 #include <cstring>
@@ -9,17 +10,6 @@
 
 class MyDataStream;
 class QString;
-
-// Type codes as blocks store them; frozen once a file holds them.
-enum class FieldType : quint8
-{
-    Int = 1,
-    Float = 2,
-    String = 3,
-    Date = 4,
-    Bool = 5,
-    Table = 6
-};
 
 class CField
 {

@@ -3,6 +3,7 @@
 
 #include "ordane/CValueField.h"
 #include "ordane/MyDataStream.h"
+#include "ordane/ValueLayout.h"
 
 #include <cmath>
 
@@ -46,7 +47,7 @@ public:
     double storedValue() const { return std::isfinite(m_value) ? m_value : 0.0; }
 
     void writeValue(MyDataStream &out, int version) const override;
-    qint64 writtenBytes(int) const override { return 8; }
+    qint64 writtenBytes(int) const override { return ValueLayout::Amount::kBytes; }
     bool readValue(MyDataStream &in, int version) override;
     // What readValue does, without the virtual call, for the field lists' loop: the eight
     // bytes of a finite amount (anything else marks the stream corrupt).

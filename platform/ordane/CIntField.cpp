@@ -7,12 +7,12 @@
 
 void CIntField::writeValue(MyDataStream &out, int) const
 {
-    out << qint32(m_value);
+    out << ValueLayout::Int::Stored(m_value);
 }
 
 bool CIntField::readValue(MyDataStream &in, int)
 {
-    qint32 v = 0;
+    ValueLayout::Int::Stored v = 0;
     in >> v;
     if (in.status() != QDataStream::Ok)
         return false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ordane/CValueField.h"
+#include "ordane/ValueLayout.h"
 
 class CIntField : public CValueField<int, FieldType::Int>
 {
@@ -30,7 +31,7 @@ public:
     }
 
     void writeValue(MyDataStream &out, int version) const override;
-    qint64 writtenBytes(int) const override { return 4; }
+    qint64 writtenBytes(int) const override { return ValueLayout::Int::kBytes; }
     bool readValue(MyDataStream &in, int version) override;
     QString toText() const override;
 };

@@ -8,6 +8,7 @@
 #include "ordane/CIntField.h"
 #include "ordane/CStringField.h"
 #include "ordane/MyDataStream.h"
+#include "ordane/ValueLayout.h"
 
 #include <QString>
 
@@ -28,10 +29,13 @@ static_assert(kCellAlign <= __STDCPP_DEFAULT_NEW_ALIGNMENT__,
               "new[] of bytes must align every cell type");
 static_assert(alignof(CField *) <= kCellAlign, "the list of built cells leads the block");
 
+// One entry of the list of built cells, as an array of one (the size of the list's element).
+using BuiltEntry = CField *[1];
+
 // Where the cells start in a block of count cells: after the list of built cells.
 constexpr size_t cellsOffset(size_t count)
 {
-    return (count * sizeof(CField *) + kCellAlign - 1) / kCellAlign * kCellAlign;
+    return (count * sizeof(BuiltEntry) + kCellAlign - 1) / kCellAlign * kCellAlign;
 }
 
 // A detached cell of the type, built at where.
@@ -54,45 +58,16 @@ CField *buildCellAt(FieldType type, void *where)
     return nullptr;
 }
 
-// The bytes a cell of the type writes as it was built (0, 0.0, an empty text, no date, false):
-// what a cell not yet built writes, and what a reader passes over for one.
-struct BuiltBytes
-{
-    const char *data;
-    int size;
-};
-constexpr char kZeros[8] = {};
-// Day 0 (no date), then -1 (no time of day).
-constexpr char kNoDate[12] = {0, 0, 0, 0, 0, 0, 0, 0, '\xff', '\xff', '\xff', '\xff'};
-
-BuiltBytes builtBytes(FieldType type)
-{
-    switch (type) {
-    case FieldType::Int:
-        return {kZeros, 4};
-    case FieldType::Float:
-        return {kZeros, 8};
-    case FieldType::String:
-        return {kZeros, 4}; // a length of 0
-    case FieldType::Date:
-        return {kNoDate, 12};
-    case FieldType::Bool:
-        return {kZeros, 1};
-    case FieldType::Table:
-        break;
-    }
-    return {kZeros, 0};
-}
-
 // Room for a row of built cells of the most columns a table has.
-constexpr size_t kBuiltRowRoom = size_t(CTableField::kMaxColumns) * sizeof kNoDate;
+constexpr size_t kBuiltRowRoom = size_t(CTableField::kMaxColumns) * ValueLayout::kMaxBuiltBytes;
 
-// The bytes a row of cells of the types writes as built, into row; returns their number.
+// The bytes a row of cells of the types writes as built (ValueLayout::built), into row; returns
+// their number.
 int builtRowBytes(const FieldType *types, int columns, char *row)
 {
     int size = 0;
     for (int c = 0; c < columns; ++c) {
-        const BuiltBytes built = builtBytes(types[c]);
+        const ValueLayout::Built built = ValueLayout::built(types[c]);
         std::memcpy(row + size, built.data, size_t(built.size));
         size += built.size;
     }
@@ -100,55 +75,14 @@ int builtRowBytes(const FieldType *types, int columns, char *row)
 }
 
 // Writes the built bytes of a cell of the type: straight into the stream's buffer when it has
-// one, each size a fixed copy (a table of a return has thousands of cells never used).
+// one (a table of a return has thousands of cells never used).
 void writeBuilt(MyDataStream &out, FieldType type)
 {
-    const BuiltBytes built = builtBytes(type);
-    char *room = out.appendRaw(built.size);
-    if (!room) {
+    const ValueLayout::Built built = ValueLayout::built(type);
+    if (char *room = out.appendRaw(built.size))
+        ValueLayout::putBuilt(room, type);
+    else
         out.writeRawData(built.data, built.size);
-        return;
-    }
-    switch (type) {
-    case FieldType::Int:
-    case FieldType::String:
-        std::memcpy(room, kZeros, 4);
-        break;
-    case FieldType::Float:
-        std::memcpy(room, kZeros, 8);
-        break;
-    case FieldType::Date:
-        std::memcpy(room, kNoDate, 12);
-        break;
-    case FieldType::Bool:
-        room[0] = 0;
-        break;
-    case FieldType::Table:
-        break;
-    }
-}
-
-// How many of the left bytes at are the built bytes of a cell of the type; 0 when they are not.
-// Each size a fixed comparison, as writeBuilt's copies.
-int builtBytesAt(const char *at, qint64 left, FieldType type)
-{
-    const auto same = [&](const char *built, int size) {
-        return left >= size && std::memcmp(at, built, size_t(size)) == 0 ? size : 0;
-    };
-    switch (type) {
-    case FieldType::Int:
-    case FieldType::String:
-        return same(kZeros, 4);
-    case FieldType::Float:
-        return same(kZeros, 8);
-    case FieldType::Date:
-        return same(kNoDate, 12);
-    case FieldType::Bool:
-        return same(kZeros, 1);
-    case FieldType::Table:
-        break;
-    }
-    return 0;
 }
 
 // Whether the field holds what a cell of its type holds as built.
@@ -165,7 +99,7 @@ bool asBuilt(const CField &field)
 
 CTableField::CTableField(FieldOwner *owner, const char *name, int rows,
                          std::initializer_list<FieldType> columns)
-    : CField(owner, name, FieldType::Table), m_rows(rows < 0 ? 0 : rows), m_columns(columns)
+    : CField(owner, name, kType), m_rows(rows < 0 ? 0 : rows), m_columns(columns)
 {
     // A reader refuses larger tables, so none is built.
     Q_ASSERT(m_rows <= kMaxRows && columnCount() <= kMaxColumns);
@@ -243,7 +177,7 @@ void CTableField::copyFrom(const CField &other)
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
             // A cell takes only a value of its own type.
-            if (m_columns[size_t(c)] != o.m_columns[size_t(c)])
+            if (m_columns[c] != o.m_columns[c])
                 continue;
             const size_t mine = cellIndex(r, c);
             if (const CField *theirs = o.builtAt(o.cellIndex(r, c)))
@@ -307,8 +241,8 @@ qint64 CTableField::writtenBytes(int version) const
     // A built text cell's size is its own; every other cell writes as many bytes as its type's
     // built value.
     for (int c = 0; c < columnCount(); ++c) {
-        const FieldType t = m_columns[size_t(c)];
-        const qint64 asBuilt = builtBytes(t).size;
+        const FieldType t = m_columns[c];
+        const qint64 asBuilt = ValueLayout::built(t).size;
         if (t != FieldType::String) {
             bytes += m_rows * asBuilt;
             continue;
@@ -340,7 +274,7 @@ bool CTableField::readValue(MyDataStream &in, int version)
         if (in.status() != QDataStream::Ok)
             return false;
         const bool known = CField::isKnownType(code) && FieldType(code) != FieldType::Table;
-        if (!known || (c < columnCount() && FieldType(code) != m_columns[size_t(c)])) {
+        if (!known || (c < columnCount() && FieldType(code) != m_columns[c])) {
             in.setCorrupt();
             return false;
         }
@@ -367,7 +301,8 @@ bool CTableField::readCells(MyDataStream &in, int version, qint32 rows, const Fi
             const char *at = in.bytesInPlace(left);
             if (at && left >= builtRowSize &&
                 std::memcmp(at, builtRow, size_t(builtRowSize)) == 0) {
-                in.skipInPlace(builtRowSize);
+                if (!in.skipInPlace(builtRowSize))
+                    return false;
                 continue;
             }
         }
@@ -384,8 +319,9 @@ bool CTableField::readCells(MyDataStream &in, int version, qint32 rows, const Fi
                 // never set.
                 qint64 left = 0;
                 const char *at = in.bytesInPlace(left);
-                if (const int size = at ? builtBytesAt(at, left, types[c]) : 0) {
-                    in.skipInPlace(size);
+                if (const int size = at ? ValueLayout::builtBytesAt(at, left, types[c]) : 0) {
+                    if (!in.skipInPlace(size))
+                        return false;
                     continue;
                 }
                 target = &buildCell(index);

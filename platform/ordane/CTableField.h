@@ -17,6 +17,7 @@ class CBoolField;
 class CTableField : public CField
 {
 public:
+    static constexpr FieldType kType = FieldType::Table;
     // Columns may be Int, Float, String, Date or Bool.
     CTableField(FieldOwner *owner, const char *name, int rows,
                 std::initializer_list<FieldType> columns);
@@ -24,7 +25,7 @@ public:
 
     int rowCount() const { return m_rows; }
     int columnCount() const { return int(m_columns.size()); }
-    FieldType columnType(int column) const { return m_columns[size_t(column)]; }
+    FieldType columnType(int column) const { return m_columns[column]; }
 
     // A cell of the column's type; asking for another type is a programming error. A cell is
     // built on first use (reading a block counts as use only where the block holds more than
@@ -65,7 +66,10 @@ private:
         return built ? *built : buildCell(index);
     }
     CField &buildCell(size_t index) const;
-    FieldType typeAt(size_t index) const { return m_columns[index % m_columns.size()]; }
+    FieldType typeAt(size_t index) const
+    {
+        return m_columns[int(index % size_t(m_columns.size()))];
+    }
     // Whether no cell of the row is built yet.
     bool rowUnbuilt(int row) const;
     // Reads the cells of a block of rows x columns cells.

@@ -6,6 +6,9 @@
 template <typename T, FieldType Kind> class CValueField : public CField
 {
 public:
+    // The one type code of this class: CField.cpp checks that no two field classes share one.
+    static constexpr FieldType kType = Kind;
+
     const T &value() const { return m_value; }
     void setValue(const T &v) { m_value = v; }
 
@@ -14,14 +17,22 @@ public:
     void copyFrom(const CField &other) override
     {
         if (other.type() == Kind)
-            m_value = static_cast<const CValueField &>(other).m_value;
+            m_value = ofThisClass(other).m_value;
     }
     bool equals(const CField &other) const override
     {
-        return other.type() == Kind && static_cast<const CValueField &>(other).m_value == m_value;
+        return other.type() == Kind && ofThisClass(other).m_value == m_value;
     }
 
 protected:
+    // A field of this type code as this class; a debug build checks that it is one.
+    static const CValueField &ofThisClass(const CField &other)
+    {
+        Q_ASSERT_X(dynamic_cast<const CValueField *>(&other), "CValueField",
+                   "two field classes share one type code");
+        return static_cast<const CValueField &>(other);
+    }
+
     // Always inline, as CField's: see there.
     Q_ALWAYS_INLINE CValueField(FieldOwner *owner, const char *name, const T &defaultValue)
         : CField(owner, name, Kind), m_value(defaultValue), m_default(defaultValue)

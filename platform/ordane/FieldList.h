@@ -4,8 +4,8 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstddef>
-#include <cstring>
 #include <iterator>
 #include <memory>
 
@@ -57,7 +57,7 @@ public:
         if (m_size == m_capacity) {
             const size_t capacity = m_capacity * 2;
             std::unique_ptr<CField *[]> larger(new CField *[capacity]);
-            std::memcpy(larger.get(), m_data, m_size * sizeof(CField *));
+            std::copy_n(m_data, m_size, larger.get());
             m_heap = std::move(larger);
             m_data = m_heap.get();
             m_capacity = capacity;

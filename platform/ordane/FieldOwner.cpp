@@ -7,6 +7,7 @@
 #include "ordane/CIntField.h"
 #include "ordane/CStringField.h"
 #include "ordane/MyDataStream.h"
+#include "ordane/ValueLayout.h"
 
 #include <QtEndian>
 #include <cmath>
@@ -164,22 +165,23 @@ void FieldOwner::writeFields(MyDataStream &out, int version) const
         const bool amount = type == FieldType::Float;
         const bool emptyText =
             type == FieldType::String && static_cast<const CStringField *>(f)->value().isEmpty();
-        if (char *room = out.appendRaw(size + 2 + (amount ? 8 : emptyText ? 4 : 0))) {
+        const int valueBytes = amount      ? ValueLayout::Amount::kBytes
+                               : emptyText ? ValueLayout::Text::kEmptyBytes
+                                           : 0;
+        if (char *room = out.appendRaw(size + 2 + valueBytes)) {
             room[0] = char(quint8(size));
             copyName(room + 1, f->nameData(), size);
             room[size + 1] = char(quint8(type));
             if (emptyText) {
-                std::memset(room + size + 2, 0, 4);
+                ValueLayout::Text::putEmpty(room + size + 2);
                 continue;
             }
             if (!amount) {
                 f->writeValue(out, version);
                 continue;
             }
-            const double value = static_cast<const CFloatField *>(f)->storedValue();
-            quint64 bits = 0;
-            std::memcpy(&bits, &value, sizeof bits);
-            qToBigEndian<quint64>(bits, room + size + 2);
+            ValueLayout::Amount::put(room + size + 2,
+                                     static_cast<const CFloatField *>(f)->storedValue());
             continue;
         }
         char header[kMaxNameLength + 2];
@@ -209,7 +211,10 @@ qint32 FieldOwner::readInPlace(MyDataStream &in, int version, qint32 count, qint
     const char *at = start;
     const char *end = start + left;
     const auto done = [&](qint32 reached) {
-        in.skipInPlace(at - start);
+        // Within the bytes the walk was given, so never refused.
+        const bool within = in.skipInPlace(at - start);
+        Q_ASSERT(within);
+        Q_UNUSED(within);
         return reached;
     };
     for (; i < count && next < m_fields.size(); ++i, ++next) {
@@ -224,11 +229,9 @@ qint32 FieldOwner::readInPlace(MyDataStream &in, int version, qint32 count, qint
         // An amount, a whole number or a flag: the value read in the same step.
         switch (slot->type()) {
         case FieldType::Float:
-            if (valueBytes >= qint64(sizeof(double))) {
-                const quint64 bits = qFromBigEndian<quint64>(value);
-                double amount = 0;
-                std::memcpy(&amount, &bits, sizeof amount);
-                at = value + sizeof amount;
+            if (valueBytes >= ValueLayout::Amount::kBytes) {
+                const double amount = ValueLayout::Amount::get(value);
+                at = value + ValueLayout::Amount::kBytes;
                 if (!std::isfinite(amount)) {
                     done(i);
                     in.setCorrupt();
@@ -239,30 +242,31 @@ qint32 FieldOwner::readInPlace(MyDataStream &in, int version, qint32 count, qint
             }
             break;
         case FieldType::Int:
-            if (valueBytes >= qint64(sizeof(qint32))) {
-                at = value + sizeof(qint32);
-                static_cast<CIntField *>(slot)->setValue(qFromBigEndian<qint32>(value));
+            if (valueBytes >= ValueLayout::Int::kBytes) {
+                at = value + ValueLayout::Int::kBytes;
+                static_cast<CIntField *>(slot)->setValue(ValueLayout::Int::get(value));
                 continue;
             }
             break;
         case FieldType::String:
             // An empty text, most texts of a return: a length of 0.
-            if (valueBytes >= 4 && qFromBigEndian<quint32>(value) == 0) {
-                at = value + 4;
+            if (valueBytes >= ValueLayout::Text::kEmptyBytes &&
+                ValueLayout::Text::isEmptyAt(value)) {
+                at = value + ValueLayout::Text::kEmptyBytes;
                 static_cast<CStringField *>(slot)->setEmpty();
                 continue;
             }
             break;
         case FieldType::Bool:
-            if (valueBytes >= 1) {
-                const quint8 flag = quint8(value[0]);
-                at = value + 1;
-                if (flag > 1) {
+            if (valueBytes >= ValueLayout::Flag::kBytes) {
+                const ValueLayout::Flag::Stored flag = ValueLayout::Flag::get(value);
+                at = value + ValueLayout::Flag::kBytes;
+                if (!ValueLayout::Flag::isValid(flag)) {
                     done(i);
                     in.setCorrupt();
                     return -1;
                 }
-                static_cast<CBoolField *>(slot)->setValue(flag == 1);
+                static_cast<CBoolField *>(slot)->setValue(ValueLayout::Flag::decode(flag));
                 continue;
             }
             break;

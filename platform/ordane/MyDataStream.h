@@ -98,7 +98,9 @@ public:
     }
 
     // The bytes not yet read where they lie in memory, and how many are left; null when the
-    // stream does not read in place. skipInPlace reads past length of them (at most those left).
+    // stream does not read in place. skipInPlace reads past length of them; more than are left
+    // or a negative length is refused as a read past the end (false): the stream is marked and
+    // left at its end, as after a short read, so nothing after it reads as good.
     const char *bytesInPlace(qint64 &left) const
     {
         if (!readsInPlace())
@@ -106,7 +108,19 @@ public:
         left = m_cursor->remaining();
         return m_cursor->data + m_cursor->pos;
     }
-    void skipInPlace(qint64 length) { m_cursor->pos += length; }
+    bool skipInPlace(qint64 length)
+    {
+        if (Q_UNLIKELY(!readsInPlace())) {
+            setStatus(ReadPastEnd);
+            return false;
+        }
+        if (Q_UNLIKELY(length < 0 || length > m_cursor->remaining())) {
+            readPastEnd();
+            return false;
+        }
+        m_cursor->pos += length;
+        return true;
+    }
 
     // A transaction (start it here, not through QDataStream) reads through the device from
     // then on, so that a rollback returns what was read.

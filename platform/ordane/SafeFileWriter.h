@@ -66,7 +66,7 @@ private:
     bool m_failed = false;
     // A long write starts the disk on each such stretch of what it wrote (the bytes sent so,
     // and those written since).
-    static constexpr qint64 kWritebackBytes = 512 * 1024;
+    static constexpr qint64 kWritebackBytes = qint64(512) * 1024;
     qint64 m_written = 0;
     qint64 m_unflushed = 0;
 };

@@ -2272,7 +2272,7 @@ void TestFederalReturns::formsTheReturnMakes()
     QStringList aboutThem;
     for (const ValidationMsgGroup *group : groups) {
         for (const CString &message : group->m_msgs) {
-            const QString text = message;
+            const QString &text = message;
             if (text.contains("chedule 8") || text.contains("RC381") || text.contains("T691") ||
                 text.contains("679"))
                 aboutThem.append(text);

@@ -636,12 +636,13 @@ void TestReturnChecks::computedFiguresAreNoEntries_data()
                                  "24600 or LLP repayment at field 24620 in Schedule 7.";
     // Every row is an employee with a T4 of 60,000 (box 14), then the row's own entries; the
     // whole return is recalculated before the review, and the figure named is non-zero then.
-    const auto employee = [](std::function<void(IndividualTaxData &, TaxData_T1New &)> more) {
-        return PersonSetup([more](IndividualTaxData &p, TaxData_T1New &t1) {
-            addSlip<TaxData_Slip_T4>(p, SlipType::T4)->box14 = 60000;
-            more(p, t1);
-        });
-    };
+    const auto employee =
+        [](const std::function<void(IndividualTaxData &, TaxData_T1New &)> &more) {
+            return PersonSetup([more](IndividualTaxData &p, TaxData_T1New &t1) {
+                addSlip<TaxData_Slip_T4>(p, SlipType::T4)->box14 = 60000;
+                more(p, t1);
+            });
+        };
     const auto donation = [employee](double depreciable, double capital, double sch3Gain) {
         return employee([=](IndividualTaxData &p, TaxData_T1New &) {
             auto *sch9 = add<TaxData_Sch9>(p, FormType::SCH9);

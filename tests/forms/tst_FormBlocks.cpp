@@ -155,6 +155,8 @@ private slots:
     void textsBeyondTheReadersLimit();
     void textsReadWholeOnEveryRoad_data();
     void textsReadWholeOnEveryRoad();
+    void skipInPlaceStaysWithinTheBytes_data();
+    void skipInPlaceStaysWithinTheBytes();
     void emptyTextsReadEmptyNotNull_data();
     void emptyTextsReadEmptyNotNull();
     void valuesTheReaderRefusesAreNeverWritten_data();
@@ -852,6 +854,42 @@ void TestFormBlocks::textsReadWholeOnEveryRoad()
         QCOMPARE(after, 77);
         QCOMPARE(in->status(), QDataStream::Ok);
     }
+}
+
+void TestFormBlocks::skipInPlaceStaysWithinTheBytes_data()
+{
+    QTest::addColumn<qint64>("length");
+    QTest::addColumn<bool>("skipped");
+    QTest::addColumn<qint32>("next"); // the value read after the skip (0 once past the end)
+    QTest::addColumn<int>("status");
+    QTest::newRow("nothing") << qint64(0) << true << qint32(0x01020304) << int(QDataStream::Ok);
+    QTest::newRow("one value") << qint64(4) << true << qint32(0x05060708) << int(QDataStream::Ok);
+    QTest::newRow("every byte") << qint64(8) << true << qint32(0) << int(QDataStream::ReadPastEnd);
+    QTest::newRow("one past the end")
+        << qint64(9) << false << qint32(0) << int(QDataStream::ReadPastEnd);
+    QTest::newRow("far past the end") << std::numeric_limits<qint64>::max() << false << qint32(0)
+                                      << int(QDataStream::ReadPastEnd);
+    QTest::newRow("backwards") << qint64(-1) << false << qint32(0) << int(QDataStream::ReadPastEnd);
+}
+
+// Reading past bytes in place never moves beyond them: a length the bytes do not hold reads
+// nothing more and marks the stream, so a damaged block ends its read cleanly.
+void TestFormBlocks::skipInPlaceStaysWithinTheBytes()
+{
+    QFETCH(qint64, length);
+    QFETCH(bool, skipped);
+    QFETCH(qint32, next);
+    QFETCH(int, status);
+    const QByteArray bytes = QByteArray::fromHex("0102030405060708");
+    MyDataStream in(bytes);
+    qint64 left = 0;
+    QVERIFY(in.bytesInPlace(left));
+    QCOMPARE(left, qint64(8));
+    QCOMPARE(in.skipInPlace(length), skipped);
+    qint32 value = 0;
+    in >> value;
+    QCOMPARE(value, next);
+    QCOMPARE(int(in.status()), status);
 }
 
 void TestFormBlocks::emptyTextsReadEmptyNotNull_data()

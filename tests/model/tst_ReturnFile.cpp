@@ -817,7 +817,7 @@ void TestReturnFile::bufferedStreamBytes()
         out << qint32(42);
         out.writeRawData(QByteArray(500, 'r').constData(), 500);
         if (char *room = out.appendRaw(3))
-            std::memcpy(room, "abc", 3);
+            std::copy_n("abc", 3, room);
         else
             out.writeRawData("abc", 3);
         out.writeDouble(-0.25);

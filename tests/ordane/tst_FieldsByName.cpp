@@ -87,6 +87,7 @@ void TestFieldsByName::manyFieldsRegisterInOrder()
     FieldOwner owner(prefix.constData());
     // Past the room an owner starts with, and on after its name index was built.
     std::vector<QByteArray> names;
+    names.reserve(150);
     for (int i = 0; i < 150; ++i)
         names.push_back("f" + QByteArray::number(i));
     std::vector<std::unique_ptr<CField>> made;
