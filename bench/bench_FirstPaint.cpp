@@ -4,7 +4,7 @@
 //
 // Run it under an X server (xvfb-run) to see what the start pays for there; the program's
 // settings go to the HOME and XDG folders it is given, so give it empty ones.
-#include "app/entry/QuorvandelleMain.h"
+#include "entry/QuorvandelleMain.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // What the batch result mode does with each return file, under libFuzzer: any bytes are read,
 // and a file that loads is recalculated and gives its result line.
 #include "FuzzSupport.h"
-#include "app/entry/BatchMode.h"
+#include "entry/BatchMode.h"
 
 namespace {
 ScriptedPresenter *s_presenter = nullptr;

@@ -2,7 +2,7 @@
 //
 // FamilyTaxData::applyAutoFillData hands the downloaded record of one person to
 // IndividualTaxData::mergeDownloadedTaxData, which belongs to the download subsystem; it
-// installs the merge at start-up (app/entry). Until then nothing is merged and the result is 0.
+// installs the merge at start-up (entry). Until then nothing is merged and the result is 0.
 #pragma once
 
 class DataAFR;

@@ -1,7 +1,7 @@
 // The barcode archive of a person record: the hook through which filing supplies its blocks.
 //
 // IndividualTaxData::writeBarcodeArchive writes the archive's framing; the blocks inside it
-// belong to the filing subsystem, which installs its source at start-up (app/entry). Until
+// belong to the filing subsystem, which installs its source at start-up (entry). Until
 // then every person is written as not eligible: a single int 0, which every reader accepts.
 #pragma once
 

@@ -14,7 +14,7 @@ class Form_Return;
 class QWidget;
 struct ImportOptions;
 
-// ui/ links none of the libraries above it: they fill these entries from app/entry. An empty
+// ui/ links none of the libraries above it: they fill these entries from entry. An empty
 // entry means the command is not in this build; the caller then says so and changes nothing.
 struct NeighbourServices
 {

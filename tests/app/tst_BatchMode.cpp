@@ -15,7 +15,7 @@
 #include "TestEnvironment.h"
 #include "TestMain.h"
 #include "app/TabWndApp.h"
-#include "app/entry/BatchMode.h"
+#include "entry/BatchMode.h"
 #include "marrow/BusinessForms.h"
 #include "marrow/DependantInfoStruct.h"
 #include "marrow/FederalSchedules.h"

@@ -2,7 +2,7 @@
 // person's environment as it was once the application has started.
 #include <QtTest>
 
-#include "app/entry/GlIntegrationChoice.h"
+#include "entry/GlIntegrationChoice.h"
 
 namespace {
 const char kVariable[] = "QT_XCB_GL_INTEGRATION";

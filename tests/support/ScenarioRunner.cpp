@@ -14,7 +14,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/entry/QuorvandelleMain.h"
+#include "entry/QuorvandelleMain.h"
 #include "ui/NeighbourServices.h"
 
 namespace {

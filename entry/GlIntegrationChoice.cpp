@@ -1,5 +1,5 @@
 // GlIntegrationChoice: QT_XCB_GL_INTEGRATION for the application's start.
-#include "app/entry/GlIntegrationChoice.h"
+#include "entry/GlIntegrationChoice.h"
 
 #include <QByteArray>
 #include <QtGlobal>

@@ -1,10 +1,10 @@
 // The batch result mode. The result file is written entry by entry and flushed after each
 // file, so the results written so far survive a crash on a later return file.
-#include "app/entry/BatchMode.h"
+#include "entry/BatchMode.h"
 
 #include "app/LogFile.h"
 #include "app/TabWndApp.h"
-#include "app/entry/UnattendedPresenter.h"
+#include "entry/UnattendedPresenter.h"
 #include "model/FamilyTaxData.h"
 #include "model/ReturnFile.h"
 #include "ordane/SafeFileWriter.h"

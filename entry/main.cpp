@@ -1,5 +1,5 @@
 // The program quorvandelle.
-#include "app/entry/QuorvandelleMain.h"
+#include "entry/QuorvandelleMain.h"
 
 int main(int argc, char **argv)
 {

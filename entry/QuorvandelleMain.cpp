@@ -1,5 +1,5 @@
 // The program's entry: start-up, single-instance and SSL checks, main window, event loop.
-#include "app/entry/QuorvandelleMain.h"
+#include "entry/QuorvandelleMain.h"
 
 #include <QIcon>
 #include <QSslSocket>
@@ -8,12 +8,12 @@
 #include "app/CSingleInstanceGuard.h"
 #include "app/MessageHelpers.h"
 #include "app/TabWndApp.h"
-#include "app/entry/BatchMode.h"
-#include "app/entry/GlIntegrationChoice.h"
-#include "app/entry/UnattendedPresenter.h"
 #include "download/DownloadServices.h"
 #include "efile/BarcodeArchiveSource.h"
 #include "efile/FilingServices.h"
+#include "entry/BatchMode.h"
+#include "entry/GlIntegrationChoice.h"
+#include "entry/UnattendedPresenter.h"
 #include "model/ReturnSettings.h"
 #include "ordane/Diagnostics.h"
 #include "print/DeveloperGenerators.h"

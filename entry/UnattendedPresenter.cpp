@@ -1,5 +1,5 @@
 // UnattendedPresenter: every box and question declined without being shown.
-#include "app/entry/UnattendedPresenter.h"
+#include "entry/UnattendedPresenter.h"
 
 #include <QDebug>
 
