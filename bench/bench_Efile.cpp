@@ -45,7 +45,8 @@ void BenchEfile::initTestCase()
     const int forms = m_family.taxpayer()->m_formList.size() + m_family.spouse()->m_formList.size();
     qInfo("coupled return: %d slips, %d forms", slips, forms);
     QCOMPARE(slips, 200);
-    QCOMPARE(forms, 40);
+    // 21 forms a person, the provincial tax form among them.
+    QCOMPARE(forms, 42);
     QCOMPARE(m_family.taxpayer()->countSFDForms() + m_family.spouse()->countSFDForms(), 12);
 
     // The same return with two statements each, so that every archive has statement blocks;

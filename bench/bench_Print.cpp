@@ -130,7 +130,8 @@ void BenchPrint::initTestCase()
     const int slips = m_couple.taxpayer()->m_slipList.size() + m_couple.spouse()->m_slipList.size();
     const int forms = m_couple.taxpayer()->m_formList.size() + m_couple.spouse()->m_formList.size();
     QCOMPARE(slips, 200);
-    QCOMPARE(forms, 40);
+    // 21 forms a person, the provincial tax form among them.
+    QCOMPARE(forms, 42);
     // Printed as a person prints it: after the totals are worked out, so the pages carry the
     // amounts and not zeros.
     m_couple.Recalculate(-1, nullptr);

@@ -44,7 +44,8 @@ void BenchReturnFile::initTestCase()
     const int slips = m_family.taxpayer()->m_slipList.size() + m_family.spouse()->m_slipList.size();
     const int forms = m_family.taxpayer()->m_formList.size() + m_family.spouse()->m_formList.size();
     QCOMPARE(slips, 200);
-    QCOMPARE(forms, 40);
+    // 21 forms a person, the provincial tax form among them.
+    QCOMPARE(forms, 42);
     m_path = m_dir.filePath("couple.r25");
     QCOMPARE(saveReturnFile(m_family, m_path, kEdition), 0);
     QFile file(m_path);
