@@ -18,7 +18,9 @@
 #include "entry/BatchMode.h"
 #include "marrow/BusinessForms.h"
 #include "marrow/DependantInfoStruct.h"
+#include "marrow/FederalForms.h"
 #include "marrow/FederalSchedules.h"
+#include "marrow/TaxData_T1New.h"
 #include "marrow/TypeCodes.h"
 #include "model/DataNewReturnBasic.h"
 #include "model/FamilyTaxData.h"
@@ -247,6 +249,7 @@ private slots:
     void writerMakesTheCommittedReturns();
     void federalReturnsGiveTheirFigures();
     void federalCreditsGiveTheirFigures();
+    void childCareAndPartYearGiveTheirFigures();
 
 private:
     // Runs "printresult folder list" in the work folder; the result file's bytes.
@@ -647,6 +650,64 @@ void TestBatchMode::federalCreditsGiveTheirFigures()
                         "quebec-cwb.r25\n"
                         "[Total Income]=15000.00 [Net Income]=15000.00 "
                         "[Taxable Income]=15000.00 [Refund]=3646.07\n\n"));
+}
+
+// The child care and part-year rows of tests/calc/tst_FederalCredits.cpp, where each is worked
+// out by hand, written as return files.
+void TestBatchMode::childCareAndPartYearGiveTheirFigures()
+{
+    using namespace ProvinceCode;
+    // A son of 10 and 12,000 of child care expenses on the T778 beside a T4 of 60,000: line
+    // 21400 is the least of 12,000, the basic limit 5,000 and 2/3 x 60,000 = 40,000: 5,000, so
+    // net and taxable income are 55,000. The batch result shows no line 42000 or 42800 (5,423.00
+    // and 2,820.45 there) and its balance moves with Ontario's refundable child care credit,
+    // which is not this row's: only the income lines are compared.
+    QVERIFY(writeReturn(m_returns + "/child-care.r25", ON, {{"box14", 60000}}, 0, QString(), {},
+                        [](IndividualTaxData &person) {
+                            person.m_dependants->AllocData(1);
+                            person.m_dependants->record(0).birthDate = QDate(2015, 4, 1);
+                            person.m_dependants->record(0).relationship = 1;
+                            auto *t778 = form<TaxData_T778New>(person, FormType::T778);
+                            t778->amount = 12000;
+                            t778->childrenFrom7To16 = 1;
+                        }));
+    // Arrived on 1 October 2025 with a T4 of 20,000: 92 days of 365; federal 2,900.00 less
+    // (16,129 x 92 / 365 = 4,065.39 + 1,471) x 14.5% = 802.78: 2,097.22. Ontario: 20,000 x
+    // 5.05% = 1,010.00 less at most 12,747 x 5.05% = 643.72 leaves at least 366.28, which the
+    // LIFT credit (the lesser of 875 and 5.05% x 20,000 = 1,010, not reduced under 32,500)
+    // takes to 0 however the personal amount is prorated; no health premium on 20,000. Balance
+    // 2,097.22.
+    QVERIFY(writeReturn(m_returns + "/arrived.r25", ON, {{"box14", 20000}}, 0, QString(), {},
+                        [](IndividualTaxData &person) {
+                            form<TaxData_T1New>(person, FormType::T1)->entryDate =
+                                QDate(2025, 10, 1);
+                        }));
+    // Left on 30 June 2025 with a T4 of 30,000: 181 days of 365; federal 4,350.00 less
+    // (16,129 x 181 / 365 = 7,998.22 + 1,471) x 14.5% = 1,373.04: 2,976.96. Ontario (its
+    // personal amount prorated as the federal one is): 30,000 x 5.05% = 1,515.00 less 12,747 x
+    // 181 / 365 = 6,321.12 x 5.05% = 319.22: 1,195.78; no tax reduction (588 is less); the LIFT
+    // credit, the lesser of 875 and 5.05% x 30,000 = 1,515, not reduced under 32,500: 875;
+    // 320.78; the health premium on 30,000, the lesser of 300 and 6% x 10,000: 300; 620.78.
+    // Balance 2,976.96 + 620.78 = 3,597.74.
+    QVERIFY(writeReturn(m_returns + "/left.r25", ON, {{"box14", 30000}}, 0, QString(), {},
+                        [](IndividualTaxData &person) {
+                            form<TaxData_T1New>(person, FormType::T1)->departureDate =
+                                QDate(2025, 6, 30);
+                        }));
+    writeText(m_work + "/list.txt", "child-care.r25\narrived.r25\nleft.r25\n");
+    const QByteArray result = runBatchChild({m_returns + '/', m_work + "/list.txt"});
+    const QByteArray childCare = "child-care.r25\n"
+                                 "[Total Income]=60000.00 [Net Income]=55000.00 "
+                                 "[Taxable Income]=55000.00 ";
+    QVERIFY2(result.startsWith(childCare), result.constData());
+    const int afterChildCare = result.indexOf("\n\n");
+    QCOMPARE(result.mid(afterChildCare + 2),
+             QByteArray("arrived.r25\n"
+                        "[Total Income]=20000.00 [Net Income]=20000.00 "
+                        "[Taxable Income]=20000.00 [Balance Due]=2097.22\n\n"
+                        "left.r25\n"
+                        "[Total Income]=30000.00 [Net Income]=30000.00 "
+                        "[Taxable Income]=30000.00 [Balance Due]=3597.74\n\n"));
 }
 
 QV_TEST_MAIN(TestBatchMode)
