@@ -166,6 +166,7 @@ constexpr double kInstalmentThresholdQuebec = 1800; // R
 
 // Canada training credit (line 45350): half of the year's eligible tuition fees, at most the
 // limit on the notice of assessment, for a resident all year aged 26 to 65 at the end of it.
+constexpr int kTrainingCreditLine = 45350;
 constexpr double kTrainingCreditShare = 0.5; // R
 constexpr int kTrainingCreditMinAge = 26;    // R
 constexpr int kTrainingCreditMaxAge = 65;    // R ("less than 66 years of age")

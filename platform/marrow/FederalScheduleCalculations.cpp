@@ -111,13 +111,12 @@ void TaxData_Sch9::Calculate01()
 void TaxData_Sch11::Calculate01()
 {
     const double trainingCredit =
-        trainingCreditEligible
-            ? roundCents(
-                  std::max(0.0, std::min(double(canadaTrainingCreditLimit),
+        claimAllowed ? roundCents(std::max(
+                           0.0, std::min(double(canadaTrainingCreditLimit),
                                          kTrainingCreditShare * std::max(0.0, double(fees)))))
-            : 0.0;
+                     : 0.0;
     available = std::max(0.0, fees - trainingCredit + carryForward);
-    const double room = claimAllowed ? std::max(0.0, incomeBase - creditsSum) : 0.0;
+    const double room = std::max(0.0, incomeBase - creditsSum);
     f32700 = roundCents(std::min(double(available), room));
     f59140 = roundCents(available - f32700 - transferToSpouse);
     if (f59140 < 0)

@@ -356,16 +356,16 @@ public:
     CBoolField partTimeFlag{this, "partTimeFlag"};
     CFloatField fees{this, "fees"};
     CFloatField incomeBase{this, "incomeBase"};
+    // Whether the Canada training credit may be claimed this year (set by the calculation:
+    // resident all year and of the age the credit asks).
     CBoolField claimAllowed{this, "claimAllowed"};
     CFloatField creditsSum{this, "creditsSum"};
     CFloatField f32700{this, "32700"};
     // The unused amount carried forward to the next year.
     CFloatField f59140{this, "59140"};
     // The Canada training credit limit on the notice of assessment (typed, or filled by
-    // Auto-fill), and whether the person may claim the credit this year (set by the
-    // calculation: resident all year and of the age the credit asks).
+    // Auto-fill).
     CFloatField canadaTrainingCreditLimit{this, "canadaTrainingCreditLimit"};
-    CBoolField trainingCreditEligible{this, "trainingCreditEligible"};
 
     double getF59140() const { return f59140; }
     // The tax on taxable income the base is taken from above the first threshold.

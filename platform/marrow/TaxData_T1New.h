@@ -319,6 +319,10 @@ public:
     // Resident in Canada for only part of the year: arrived after 1 January or left during
     // it. The personal amounts follow the days in Canada.
     bool isPartYearResident() const { return shouldProrateAsImmigrant() || IsEmmigrant(); }
+    // Whether the person may claim the credit of the line at all (province 0: a federal line).
+    // The Canada training credit (line 45350) asks for residence in Canada all year and an
+    // age of 26 to 65 at the end of it; any other line is open to everyone here.
+    bool isClaimAllowed(int province, int line) const;
     // A return of a deceased person is reported as such whatever the year of death.
     bool IsDeceasedForEfileReporting() const { return deathDate.IsValid(); }
     // The mailing address on one line ("care of, street, city, province"), without the postal

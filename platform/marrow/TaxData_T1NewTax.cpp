@@ -203,3 +203,12 @@ void TaxData_T1New::GetIncomeThresholds(QList<double> &thresholds) const
             thresholds.append(bracket.from);
     }
 }
+
+bool TaxData_T1New::isClaimAllowed(int province, int line) const
+{
+    using namespace FederalRates2025;
+    if (province != 0 || line != kTrainingCreditLine)
+        return true;
+    const int age = GetAge();
+    return age >= kTrainingCreditMinAge && age <= kTrainingCreditMaxAge && !isPartYearResident();
+}

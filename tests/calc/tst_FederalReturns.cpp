@@ -373,6 +373,17 @@ const std::vector<WholeReturn> &rows()
              sch11->canadaTrainingCreditLimit = 1000;
          },
          {{"15000", 60000}, {"32300", 3000}, {"45350", 0}, {"48200", 0}}},
+        // Arrived on 1 March 2025: not resident all year, so the training credit cannot be
+        // claimed; all 3,000 of fees stay in the tuition amount.
+        {"ON, arrived 1 March, 60,000 with tuition fees and a training credit limit",
+         [](Return &r) {
+             r.setUp(ON, kBornAt40)->entryDate = QDate(2025, 3, 1);
+             Return::addSlip(r.person(), SlipType::T4, {{"box14", 60000}});
+             auto *sch11 = form<TaxData_Sch11>(r.person(), FormType::SCH11);
+             sch11->fees = 3000;
+             sch11->canadaTrainingCreditLimit = 1000;
+         },
+         {{"32300", 3000}, {"45350", 0}, {"48200", 0}}},
         // The GST/HST rebate: 1,050 x 5/105 = 50.00 and 2,260 x 13/113 = 260.00: 45700 =
         // 310.00, refunded with nothing else paid (48200). Credits (16,129 + 1,471) x 14.5% =
         // 2,552.00. Tax 8,319.375 + 2,625 x 20.5% = 8,857.50; 42000 = 6,305.50.

@@ -28,6 +28,8 @@ private slots:
     void pensionContributions();
     void roundingIsHalfAwayFromZero_data();
     void roundingIsHalfAwayFromZero();
+    void trainingCreditClaim_data();
+    void trainingCreditClaim();
 };
 
 void TestFederalRules::bracketTax_data()
@@ -234,6 +236,48 @@ void TestFederalRules::roundingIsHalfAwayFromZero()
     QFETCH(double, amount);
     QFETCH(double, rounded);
     QCOMPARE(roundCents(amount), rounded);
+}
+
+// Who may claim the Canada training credit (line 45350): at least 26 and less than 66 at the
+// end of 2025, resident in Canada all year. Other lines are not limited here.
+void TestFederalRules::trainingCreditClaim_data()
+{
+    QTest::addColumn<QDate>("born");
+    QTest::addColumn<QDate>("entry");
+    QTest::addColumn<QDate>("departure");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<bool>("allowed");
+    const QDate none;
+    QTest::newRow("25 on 31 December") << QDate(2000, 1, 1) << none << none << 45350 << false;
+    QTest::newRow("26 on 31 December") << QDate(1999, 12, 31) << none << none << 45350 << true;
+    QTest::newRow("65 on 31 December") << QDate(1960, 1, 1) << none << none << 45350 << true;
+    QTest::newRow("66 on 31 December") << QDate(1959, 12, 31) << none << none << 45350 << false;
+    QTest::newRow("arrived 1 January: resident all year")
+        << QDate(1985, 3, 1) << QDate(2025, 1, 1) << none << 45350 << true;
+    QTest::newRow("arrived 2 January")
+        << QDate(1985, 3, 1) << QDate(2025, 1, 2) << none << 45350 << false;
+    QTest::newRow("arrived in 2024")
+        << QDate(1985, 3, 1) << QDate(2024, 6, 1) << none << 45350 << true;
+    QTest::newRow("left 31 December")
+        << QDate(1985, 3, 1) << none << QDate(2025, 12, 31) << 45350 << false;
+    QTest::newRow("66 and the tuition amount, another line")
+        << QDate(1959, 3, 1) << none << none << 32300 << true;
+}
+
+void TestFederalRules::trainingCreditClaim()
+{
+    QFETCH(QDate, born);
+    QFETCH(QDate, entry);
+    QFETCH(QDate, departure);
+    QFETCH(int, line);
+    QFETCH(bool, allowed);
+    TaxData_T1New t1;
+    t1.birthDate = born;
+    if (entry.isValid())
+        t1.entryDate = entry;
+    if (departure.isValid())
+        t1.departureDate = departure;
+    QCOMPARE(t1.isClaimAllowed(0, line), allowed);
 }
 
 QTEST_APPLESS_MAIN(TestFederalRules)
