@@ -76,7 +76,9 @@ void identificationIntoFilingForms(IndividualTaxData &person, TaxData_T1New &t1)
         copyMailingIdentity(*t183, t1);
         t183->totalIncome = t1.f15000.value();
         t183->taxableIncome = t1.f26000.value();
-        t183->amount = t1.f43500.value();
+        // Part B of the T183 declares total income, taxable income, the federal
+        // non-refundable tax credits (line 35000) and the refund or balance owing.
+        t183->amount = t1.f35000.value();
         t183->refund = t1.f48400.value();
         t183->balanceDue = t1.f48500.value();
         if (t1dd)

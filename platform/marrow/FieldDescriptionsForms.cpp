@@ -202,6 +202,7 @@ const FieldDescriptionRow kT183[] = {
     text("email", "Email address"),
     amount("totalIncome", "Total income (line 15000)", "Return"),
     amount("taxableIncome", "Taxable income (line 26000)"),
+    amount("amount", "Total federal non-refundable tax credits (line 35000)"),
     amount("refund", "Refund (line 48400)"),
     amount("balanceDue", "Balance owing (line 48500)"),
     tick("directDeposit", "Refund by direct deposit"),

@@ -743,6 +743,9 @@ void TestPasses2To6::filingFormsTakeTheReturn()
     auto *t1153 = form<CTaxData_T1153>(p, FormType::T1153);
     r.family.Recalculate(0, nullptr);
     QCOMPARE(double(t183->totalIncome), 45000.0);
+    QCOMPARE(double(t183->taxableIncome), 45000.0);
+    // Part B declares the federal non-refundable tax credits: (16,129 + 1,471) x 14.5%.
+    QCOMPARE(double(t183->amount), 2552.0);
     // Federal 6,525 - 2,552 = 3,973.00; Ontario 2,272.50 - 643.72 = 1,628.78, less LIFT 875 -
     // 5% x 12,500 = 250.00, plus the health premium 450: 1,828.78.
     QCOMPARE(double(t183->balanceDue), 5801.78);
