@@ -65,9 +65,11 @@ int endMonth(const TaxData_T1New &t1)
 // from a month (line 50374). An employee elects with Form CPT30 given to the employer: the
 // months up to and including the month it was made count. An election of an earlier year still
 // in force leaves no month. The months under the election do not count (docs/TaxFigures2025.md,
-// "CPP: election to stop contributing").
+// "CPP: election to stop contributing"). The election of line 50372 cannot start before the
+// pension is paid: a pension paid for fewer than 12 months of the year (T4A(P) box 23) began in
+// the month 12 - box 23 + 1.
 int monthsOutsideElection(const TaxData_T1New &t1, const TaxData_Sch8_14 &sch8, int months,
-                          bool retirementPension)
+                          bool retirementPension, int pensionMonths)
 {
     const int age = t1.GetAge();
     if (!retirementPension || age < kElectionFirstAge || age > kCppLastAge)
@@ -77,7 +79,9 @@ int monthsOutsideElection(const TaxData_T1New &t1, const TaxData_Sch8_14 &sch8, 
         return month >= 1 && month <= kYearMonths ? month : 0;
     };
     if (const int start = monthOf(sch8.f50372)) {
-        const int earliest = age == kElectionFirstAge ? t1.GetBirthMonth() : 1;
+        int earliest = age == kElectionFirstAge ? t1.GetBirthMonth() : 1;
+        if (pensionMonths >= 1 && pensionMonths < kYearMonths)
+            earliest = std::max(earliest, kYearMonths - pensionMonths + 1);
         return std::clamp(std::max(start, earliest) - 1, 0, months);
     }
     if (const int revoked = monthOf(sch8.f50374))
@@ -214,7 +218,8 @@ void contributions(IndividualTaxData &person, TaxData_T1New &t1, const SlipTotal
     } else if (sch8) {
         // The retirement pension of the T4A(P) slips (box 14) opens the election of Part 1.
         const bool pension = t1.cppRetirementFlag || isPositive(t1.cppRetirementBenefit);
-        sch8->cpp.months = monthsOutsideElection(t1, *sch8, cppMonths, pension);
+        sch8->cpp.months =
+            monthsOutsideElection(t1, *sch8, cppMonths, pension, int(totals.t4apMaxBox23Unflagged));
         sch8->cpp.selfEmploymentEarnings = earningsA + electedIncome;
         sch8->cpp.age = t1.GetAge();
         sch8->cpp.deceased = t1.IsDeceased();

@@ -687,6 +687,28 @@ const std::vector<WholeReturn> &rows()
           {"42800", 2610.76},
           {"43500", 11539.02},
           {"48500", 11539.02}}},
+        // The same person, whose pension began in July (T4A(P) box 23: paid for 6 months),
+        // elects on Schedule 8 to stop contributing from March: the election cannot start
+        // before the month the pension is paid, so it starts in July, and every line is the
+        // row above's (Part 2: January to June, 6 months).
+        {"ON, 66, self-employed 50,000, a CPP pension from July, electing to stop from March",
+         [](Return &r) {
+             fromWizard(r, ON, kBornAt66, true);
+             typeBusinessIncome(r, 50000);
+             Return::addSlip(r.person(), SlipType::T4AP,
+                             {{"box14", 9000}, {"box20", 9000}, {"box23", 6}});
+             typeOnSchedule8(r, [](TaxData_Sch8_14 &sch8) { sch8.f50372 = 3; });
+         },
+         {{"15000", 59000},
+          {"22200", 2752.05},
+          {"23600", 56247.95},
+          {"30100", 7419.11},
+          {"31000", 1678.05},
+          {"35000", 3657.79},
+          {"42000", 4498.16},
+          {"42100", 4430.1},
+          {"42800", 2610.76},
+          {"48500", 11539.02}}},
         // The same person with an election of an earlier year still in force (Schedule 8,
         // Part 2: no month counts): no contributions on the business income, 42100 = 22200 =
         // 31000 = 0. Net 59,000. Age amount 9,028 - 15% x (59,000 - 45,522) = 9,028 - 2,021.70
