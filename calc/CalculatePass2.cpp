@@ -78,13 +78,16 @@ int monthsOutsideElection(const TaxData_T1New &t1, const TaxData_Sch8_14 &sch8, 
         const int month = int(std::lround(value));
         return month >= 1 && month <= kYearMonths ? month : 0;
     };
-    if (const int start = monthOf(sch8.f50372)) {
+    // Lines 50372 and 50374 are the self-employed person's election and revocation; an
+    // employee elects with Form CPT30.
+    const bool selfEmployed = t1.HasSelfEmploymentIncome();
+    if (const int start = selfEmployed ? monthOf(sch8.f50372) : 0) {
         int earliest = age == kElectionFirstAge ? t1.GetBirthMonth() : 1;
         if (pensionMonths >= 1 && pensionMonths < kYearMonths)
             earliest = std::max(earliest, kYearMonths - pensionMonths + 1);
         return std::clamp(std::max(start, earliest) - 1, 0, months);
     }
-    if (const int revoked = monthOf(sch8.f50374))
+    if (const int revoked = selfEmployed ? monthOf(sch8.f50374) : 0)
         return std::clamp(kYearMonths - revoked + 1, 0, months);
     if (const int made = monthOf(sch8.cpt30Month))
         return std::clamp(made, 0, months);

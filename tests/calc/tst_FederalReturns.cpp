@@ -133,6 +133,30 @@ void typeOnSchedule8(Return &r, const std::function<void(TaxData_Sch8_14 &)> &ty
         typed(*sch8);
 }
 
+// An employee of 66 with a CPP retirement pension whose T4 of 60,000 reports 29,750 of
+// pensionable earnings (box 26) and 1,666.00 of contributions (box 16) for January to June, and
+// what the person types on Schedule 8.
+void pensionedEmployee(Return &r, const std::function<void(TaxData_Sch8_14 &)> &typed)
+{
+    r.setUp(ON, kBornAt66);
+    cppPension(r);
+    Return::addSlip(
+        r.person(), SlipType::T4,
+        {{"box14", 60000}, {"box16", 1666}, {"box26", 29750}, {"provinceOfEmployment", ON}});
+    typeOnSchedule8(r, typed);
+}
+
+// The lines of the self-employed pensioner of 66 whose election to stop contributing starts in
+// July, and of the pensioned employee whose CPT30 was given in June (both worked out at their
+// first rows).
+const Lines kElectionFromJuly = {{"15000", 59000},   {"22200", 2752.05},  {"23600", 56247.95},
+                                 {"30100", 7419.11}, {"31000", 1678.05},  {"33500", 25226.16},
+                                 {"35000", 3657.79}, {"42000", 4498.16},  {"42100", 4430.1},
+                                 {"42800", 2610.76}, {"43500", 11539.02}, {"48500", 11539.02}};
+const Lines kCpt30InJune = {{"15000", 69000},   {"22215", 280},     {"23600", 68720},
+                            {"30100", 5548.3},  {"30800", 1386},    {"33500", 24534.3},
+                            {"35000", 3557.47}, {"42000", 7087.63}, {"44800", 0}};
+
 // 15,000 of employment with 1,000 of tax deducted, and the two territorial carbon price
 // rebates: the business rebate 300 + 200 (T224) and the farmers' 150 (T225).
 // Employment income and a T4E of 10,000 of regular benefits with the repayment rate given in
@@ -675,18 +699,7 @@ const std::vector<WholeReturn> &rows()
              pensionerInBusiness(r);
              typeOnSchedule8(r, [](TaxData_Sch8_14 &sch8) { sch8.f50372 = 7; });
          },
-         {{"15000", 59000},
-          {"22200", 2752.05},
-          {"23600", 56247.95},
-          {"30100", 7419.11},
-          {"31000", 1678.05},
-          {"33500", 25226.16},
-          {"35000", 3657.79},
-          {"42000", 4498.16},
-          {"42100", 4430.1},
-          {"42800", 2610.76},
-          {"43500", 11539.02},
-          {"48500", 11539.02}}},
+         kElectionFromJuly},
         // The same person, whose pension began in July (T4A(P) box 23: paid for 6 months),
         // elects on Schedule 8 to stop contributing from March: the election cannot start
         // before the month the pension is paid, so it starts in July, and every line is the
@@ -699,16 +712,7 @@ const std::vector<WholeReturn> &rows()
                              {{"box14", 9000}, {"box20", 9000}, {"box23", 6}});
              typeOnSchedule8(r, [](TaxData_Sch8_14 &sch8) { sch8.f50372 = 3; });
          },
-         {{"15000", 59000},
-          {"22200", 2752.05},
-          {"23600", 56247.95},
-          {"30100", 7419.11},
-          {"31000", 1678.05},
-          {"35000", 3657.79},
-          {"42000", 4498.16},
-          {"42100", 4430.1},
-          {"42800", 2610.76},
-          {"48500", 11539.02}}},
+         kElectionFromJuly},
         // The same person with an election of an earlier year still in force (Schedule 8,
         // Part 2: no month counts): no contributions on the business income, 42100 = 22200 =
         // 31000 = 0. Net 59,000. Age amount 9,028 - 15% x (59,000 - 45,522) = 9,028 - 2,021.70
@@ -744,24 +748,20 @@ const std::vector<WholeReturn> &rows()
         // 10,645.10; 42000 = 7,087.63.
         {"ON, 66, employee with a CPP pension who elected on Form CPT30 in June",
          [](Return &r) {
-             r.setUp(ON, kBornAt66);
-             cppPension(r);
-             Return::addSlip(r.person(), SlipType::T4,
-                             {{"box14", 60000},
-                              {"box16", 1666},
-                              {"box26", 29750},
-                              {"provinceOfEmployment", ON}});
-             typeOnSchedule8(r, [](TaxData_Sch8_14 &sch8) { sch8.cpt30Month = 6; });
+             pensionedEmployee(r, [](TaxData_Sch8_14 &sch8) { sch8.cpt30Month = 6; });
          },
-         {{"15000", 69000},
-          {"22215", 280},
-          {"23600", 68720},
-          {"30100", 5548.3},
-          {"30800", 1386},
-          {"33500", 24534.3},
-          {"35000", 3557.47},
-          {"42000", 7087.63},
-          {"44800", 0}}},
+         kCpt30InJune},
+        // The same employee also types September on line 50372 of Schedule 8: that line is the
+        // election of a person with self-employment income, so the CPT30 month stands and
+        // every line is the row above's (6 months, not the 8 that September would give).
+        {"ON, 66, employee with a CPP pension, CPT30 in June and line 50372 typed",
+         [](Return &r) {
+             pensionedEmployee(r, [](TaxData_Sch8_14 &sch8) {
+                 sch8.cpt30Month = 6;
+                 sch8.f50372 = 9;
+             });
+         },
+         kCpt30InJune},
         // FHSA contributions of 8,000 on a T4FHSA (box 18), in the participation room of 8,000
         // of a first year: Schedule 15 gives 20805 = 8,000. Net and taxable income 60,000 -
         // 8,000 = 52,000; tax 52,000 x 14.5% = 7,540.00 less credits (16,129 + 1,471) x 14.5% =
