@@ -20,7 +20,8 @@ double ontarioSurtax(double base)
 
 double minimumTaxCarryover(const Province &row, const ProvincialTaxInput &in, double tax)
 {
-    const double share = roundCents(row.minimumTaxRate * std::max(0.0, in.federalMinimumTaxCarryover));
+    const double share =
+        roundCents(row.minimumTaxRate * std::max(0.0, in.federalMinimumTaxCarryover));
     return std::clamp(share, 0.0, std::max(0.0, tax));
 }
 
@@ -61,8 +62,8 @@ double politicalCredit(const Province &row, double contributions)
         std::clamp(contributions - rule.firstUpTo, 0.0, rule.secondUpTo - rule.firstUpTo);
     const double third =
         std::clamp(contributions - rule.secondUpTo, 0.0, rule.thirdUpTo - rule.secondUpTo);
-    const double credit = first * rule.firstRate + second * kPoliticalSecondRate +
-                          third * kPoliticalThirdRate;
+    const double credit =
+        first * rule.firstRate + second * kPoliticalSecondRate + third * kPoliticalThirdRate;
     return roundCents(std::min(credit, rule.maximum));
 }
 

@@ -18,6 +18,7 @@
 #include "marrow/FederalForms.h"
 #include "marrow/FederalSchedules.h"
 #include "marrow/FederalTaxRules.h"
+#include "marrow/FormTables.h"
 #include "marrow/TaxData_T1New.h"
 #include "marrow/TypeCodes.h"
 
@@ -64,6 +65,30 @@ void contributions(LinkedReturn &r, double amount)
     QVERIFY(field);
     QVERIFY(!form428->isCalculatedField(*field));
     *field = amount;
+}
+
+// A T4 of 60,000 in the province, once with what base adds (when given) and once with what
+// typed adds instead: the provincial form's line of the step is the expected amount on the
+// second, and line 42800 is lower by exactly it.
+void compareStep(int province, void (*base)(LinkedReturn &r), void (*typed)(LinkedReturn &r),
+                 const char *line, double expected)
+{
+    LinkedReturn without;
+    buildEmployee(without, province, 60000);
+    QVERIFY(without.t1);
+    if (base)
+        base(without);
+    without.family.Recalculate(0, nullptr);
+    LinkedReturn with;
+    buildEmployee(with, province, 60000);
+    QVERIFY(with.t1);
+    typed(with);
+    with.family.Recalculate(0, nullptr);
+    QCOMPARE(double(with.t1->f23600), double(without.t1->f23600));
+    auto *form428 = existing<CTaxData_Form>(with.person(), FormType::PROV428);
+    QVERIFY(form428);
+    QCOMPARE(amountOf(*form428, line), expected);
+    QCOMPARE(double(with.t1->f42800), FederalTaxRules::roundCents(without.t1->f42800 - expected));
 }
 
 using Row = ProvincialRow;
@@ -149,6 +174,21 @@ const std::vector<Row> &rows()
          },
          {{"42000", 7355.5}, {"42800", 4192.95}},
          {{"foreignTaxCredit", 0}, {"provincialTax", 4192.95}}},
+        // Nunavut, T4 20,000 and 10,000 of foreign income with 1,500 of foreign tax: net
+        // income 30,000. Federal: 30,000 x 14.5% = 4,350.00 less 2,552.00 = 1,798.00; T2209 the
+        // lesser of 1,500 and 1,798.00 x 10,000 / 30,000 = 599.33: 42000 = 1,198.67. NU428: tax
+        // 30,000 x 4% = 1,200.00, credits 19,274 x 4% = 770.96: 429.04; T2036 the lesser of
+        // 1,500 - 599.33 = 900.67 and 429.04 x 10,000 / 30,000 = 143.01: 143.01. 42800 = 286.03.
+        {"NU, T4 20,000 and foreign income: the provincial tax limits T2036",
+         [](LinkedReturn &r) {
+             buildEmployee(r, NU, 20000);
+             foreignIncome(r, 10000, 1500);
+         },
+         {{"23600", 30000}, {"42000", 1198.67}, {"42800", 286.03}},
+         {{"basicTax", 1200},
+          {"credits", 770.96},
+          {"foreignTaxCredit", 143.01},
+          {"provincialTax", 286.03}}},
         // Nunavut, T4 20,000, 1,000 of political contributions: NU428 tax 20,000 x 4% = 800.00;
         // credits 19,274 x 4% = 770.96: 29.04. The credit, 100% x 100 + 50% x 800 = 500, is at
         // most the tax: 29.04. 42800 = 0.
@@ -180,6 +220,10 @@ private slots:
     void politicalContributionCredit_data();
     void politicalContributionCredit();
     void contributionsTypedOnTheProvincialForm();
+    void carryoverInEveryProvince_data();
+    void carryoverInEveryProvince();
+    void foreignTaxCreditInEveryProvince_data();
+    void foreignTaxCreditInEveryProvince();
 };
 
 void TestProvincialAfterCredits::wholeReturns_data()
@@ -260,20 +304,61 @@ void TestProvincialAfterCredits::politicalContributionCredit()
 {
     QFETCH(int, province);
     QFETCH(double, credit);
-    LinkedReturn without;
-    buildEmployee(without, province, 60000);
-    QVERIFY(without.t1);
-    without.family.Recalculate(0, nullptr);
-    LinkedReturn with;
-    buildEmployee(with, province, 60000);
-    QVERIFY(with.t1);
-    contributions(with, 1000);
-    with.family.Recalculate(0, nullptr);
-    auto *form428 = existing<CTaxData_Form>(with.person(), FormType::PROV428);
-    QVERIFY(form428);
-    QCOMPARE(amountOf(*form428, "politicalContributions"), 1000.0);
-    QCOMPARE(amountOf(*form428, "politicalCredit"), credit);
-    QCOMPARE(double(with.t1->f42800), FederalTaxRules::roundCents(without.t1->f42800 - credit));
+    compareStep(
+        province, nullptr, [](LinkedReturn &r) { contributions(r, 1000); }, "politicalCredit",
+        credit);
+}
+
+void TestProvincialAfterCredits::carryoverInEveryProvince_data()
+{
+    QTest::addColumn<int>("province");
+    QTest::addColumn<double>("carryover");
+    // 1,000 of federal minimum tax carried from earlier years: with a T4 of 60,000 the minimum
+    // amount is 0, so line 40427 takes all 1,000 (the first row of the table above); each
+    // province takes its "minimum tax rate" of it, well under its tax at 60,000 (Ontario's
+    // 2,677.95 stays under the 5,710 surtax point, so no surtax moves).
+    QTest::newRow("AB 35%") << int(AB) << 350.0;
+    QTest::newRow("BC 33.7%") << int(BC) << 337.0;
+    QTest::newRow("MB 50%") << int(MB) << 500.0;
+    QTest::newRow("NB 57%") << int(NB) << 570.0;
+    QTest::newRow("NL 58%") << int(NL) << 580.0;
+    QTest::newRow("NS 57.5%") << int(NS) << 575.0;
+    QTest::newRow("NU 45%") << int(NU) << 450.0;
+    QTest::newRow("ON 33.67%") << int(ON) << 336.7;
+    QTest::newRow("PE 57.5%") << int(PE) << 575.0;
+    QTest::newRow("SK 50%") << int(SK) << 500.0;
+    QTest::newRow("NT: rate not published") << int(NT) << 0.0;
+    QTest::newRow("YT: rate not published") << int(YT) << 0.0;
+}
+
+void TestProvincialAfterCredits::carryoverInEveryProvince()
+{
+    QFETCH(int, province);
+    QFETCH(double, carryover);
+    compareStep(
+        province, nullptr, [](LinkedReturn &r) { carryOver(r, 1000); }, "minimumTaxCarryover",
+        carryover);
+}
+
+void TestProvincialAfterCredits::foreignTaxCreditInEveryProvince_data()
+{
+    QTest::addColumn<int>("province");
+    // 10,000 of foreign income beside the T4, with 1,500 of foreign tax against none: net
+    // income 70,000 in both. The federal credit takes 8,355.50 x 10,000 / 70,000 = 1,193.64
+    // (the ON row above), leaving 306.36 for T2036. Each province's tax at 70,000, after its
+    // credits, is above 7 x 306.36 = 2,144.52 (the lowest, Nunavut: 54,707 x 4% + 15,293 x 7%
+    // = 3,258.79 less 770.96 = 2,487.83), so its limit never binds and the credit is 306.36.
+    for (int province : {int(AB), int(BC), int(MB), int(NB), int(NL), int(NS), int(NT), int(NU),
+                         int(ON), int(PE), int(SK), int(YT)})
+        QTest::newRow(Global_Provs_Info[province].abbreviation) << province;
+}
+
+void TestProvincialAfterCredits::foreignTaxCreditInEveryProvince()
+{
+    QFETCH(int, province);
+    compareStep(
+        province, [](LinkedReturn &r) { foreignIncome(r, 10000, 0); },
+        [](LinkedReturn &r) { foreignIncome(r, 10000, 1500); }, "foreignTaxCredit", 306.36);
 }
 
 void TestProvincialAfterCredits::contributionsTypedOnTheProvincialForm()
