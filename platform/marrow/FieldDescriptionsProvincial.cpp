@@ -18,22 +18,16 @@ const FieldDescriptionRow kProvincialTax[] = {
     amount("splitIncomeTax", "Line 61510: Tax on split income (Form T1206)", "Tax"),
     amount("surtax", "Ontario surtax"),
     amount("dividendCredit", "Line 61520: Provincial dividend tax credit"),
-    amount("minimumTaxCarryover",
-           "Provincial minimum tax carryover (the province's share of line 40427 of your return)"),
-    amount("additionalMinimumTax", "Provincial additional tax for minimum tax purposes (the "
-                                   "province's share of the federal minimum tax of Form T691)"),
+    amount("minimumTaxCarryover", "Provincial minimum tax carryover (share of line 40427)"),
+    amount("additionalMinimumTax", "Additional tax for minimum tax purposes (Form T691)"),
     amount("taxReduction",
            "Tax reduction (Ontario, British Columbia) or Nova Scotia age tax credit"),
     amount("lowIncomeCredit", "Low-income tax reduction, or Ontario's low-income individuals and "
                               "families tax (LIFT) credit (line 62140)"),
     amount("foreignTaxCredit", "Provincial foreign tax credit (Form T2036)"),
-    amount("politicalContributions",
-           "Provincial political contributions made in 2025 (to the parties and candidates of "
-           "your province or territory)",
-           "Political contributions"),
-    amount("politicalCredit", "Provincial political contribution tax credit (Ontario's is "
-                              "refundable, on Form ON479)"),
-    amount("healthPremium", "Ontario health premium", "Tax"),
+    amount("politicalContributions", "Provincial political contributions made in 2025"),
+    amount("politicalCredit", "Provincial political contribution tax credit"),
+    amount("healthPremium", "Ontario health premium"),
     result("provincialTax", "Line 42800: Provincial or territorial tax"),
     number("daysInCanada", "Days of the year you were resident in Canada", "Residence"),
     number("daysInYear", "Days in the year"),
