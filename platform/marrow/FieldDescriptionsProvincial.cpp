@@ -1,6 +1,6 @@
 // What a person reads of the provincial tax form (the province's 428) a province plug-in fills:
 // its lines in the form's order, each with the line number the 428s print where they print one.
-// Every line is the calculation's, so none is typed.
+// Every line is the calculation's but the political contributions, which the person types.
 #include "marrow/FieldDescriptionRows.h"
 #include "marrow/TypeCodes.h"
 
@@ -18,10 +18,15 @@ const FieldDescriptionRow kProvincialTax[] = {
     amount("splitIncomeTax", "Line 61510: Tax on split income (Form T1206)", "Tax"),
     amount("surtax", "Ontario surtax"),
     amount("dividendCredit", "Line 61520: Provincial dividend tax credit"),
+    amount("minimumTaxCarryover", "Provincial minimum tax carryover (share of line 40427)"),
+    amount("additionalMinimumTax", "Additional tax for minimum tax purposes (Form T691)"),
     amount("taxReduction",
            "Tax reduction (Ontario, British Columbia) or Nova Scotia age tax credit"),
     amount("lowIncomeCredit", "Low-income tax reduction, or Ontario's low-income individuals and "
                               "families tax (LIFT) credit (line 62140)"),
+    amount("foreignTaxCredit", "Provincial foreign tax credit (Form T2036)"),
+    amount("politicalContributions", "Provincial political contributions made in 2025"),
+    amount("politicalCredit", "Provincial political contribution tax credit"),
     amount("healthPremium", "Ontario health premium"),
     result("provincialTax", "Line 42800: Provincial or territorial tax"),
     number("daysInCanada", "Days of the year you were resident in Canada", "Residence"),

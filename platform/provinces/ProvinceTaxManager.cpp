@@ -10,6 +10,8 @@
 #include "marrow/TaxData_T1New.h"
 #include "marrow/TypeCodes.h"
 
+#include <algorithm>
+
 namespace {
 
 // Per province code: the provincial Schedule 2 and Schedule 11 (Quebec has neither).
@@ -215,16 +217,43 @@ ProvincialTaxInput taxInput(const TaxData_T1New &t1, const TaxData_Sch5 *sch5,
     return in;
 }
 
+// What the steps after the credits read: the federal minimum tax and carryover of the T1, each
+// T2209's foreign non-business income and tax, and the political contributions typed on the
+// provincial form.
+void addStepsAfterCredits(ProvincialTaxInput &in, const TaxData_T1New &t1,
+                          const T2209FormList &t2209, const std::set<CTaxData_Form *> &forms)
+{
+    in.federalMinimumTax = t1.minimumTaxAddition;
+    in.federalMinimumTaxCarryover = t1.f40427;
+    for (CTaxData_Form *form : t2209) {
+        const auto *country = dynamic_cast<const TaxData_T2209_2036 *>(form);
+        if (!country)
+            continue;
+        ProvincialTaxInput::ForeignIncome foreign;
+        foreign.income = country->totalIncome();
+        foreign.taxPaid = country->totalTax();
+        foreign.federalCredit = country->credit;
+        foreign.incomeBase = country->incomeBase;
+        in.foreignIncomes.push_back(foreign);
+    }
+    for (CTaxData_Form *form : forms) {
+        if (const auto *form428 = dynamic_cast<const TaxData_Prov428 *>(form))
+            in.politicalContributions = std::max(0.0, form428->politicalContributions.value());
+    }
+}
+
 } // namespace
 
 int ProvinceTaxManager::calculatePass4(TaxData_T1New *t1, TaxData_Sch2 *, TaxData_Sch3 *,
                                        TaxData_WS_D1 *, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9,
                                        TaxData_Sch11 *, TaxData_T1206New *t1206,
-                                       const T2209FormList &, TaxData_T691New *, CTaxData_T1219 *)
+                                       const T2209FormList &t2209, TaxData_T691New *,
+                                       CTaxData_T1219 *)
 {
     if (!t1 || t1->getMainTaxProvince() != m_province)
         return 0;
-    const ProvincialTaxInput input = taxInput(*t1, sch5, sch9, t1206, m_dependants);
+    ProvincialTaxInput input = taxInput(*t1, sch5, sch9, t1206, m_dependants);
+    addStepsAfterCredits(input, *t1, t2209, m_forms);
     const ProvincialTaxResult result = ProvincialTax::calculate(m_province, input);
     t1->f42800 = result.tax;
     m_provincialTax = result.tax;
@@ -242,6 +271,10 @@ int ProvinceTaxManager::calculatePass4(TaxData_T1New *t1, TaxData_Sch2 *, TaxDat
         form428->taxReduction = result.reduction;
         form428->lowIncomeCredit = result.lowIncomeCredit;
         form428->healthPremium = result.healthPremium;
+        form428->minimumTaxCarryover = result.minimumTaxCarryover;
+        form428->additionalMinimumTax = result.additionalMinimumTax;
+        form428->foreignTaxCredit = result.foreignTaxCredit;
+        form428->politicalCredit = result.politicalCredit;
         form428->provincialTax = result.tax;
         form428->daysInCanada = input.daysInCanada;
         form428->daysInYear = input.daysInYear;

@@ -84,8 +84,11 @@ class TaxData_Prov428 : public CTaxData_Form
 {
 public:
     TaxData_Prov428() : CTaxData_Form(FormType::PROV428) {}
-    // Every line is the calculation's.
-    bool isCalculatedField(const CField &) const override { return true; }
+    // Every line is the calculation's but the political contributions the person types.
+    bool isCalculatedField(const CField &field) const override
+    {
+        return &field != &politicalContributions;
+    }
     // The electronic return carries the provincial tax on the T1's line 42800; this form's
     // lines are the steps that made it, several of them sums of the paper form's numbered
     // lines, so none is sent under a line code of its own.
@@ -102,6 +105,12 @@ public:
     CFloatField taxReduction{this, "taxReduction"};
     CFloatField lowIncomeCredit{this, "lowIncomeCredit"};
     CFloatField healthPremium{this, "healthPremium"};
+    // The steps after the credits: minimum tax, foreign tax credit, political contributions.
+    CFloatField minimumTaxCarryover{this, "minimumTaxCarryover"};
+    CFloatField additionalMinimumTax{this, "additionalMinimumTax"};
+    CFloatField foreignTaxCredit{this, "foreignTaxCredit"};
+    CFloatField politicalContributions{this, "politicalContributions"}; // typed
+    CFloatField politicalCredit{this, "politicalCredit"};
     // The days of residence in Canada the personal amounts are claimed for, of the days of the
     // year (a newcomer's or emigrant's; the whole year for anyone else).
     CFloatField daysInCanada{this, "daysInCanada"};

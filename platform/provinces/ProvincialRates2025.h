@@ -21,7 +21,9 @@
 //   parts are read), the infirm dependant amount (no threshold), pension, disability, medical;
 // - PE: pension, disability, caregiver, medical, donations;
 // - NT: the age, caregiver and infirm dependant amounts, the cost-of-living credit (so the
-//   pass-5 hooks add no refundable credit);
+//   pass-5 hooks add no refundable credit), the minimum tax rate;
+// - YT: the minimum tax rate;
+// - ON: the political contribution credit is refundable (ON479), so the 428 takes none;
 // - NU: every amount beyond the basic personal amount (its age amount only derived, and a page
 //   disagrees), the cost-of-living credit;
 // - QC: nothing; Quebec tax is on the Quebec return, so line 42800 stays 0.
@@ -74,6 +76,21 @@ struct LowIncomeReduction
     double rate = 0;
 };
 
+// The political contribution tax credit: the first rate on the contributions up to firstUpTo, 50%
+// on the part up to secondUpTo, one third on the part up to thirdUpTo, at most the maximum.
+// Refundable where the province pays it on its 479 form rather than against its tax.
+struct PoliticalContributionCredit
+{
+    double firstRate = 0.75;
+    double firstUpTo = 0;
+    double secondUpTo = 0;
+    double thirdUpTo = 0;
+    double maximum = 0;
+    bool refundable = false;
+};
+constexpr double kPoliticalSecondRate = 0.5;
+constexpr double kPoliticalThirdRate = 1.0 / 3.0;
+
 // The steps a province adds to the common road.
 enum Special
 {
@@ -112,6 +129,11 @@ struct Province
     // for Ontario the top rate with both surtaxes, since the Ontario surtax leaves it out.
     double splitIncomeRate = 0;
     Special special = kNoSpecial;
+    // The steps after the non-refundable credits: the provincial minimum tax, the share of the
+    // federal minimum tax (T691) and of the federal carryover (line 40427) the province takes (0
+    // where its rate is not published), and the political contribution credit.
+    double minimumTaxRate = 0;
+    PoliticalContributionCredit political;
 };
 
 // The common lesser-of rule of the medical expense threshold, as federally.
@@ -154,7 +176,12 @@ constexpr Province alberta()
     p.dividendEligible = 0.0812;         // "dividend credit, eligible"
     p.dividendNonEligible = 0.0218;      // "dividend credit, non-eligible"
     p.special = kAlberta;
-    p.splitIncomeRate = 0.15; // "tax on split income rate"
+    p.splitIncomeRate = 0.15;      // "tax on split income rate"
+    p.minimumTaxRate = 0.35;       // "minimum tax rate"
+    p.political.firstUpTo = 200;   // "political contribution credit"
+    p.political.secondUpTo = 1100; // "political contribution credit"
+    p.political.thirdUpTo = 2300;  // "political contribution credit"
+    p.political.maximum = 1000;    // "political contribution credit"
     return p;
 }
 
@@ -197,7 +224,12 @@ constexpr Province britishColumbia()
     p.dividendEligible = 0.12;              // "dividend credit, eligible"
     p.dividendNonEligible = 0.0196;         // "dividend credit, non-eligible"
     p.special = kBritishColumbia;
-    p.splitIncomeRate = 0.205; // "tax on split income rate"
+    p.splitIncomeRate = 0.205;    // "tax on split income rate"
+    p.minimumTaxRate = 0.337;     // "minimum tax rate"
+    p.political.firstUpTo = 100;  // "political contribution credit"
+    p.political.secondUpTo = 550; // "political contribution credit"
+    p.political.thirdUpTo = 1150; // "political contribution credit"
+    p.political.maximum = 500;    // "political contribution credit"
     return p;
 }
 
@@ -247,7 +279,12 @@ constexpr Province manitoba()
     p.dividendEligible = 0.08;            // "dividend credit, eligible"
     p.dividendNonEligible = 0.007835;     // "dividend credit, non-eligible"
     p.special = kManitoba;
-    p.splitIncomeRate = 0.174; // "tax on split income rate"
+    p.splitIncomeRate = 0.174;    // "tax on split income rate"
+    p.minimumTaxRate = 0.5;       // "minimum tax rate"
+    p.political.firstUpTo = 400;  // "political contribution credit"
+    p.political.secondUpTo = 750; // "political contribution credit"
+    p.political.thirdUpTo = 2325; // "political contribution credit"
+    p.political.maximum = 1000;   // "political contribution credit"
     return p;
 }
 
@@ -290,6 +327,11 @@ constexpr Province newBrunswick()
     p.lowIncome.threshold = 21919;          // "low-income tax reduction base"
     p.lowIncome.rate = 0.03;                // "low-income tax reduction rate"
     p.splitIncomeRate = 0.195;              // "tax on split income rate"
+    p.minimumTaxRate = 0.57;                // "minimum tax rate"
+    p.political.firstUpTo = 200;            // "political contribution credit"
+    p.political.secondUpTo = 550;           // "political contribution credit"
+    p.political.thirdUpTo = 1075;           // "political contribution credit"
+    p.political.maximum = 500;              // "political contribution credit"
     return p;
 }
 
@@ -326,6 +368,11 @@ constexpr Province newfoundland()
     p.lowIncome.thresholdWithFamily = 40460; // "low-income tax reduction base"
     p.lowIncome.rate = 0.16;                 // "low-income tax reduction rate"
     p.splitIncomeRate = 0.218;               // "tax on split income rate"
+    p.minimumTaxRate = 0.58;                 // "minimum tax rate"
+    p.political.firstUpTo = 100;             // "political contribution credit"
+    p.political.secondUpTo = 550;            // "political contribution credit"
+    p.political.thirdUpTo = 1150;            // "political contribution credit"
+    p.political.maximum = 500;               // "political contribution credit"
     return p;
 }
 
@@ -360,7 +407,12 @@ constexpr Province novaScotia()
     p.lowIncome.threshold = 15000;         // "low-income tax reduction base"
     p.lowIncome.rate = 0.05;               // "low-income tax reduction rate"
     p.special = kNovaScotia;
-    p.splitIncomeRate = 0.21; // "tax on split income rate"
+    p.splitIncomeRate = 0.21;      // "tax on split income rate"
+    p.minimumTaxRate = 0.575;      // "minimum tax rate"
+    p.political.firstUpTo = 1000;  // "political contribution credit"
+    p.political.secondUpTo = 1000; // "political contribution credit"
+    p.political.thirdUpTo = 1000;  // "political contribution credit"
+    p.political.maximum = 750;     // "political contribution credit"
     return p;
 }
 
@@ -389,6 +441,11 @@ constexpr Province northwestTerritories()
     p.disabilityAmount = 14469;          // "disability amount"
     p.medicalThreshold = 2834;           // "medical expense threshold"
     p.splitIncomeRate = 0.1405;          // "tax on split income rate"
+    p.political.firstRate = 1.0;         // "political contribution credit"
+    p.political.firstUpTo = 100;         // "political contribution credit"
+    p.political.secondUpTo = 900;        // "political contribution credit"
+    p.political.thirdUpTo = 900;         // "political contribution credit"
+    p.political.maximum = 500;           // "political contribution credit"
     return p;
 }
 
@@ -407,6 +464,12 @@ constexpr Province nunavut()
     p.dividendEligible = 0.0551;    // "dividend credit, eligible"
     p.dividendNonEligible = 0.0261; // "dividend credit, non-eligible"
     p.splitIncomeRate = 0.115;      // "tax on split income rate"
+    p.minimumTaxRate = 0.45;        // "minimum tax rate"
+    p.political.firstRate = 1.0;    // "political contribution credit"
+    p.political.firstUpTo = 100;    // "political contribution credit"
+    p.political.secondUpTo = 900;   // "political contribution credit"
+    p.political.thirdUpTo = 900;    // "political contribution credit"
+    p.political.maximum = 500;      // "political contribution credit"
     return p;
 }
 
@@ -470,7 +533,13 @@ constexpr Province ontario()
     p.dividendEligible = 0.1;               // "dividend credit, eligible"
     p.dividendNonEligible = 0.029863;       // "dividend credit, non-eligible"
     p.special = kOntario;
-    p.splitIncomeRate = 0.2053; // "tax on split income rate"
+    p.splitIncomeRate = 0.2053;       // "tax on split income rate"
+    p.minimumTaxRate = 0.3367;        // "minimum tax rate"
+    p.political.firstUpTo = 500.05;   // "political contribution credit"
+    p.political.secondUpTo = 1666.82; // "political contribution credit"
+    p.political.thirdUpTo = 3792.22;  // "political contribution credit"
+    p.political.maximum = 1666.82;    // "political contribution credit"
+    p.political.refundable = true;    // "political contribution credit"
     return p;
 }
 
@@ -503,6 +572,11 @@ constexpr Province princeEdwardIsland()
     p.lowIncome.threshold = 22250;          // "low-income tax reduction base"
     p.lowIncome.rate = 0.05;                // "low-income tax reduction rate"
     p.splitIncomeRate = 0.19;               // "tax on split income rate"
+    p.minimumTaxRate = 0.575;               // "minimum tax rate"
+    p.political.firstUpTo = 100;            // "political contribution credit"
+    p.political.secondUpTo = 550;           // "political contribution credit"
+    p.political.thirdUpTo = 1150;           // "political contribution credit"
+    p.political.maximum = 500;              // "political contribution credit"
     return p;
 }
 
@@ -548,7 +622,12 @@ constexpr Province saskatchewan()
     p.dividendEligible = 0.11;              // "dividend credit, eligible"
     p.dividendNonEligible = 0.02519;        // "dividend credit, non-eligible"
     p.special = kSaskatchewan;
-    p.splitIncomeRate = 0.145; // "tax on split income rate"
+    p.splitIncomeRate = 0.145;    // "tax on split income rate"
+    p.minimumTaxRate = 0.5;       // "minimum tax rate"
+    p.political.firstUpTo = 400;  // "political contribution credit"
+    p.political.secondUpTo = 750; // "political contribution credit"
+    p.political.thirdUpTo = 1275; // "political contribution credit"
+    p.political.maximum = 650;    // "political contribution credit"
     return p;
 }
 
@@ -567,7 +646,11 @@ constexpr Province yukon()
     p.dividendEligible = 0.1202;    // "dividend credit, eligible"
     p.dividendNonEligible = 0.0067; // "dividend credit, non-eligible"
     p.special = kYukon;
-    p.splitIncomeRate = 0.15; // "tax on split income rate"
+    p.splitIncomeRate = 0.15;     // "tax on split income rate"
+    p.political.firstUpTo = 400;  // "political contribution credit"
+    p.political.secondUpTo = 750; // "political contribution credit"
+    p.political.thirdUpTo = 1275; // "political contribution credit"
+    p.political.maximum = 650;    // "political contribution credit"
     return p;
 }
 

@@ -4,12 +4,14 @@
 #include "ProvincialTax.h"
 
 #include "ProvincialRates2025.h"
+#include "ProvincialTaxAfterCredits.h"
 #include "marrow/FederalTaxRules.h"
 
 #include <algorithm>
 
 using FederalTaxRules::roundCents;
 using namespace ProvincialRates2025;
+using namespace ProvincialTaxAfterCredits;
 
 namespace {
 
@@ -263,32 +265,41 @@ ProvincialTaxResult calculate(int province, const ProvincialTaxInput &in)
 
     double tax = 0;
     if (row->special == kOntario) {
-        // Ontario takes the credits off the tax on taxable income alone, adds the tax on split
-        // income, and puts the surtax on the rest.
+        // Ontario takes the credits and the minimum tax carryover off the tax on taxable income
+        // alone, adds the tax on split income, and puts the surtax on the rest.
         const double afterCredits = std::max(0.0, roundCents(r.basicTax - r.credits));
-        double surtax = 0;
-        for (const OntarioSurtax &step : kOntarioSurtax)
-            surtax += step.rate * std::max(0.0, afterCredits - step.over);
-        r.surtax = roundCents(surtax);
-        tax = roundCents(afterCredits + r.splitIncomeTax + r.surtax);
+        r.minimumTaxCarryover = minimumTaxCarryover(*row, in, afterCredits);
+        const double surtaxBase = roundCents(afterCredits - r.minimumTaxCarryover);
+        r.surtax = ontarioSurtax(surtaxBase);
+        tax = roundCents(surtaxBase + r.splitIncomeTax + r.surtax);
         tax = std::max(0.0, roundCents(tax - r.dividendCredit));
+        r.additionalMinimumTax = additionalMinimumTax(*row, in, surtaxBase, r.surtax);
+        tax = roundCents(tax + r.additionalMinimumTax);
         // The tax on split income less its own credits is the least Ontario tax before the
         // reductions.
         tax = std::max(tax, splitIncomeFloor(*row, in, r.splitIncomeTax));
     } else {
         tax =
             std::max(0.0, roundCents(r.basicTax + r.splitIncomeTax - r.credits - r.dividendCredit));
+        r.minimumTaxCarryover = minimumTaxCarryover(*row, in, tax);
+        tax = roundCents(tax - r.minimumTaxCarryover);
+        r.additionalMinimumTax = additionalMinimumTax(*row, in, 0, 0);
+        tax = roundCents(tax + r.additionalMinimumTax);
     }
 
     switch (row->special) {
     case kOntario: {
-        // Only the higher-income spouse counts the dependants.
+        // Only the higher-income spouse counts the dependants; a person who pays the additional
+        // tax for minimum tax purposes has no tax reduction.
         const int dependants =
             claimsForTheFamily(in) ? in.childrenUnder19 + in.infirmDependantsOver17 : 0;
         const double base =
             2 * (kOntarioReductionBasic + kOntarioReductionPerDependant * dependants);
-        r.reduction = roundCents(std::clamp(base - tax, 0.0, tax));
+        if (r.additionalMinimumTax <= 0)
+            r.reduction = roundCents(std::clamp(base - tax, 0.0, tax));
         tax = roundCents(tax - r.reduction);
+        r.foreignTaxCredit = foreignTaxCredit(in, tax);
+        tax = roundCents(tax - r.foreignTaxCredit);
         r.lowIncomeCredit = roundCents(std::clamp(liftCredit(in), 0.0, tax));
         tax = roundCents(tax - r.lowIncomeCredit);
         r.healthPremium = ontarioHealthPremium(in.taxableIncome);
@@ -316,6 +327,16 @@ ProvincialTaxResult calculate(int province, const ProvincialTaxInput &in)
         r.lowIncomeCredit =
             roundCents(std::clamp(lowIncomeReduction(row->lowIncome, in), 0.0, tax));
         tax = roundCents(tax - r.lowIncomeCredit);
+    }
+    if (row->special != kOntario) {
+        r.foreignTaxCredit = foreignTaxCredit(in, tax);
+        tax = roundCents(tax - r.foreignTaxCredit);
+    }
+    // Ontario pays its political contribution credit as a refundable credit, not here.
+    if (!row->political.refundable) {
+        r.politicalCredit =
+            std::min(politicalCredit(*row, in.politicalContributions), std::max(0.0, tax));
+        tax = roundCents(tax - r.politicalCredit);
     }
     // The tax on split income less its own credits is the least provincial tax.
     if (row->special != kOntario)

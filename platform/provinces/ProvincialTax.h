@@ -53,6 +53,26 @@ struct ProvincialTaxInput
     // amounts above already follow them).
     double daysInCanada = 365;
     double daysInYear = 365;
+
+    // --- The steps after the credits: minimum tax, foreign tax credit, political contributions
+    // The federal minimum tax the T691 adds to the regular tax, and the federal minimum tax
+    // carryover applied this year (line 40427).
+    double federalMinimumTax = 0;
+    double federalMinimumTaxCarryover = 0;
+    // One T2209 (one foreign country) each: the foreign non-business income, the tax paid on it
+    // that the credit is on, the federal credit claimed for it and the income it is measured
+    // against (the T2209's net income base).
+    struct ForeignIncome
+    {
+        double income = 0;
+        double taxPaid = 0;
+        double federalCredit = 0;
+        double incomeBase = 0;
+    };
+    std::vector<ForeignIncome> foreignIncomes;
+    // The contributions to the province's parties and candidates, as typed on the provincial
+    // form.
+    double politicalContributions = 0;
 };
 
 // Every step's result, rounded to the cent as the form shows it.
@@ -67,7 +87,12 @@ struct ProvincialTaxResult
     double reduction = 0;       // ON and BC tax reductions, NS age tax credit
     double lowIncomeCredit = 0; // ON LIFT, the NS and PE low-income tax reductions
     double healthPremium = 0;   // ON
-    double tax = 0;             // line 42800
+    // --- The steps after the credits: minimum tax, foreign tax credit, political contributions
+    double minimumTaxCarryover = 0;  // the province's share of line 40427
+    double additionalMinimumTax = 0; // the province's share of the federal minimum tax
+    double foreignTaxCredit = 0;     // Form T2036
+    double politicalCredit = 0;      // claimed against the tax (0 where refundable)
+    double tax = 0;                  // line 42800
 };
 
 namespace ProvincialTax {

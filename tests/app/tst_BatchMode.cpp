@@ -569,8 +569,7 @@ void TestBatchMode::writerMakesTheCommittedReturns()
 
 // Returns of the federal whole-return rows (tests/calc/tst_FederalReturns.cpp, where each is
 // worked out by hand line by line), written as a person makes them: the batch gives the same
-// figures. The capital gain of 800,000 is left out: its balance would need Ontario's tax for
-// minimum tax purposes, which the province's calculation does not make.
+// figures.
 void TestBatchMode::federalReturnsGiveTheirFigures()
 {
     using namespace ProvinceCode;
@@ -600,7 +599,14 @@ void TestBatchMode::federalReturnsGiveTheirFigures()
                         [](IndividualTaxData &person) {
                             form<TaxData_Sch7>(person, FormType::SCH7)->contribMarToDec = 5000;
                         }));
-    writeText(m_work + "/list.txt", "fhsa.r25\nbusiness.r25\npension-election.r25\nrrsp.r25\n");
+    // A capital gain of 800,000 on Schedule 3, no T691 added by hand: federal 126,480.18 with
+    // the minimum tax, Ontario 77,228.77 with its additional tax for minimum tax purposes.
+    QVERIFY(writeReturn(
+        m_returns + "/capital-gain.r25", ON, {}, 0, QString(), {}, [](IndividualTaxData &person) {
+            form<TaxData_Sch3>(person, FormType::SCH3)->dispositions.amountAt(0, 0) = 800000;
+        }));
+    writeText(m_work + "/list.txt",
+              "fhsa.r25\nbusiness.r25\npension-election.r25\nrrsp.r25\ncapital-gain.r25\n");
     QCOMPARE(runBatchChild({m_returns + '/', m_work + "/list.txt"}),
              QByteArray("fhsa.r25\n"
                         "[Total Income]=60000.00 [Net Income]=52000.00 "
@@ -613,7 +619,10 @@ void TestBatchMode::federalReturnsGiveTheirFigures()
                         "[Taxable Income]=56247.95 [Balance Due]=11539.02\n\n"
                         "rrsp.r25\n"
                         "[Total Income]=60000.00 [Net Income]=60000.00 "
-                        "[Taxable Income]=60000.00 [Balance Due]=9583.45\n\n"));
+                        "[Taxable Income]=60000.00 [Balance Due]=9583.45\n\n"
+                        "capital-gain.r25\n"
+                        "[Total Income]=400000.00 [Net Income]=400000.00 "
+                        "[Taxable Income]=400000.00 [Balance Due]=203708.95\n\n"));
 }
 
 void TestBatchMode::federalCreditsGiveTheirFigures()

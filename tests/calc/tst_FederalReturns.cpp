@@ -581,6 +581,17 @@ const std::vector<WholeReturn> &rows()
         // 177,882) x 20.5% = 127,534.19 less 1,054.01 = 126,480.18; the minimum tax adds
         // 126,480.18 - 104,665.22 = 21,814.96: 41700 = 42000 = 126,480.18. (This row once
         // asserted the regular tax alone, 104,665.22, what the program gave without a T691.)
+        // ON428 on taxable income 400,000: 52,886 x 5.05% = 2,670.74 + 52,889 x 9.15% =
+        // 4,839.34 + 44,225 x 11.16% = 4,935.51 + 70,000 x 12.16% = 8,512.00 + 180,000 x
+        // 13.16% = 23,688.00: 44,645.60 (unrounded 44,645.5965); credits 12,747 x 5.05% =
+        // 643.72: 44,001.88; surtax (44,001.88 - 5,710) x 20% = 7,658.38 + (44,001.88 - 7,307)
+        // x 36% = 13,210.16: 20,868.53 (unrounded 20,868.5328); 64,870.41. Additional tax for
+        // minimum tax purposes (the ON428 worksheet): 21,814.96 x 33.67% = 7,345.10; surtax
+        // on 44,001.88 + 7,345.10 = 51,346.98: 45,636.98 x 20% + 44,039.98 x 36% = 24,981.79,
+        // less the 20,868.53 already paid = 4,113.26: 11,458.36; 76,328.77. No tax reduction
+        // (none with the additional tax), no LIFT credit, health premium 900: 42800 =
+        // 77,228.77. 48500 = 126,480.18 + 77,228.77 = 203,708.95 (a run without the Ontario
+        // additional tax gave 192,250.59).
         {"ON, capital gain 800,000 with no T691 added by hand",
          [](Return &r) {
              r.setUp(ON, kBornAt40);
@@ -594,7 +605,9 @@ const std::vector<WholeReturn> &rows()
           {"42900", 104665.22},
           {"41700", 126480.18},
           {"42000", 126480.18},
-          {"42100", 0}}},
+          {"42100", 0},
+          {"42800", 77228.77},
+          {"48500", 203708.95}}},
         // A T691 that stays at 0 below the exemption: employment 60,000 and eligible dividends
         // of 100,000 (T5 box 25: taxable 138,000, 12000). Taxable income 198,000 may reach the
         // exemption, so the T691 is made. Tax 8,319.375 + 11,761.875 + 16,414.32 + 20,118 x 29%

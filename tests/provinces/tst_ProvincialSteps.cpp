@@ -11,6 +11,7 @@
 
 #include "CalcFixture.h"
 #include "LinkedReturn.h"
+#include "ProvincialRow.h"
 #include "TestMain.h"
 #include "marrow/BaseTaxPage.h"
 #include "marrow/FederalForms.h"
@@ -65,13 +66,7 @@ void buildEmployee(LinkedReturn &r, int province, double employment, double spli
         addSplitInterest(r, split);
 }
 
-struct Row
-{
-    const char *name;
-    void (*build)(LinkedReturn &r);
-    Lines t1;   // the T1's lines
-    Lines f428; // the provincial form's lines
-};
+using Row = ProvincialRow;
 
 const std::vector<Row> &rows()
 {
@@ -206,25 +201,14 @@ private slots:
 
 void TestProvincialSteps::wholeReturns_data()
 {
-    QTest::addColumn<int>("index");
-    for (size_t i = 0; i < rows().size(); ++i)
-        QTest::newRow(rows()[i].name) << int(i);
+    addProvincialRows(rows());
 }
 
 void TestProvincialSteps::wholeReturns()
 {
     QFETCH(int, index);
-    const Row &row = rows()[size_t(index)];
-    LinkedReturn r;
-    row.build(r);
-    QVERIFY(r.t1);
-    r.family.Recalculate(0, nullptr);
-    QString difference = lineDifference(*r.t1, row.t1);
-    QVERIFY2(difference.isEmpty(), qPrintable("T1 " + difference));
-    auto *form428 = existing<CTaxData_Form>(r.person(), FormType::PROV428);
-    QVERIFY(form428);
-    difference = lineDifference(*form428, row.f428);
-    QVERIFY2(difference.isEmpty(), qPrintable("428 " + difference));
+    const QString difference = provincialRowDifference(rows()[size_t(index)]);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void TestProvincialSteps::splitIncomeInEveryProvince_data()
@@ -294,26 +278,32 @@ void TestProvincialSteps::everyProvinceHasItsReadableForm()
         return;
     }
     QVERIFY(form428);
-    // Each line is described, titled, in the form's order, and no one can type in it.
+    // Each line is described, titled, in the form's order, and no one can type in it but the
+    // political contributions.
     const QVector<FieldDescription> &lines = fieldDescriptions(0, FormType::PROV428);
     const QList<QByteArray> order = {
-        "taxableIncome", "basicTax",       "creditAmounts", "credits",         "splitIncomeTax",
-        "surtax",        "dividendCredit", "taxReduction",  "lowIncomeCredit", "healthPremium",
-        "provincialTax", "daysInCanada",   "daysInYear"};
+        "taxableIncome",          "basicTax",        "creditAmounts",   "credits",
+        "splitIncomeTax",         "surtax",          "dividendCredit",  "minimumTaxCarryover",
+        "additionalMinimumTax",   "taxReduction",    "lowIncomeCredit", "foreignTaxCredit",
+        "politicalContributions", "politicalCredit", "healthPremium",   "provincialTax",
+        "daysInCanada",           "daysInYear"};
     QCOMPARE(lines.size(), order.size());
     for (int i = 0; i < lines.size(); ++i) {
         QCOMPARE(lines[i].name, order[i]);
         QVERIFY(!lines[i].title.isEmpty());
         const CField *field = form428->findField(lines[i].name);
         QVERIFY2(field, lines[i].name.constData());
-        QVERIFY(form428->isCalculatedField(*field));
+        QCOMPARE(form428->isCalculatedField(*field), lines[i].name != "politicalContributions");
     }
-    QCOMPARE(lines[10].title, QStringLiteral("Line 42800: Provincial or territorial tax"));
+    QCOMPARE(lines[15].title, QStringLiteral("Line 42800: Provincial or territorial tax"));
     // The lines add up to line 42800 (nothing here is held at 0 or raised to a least tax).
-    const double sum = amountOf(*form428, "basicTax") + amountOf(*form428, "splitIncomeTax") -
-                       amountOf(*form428, "credits") + amountOf(*form428, "surtax") -
-                       amountOf(*form428, "dividendCredit") - amountOf(*form428, "taxReduction") -
-                       amountOf(*form428, "lowIncomeCredit") + amountOf(*form428, "healthPremium");
+    const double sum =
+        amountOf(*form428, "basicTax") + amountOf(*form428, "splitIncomeTax") -
+        amountOf(*form428, "credits") + amountOf(*form428, "surtax") -
+        amountOf(*form428, "dividendCredit") - amountOf(*form428, "minimumTaxCarryover") +
+        amountOf(*form428, "additionalMinimumTax") - amountOf(*form428, "taxReduction") -
+        amountOf(*form428, "lowIncomeCredit") - amountOf(*form428, "foreignTaxCredit") -
+        amountOf(*form428, "politicalCredit") + amountOf(*form428, "healthPremium");
     QCOMPARE(FederalTaxRules::roundCents(sum), amountOf(*form428, "provincialTax"));
     QCOMPARE(amountOf(*form428, "provincialTax"), double(r.t1->f42800));
     QCOMPARE(amountOf(*form428, "taxableIncome"), 60000.0);
