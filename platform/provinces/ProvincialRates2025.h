@@ -7,19 +7,22 @@
 // A figure no published source gives is left at its default (0, or no threshold), and the step
 // that would use it counts 0; docs/TaxFigures2025.md ("Figures no published source gives")
 // names each one:
-// - every province: the disability supplement for a person under 18 (the return holds no care
-//   expenses), tuition and education amounts and the amounts transferred from a spouse or a
-//   child (the provincial schedules are not computed), the first-time home buyers' amounts;
+// - every province: the disability amount transferred from a dependant (the return holds no
+//   dependant's disability claim), the tuition amount transferred from a child, the education
+//   amounts per month (except MB), the first-time home buyers' amounts; where a province has
+//   both a caregiver amount and an amount for infirm dependants (MB, NB), the latter (the
+//   return does not say which dependant lived with the person);
 // - AB: the caregiver and infirm dependant amounts, adoption, volunteer amounts;
-// - BC: the disability supplement threshold;
 // - MB: adoption;
 // - SK: the caregiver, infirm dependant and disability
 //   supplement amounts (no thresholds), the home renovation credit and the first-time home
 //   buyers' amount;
-// - NL: the caregiver, infirm dependant (no threshold), disability and medical amounts;
+// - NL: the caregiver, infirm dependant (no threshold), disability, disability supplement and
+//   medical amounts;
 // - NS: the supplements to the age, spouse and eligible dependant amounts (only their base
-//   parts are read), the infirm dependant amount (no threshold), pension, disability, medical;
-// - PE: pension, disability, caregiver, medical, donations;
+//   parts are read), the infirm dependant amount (no threshold), pension, disability, its
+//   supplement (no threshold), medical;
+// - PE: pension, disability, its supplement (no threshold), caregiver, medical, donations;
 // - NT: the age, caregiver and infirm dependant amounts, the cost-of-living credit (so the
 //   pass-5 hooks add no refundable credit);
 // - NU: every amount beyond the basic personal amount (its age amount only derived, and a page
@@ -74,6 +77,15 @@ struct LowIncomeReduction
     double rate = 0;
 };
 
+// What the province's Schedule 11 takes: nothing, only the unused amounts of earlier years
+// (the province ended its tuition credit), or those and this year's tuition fees.
+enum TuitionRule
+{
+    kNoTuition = 0,
+    kCarryForwardOnly,
+    kTuitionAndCarryForward,
+};
+
 // The steps a province adds to the common road.
 enum Special
 {
@@ -104,6 +116,16 @@ struct Province
     double adoptionMaximum = 0;
     double volunteerAmount = 0;  // volunteer firefighter or search and rescue
     double medicalThreshold = 0; // the fixed part of "lesser of 3% of net income and ..."
+    // Each other dependant's allowable medical expenses at most this (0: no maximum).
+    double dependantMedicalMaximum = 0;
+    // The disability supplement of a person under 18, reduced by the attendant care claimed for
+    // the person above its threshold.
+    ReducedAmount disabilitySupplement;
+    // Schedule 11: the tuition the province takes, and its education amounts per month of
+    // full-time and of part-time enrolment.
+    TuitionRule tuition = kNoTuition;
+    double educationFullTimeMonth = 0;
+    double educationPartTimeMonth = 0;
     DonationRates donations;
     double dividendEligible = 0;    // of the grossed-up (taxable) amount
     double dividendNonEligible = 0; // of the grossed-up (taxable) amount
@@ -155,6 +177,9 @@ constexpr Province alberta()
     p.dividendNonEligible = 0.0218;      // "dividend credit, non-eligible"
     p.special = kAlberta;
     p.splitIncomeRate = 0.15; // "tax on split income rate"
+
+    // Schedules 11 and 2, the disability supplement and other dependants' medical expenses.
+    p.tuition = kCarryForwardOnly; // "tuition"
     return p;
 }
 
@@ -198,6 +223,11 @@ constexpr Province britishColumbia()
     p.dividendNonEligible = 0.0196;         // "dividend credit, non-eligible"
     p.special = kBritishColumbia;
     p.splitIncomeRate = 0.205; // "tax on split income rate"
+
+    // Schedules 11 and 2, the disability supplement and other dependants' medical expenses.
+    p.disabilitySupplement.amount = 5659;      // "disability supplement"
+    p.disabilitySupplement.reducedOver = 3285; // "disability supplement"
+    p.tuition = kTuitionAndCarryForward;       // "tuition"
     return p;
 }
 
@@ -248,6 +278,13 @@ constexpr Province manitoba()
     p.dividendNonEligible = 0.007835;     // "dividend credit, non-eligible"
     p.special = kManitoba;
     p.splitIncomeRate = 0.174; // "tax on split income rate"
+
+    // Schedules 11 and 2, the disability supplement and other dependants' medical expenses.
+    p.disabilitySupplement.amount = 3605;      // "disability supplement"
+    p.disabilitySupplement.reducedOver = 2112; // "disability supplement"
+    p.tuition = kTuitionAndCarryForward;       // "tuition"
+    p.educationFullTimeMonth = 400;            // "education amount"
+    p.educationPartTimeMonth = 120;            // "education amount"
     return p;
 }
 
@@ -290,6 +327,11 @@ constexpr Province newBrunswick()
     p.lowIncome.threshold = 21919;          // "low-income tax reduction base"
     p.lowIncome.rate = 0.03;                // "low-income tax reduction rate"
     p.splitIncomeRate = 0.195;              // "tax on split income rate"
+
+    // Schedules 11 and 2, the disability supplement and other dependants' medical expenses.
+    p.disabilitySupplement.amount = 5839;      // "disability supplement"
+    p.disabilitySupplement.reducedOver = 3420; // "disability supplement"
+    p.tuition = kTuitionAndCarryForward;       // "tuition"
     return p;
 }
 
@@ -326,6 +368,9 @@ constexpr Province newfoundland()
     p.lowIncome.thresholdWithFamily = 40460; // "low-income tax reduction base"
     p.lowIncome.rate = 0.16;                 // "low-income tax reduction rate"
     p.splitIncomeRate = 0.218;               // "tax on split income rate"
+
+    // Schedules 11 and 2, the disability supplement and other dependants' medical expenses.
+    p.tuition = kTuitionAndCarryForward; // "tuition"
     return p;
 }
 
@@ -361,6 +406,9 @@ constexpr Province novaScotia()
     p.lowIncome.rate = 0.05;               // "low-income tax reduction rate"
     p.special = kNovaScotia;
     p.splitIncomeRate = 0.21; // "tax on split income rate"
+
+    // Schedules 11 and 2, the disability supplement and other dependants' medical expenses.
+    p.tuition = kTuitionAndCarryForward; // "tuition"
     return p;
 }
 
@@ -389,6 +437,9 @@ constexpr Province northwestTerritories()
     p.disabilityAmount = 14469;          // "disability amount"
     p.medicalThreshold = 2834;           // "medical expense threshold"
     p.splitIncomeRate = 0.1405;          // "tax on split income rate"
+
+    // Schedules 11 and 2, the disability supplement and other dependants' medical expenses.
+    p.tuition = kTuitionAndCarryForward; // "tuition"
     return p;
 }
 
@@ -407,6 +458,9 @@ constexpr Province nunavut()
     p.dividendEligible = 0.0551;    // "dividend credit, eligible"
     p.dividendNonEligible = 0.0261; // "dividend credit, non-eligible"
     p.splitIncomeRate = 0.115;      // "tax on split income rate"
+
+    // Schedules 11 and 2, the disability supplement and other dependants' medical expenses.
+    p.tuition = kTuitionAndCarryForward; // "tuition"
     return p;
 }
 
@@ -471,6 +525,12 @@ constexpr Province ontario()
     p.dividendNonEligible = 0.029863;       // "dividend credit, non-eligible"
     p.special = kOntario;
     p.splitIncomeRate = 0.2053; // "tax on split income rate"
+
+    // Schedules 11 and 2, the disability supplement and other dependants' medical expenses.
+    p.dependantMedicalMaximum = 15551;         // "medical expenses of other dependants, maximum"
+    p.disabilitySupplement.amount = 6007;      // "disability supplement"
+    p.disabilitySupplement.reducedOver = 3518; // "disability supplement"
+    p.tuition = kCarryForwardOnly;             // "tuition"
     return p;
 }
 
@@ -503,6 +563,9 @@ constexpr Province princeEdwardIsland()
     p.lowIncome.threshold = 22250;          // "low-income tax reduction base"
     p.lowIncome.rate = 0.05;                // "low-income tax reduction rate"
     p.splitIncomeRate = 0.19;               // "tax on split income rate"
+
+    // Schedules 11 and 2, the disability supplement and other dependants' medical expenses.
+    p.tuition = kTuitionAndCarryForward; // "tuition"
     return p;
 }
 
@@ -549,6 +612,9 @@ constexpr Province saskatchewan()
     p.dividendNonEligible = 0.02519;        // "dividend credit, non-eligible"
     p.special = kSaskatchewan;
     p.splitIncomeRate = 0.145; // "tax on split income rate"
+
+    // Schedules 11 and 2, the disability supplement and other dependants' medical expenses.
+    p.tuition = kCarryForwardOnly; // "tuition"
     return p;
 }
 
@@ -568,6 +634,9 @@ constexpr Province yukon()
     p.dividendNonEligible = 0.0067; // "dividend credit, non-eligible"
     p.special = kYukon;
     p.splitIncomeRate = 0.15; // "tax on split income rate"
+
+    // Schedules 11 and 2, the disability supplement and other dependants' medical expenses.
+    p.tuition = kTuitionAndCarryForward; // "tuition"
     return p;
 }
 

@@ -65,13 +65,7 @@ void buildEmployee(LinkedReturn &r, int province, double employment, double spli
         addSplitInterest(r, split);
 }
 
-struct Row
-{
-    const char *name;
-    void (*build)(LinkedReturn &r);
-    Lines t1;   // the T1's lines
-    Lines f428; // the provincial form's lines
-};
+using Row = ProvincialRow;
 
 const std::vector<Row> &rows()
 {
@@ -214,17 +208,8 @@ void TestProvincialSteps::wholeReturns_data()
 void TestProvincialSteps::wholeReturns()
 {
     QFETCH(int, index);
-    const Row &row = rows()[size_t(index)];
-    LinkedReturn r;
-    row.build(r);
-    QVERIFY(r.t1);
-    r.family.Recalculate(0, nullptr);
-    QString difference = lineDifference(*r.t1, row.t1);
-    QVERIFY2(difference.isEmpty(), qPrintable("T1 " + difference));
-    auto *form428 = existing<CTaxData_Form>(r.person(), FormType::PROV428);
-    QVERIFY(form428);
-    difference = lineDifference(*form428, row.f428);
-    QVERIFY2(difference.isEmpty(), qPrintable("428 " + difference));
+    const QString difference = provincialRowDifference(rows()[size_t(index)]);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void TestProvincialSteps::splitIncomeInEveryProvince_data()
@@ -296,10 +281,24 @@ void TestProvincialSteps::everyProvinceHasItsReadableForm()
     QVERIFY(form428);
     // Each line is described, titled, in the form's order, and no one can type in it.
     const QVector<FieldDescription> &lines = fieldDescriptions(0, FormType::PROV428);
-    const QList<QByteArray> order = {
-        "taxableIncome", "basicTax",       "creditAmounts", "credits",         "splitIncomeTax",
-        "surtax",        "dividendCredit", "taxReduction",  "lowIncomeCredit", "healthPremium",
-        "provincialTax", "daysInCanada",   "daysInYear"};
+    const QList<QByteArray> order = {"taxableIncome",
+                                     "basicTax",
+                                     "disabilityAmount",
+                                     "tuitionAmount",
+                                     "tuitionCarriedForward",
+                                     "spouseTransfer",
+                                     "dependantsMedical",
+                                     "creditAmounts",
+                                     "credits",
+                                     "splitIncomeTax",
+                                     "surtax",
+                                     "dividendCredit",
+                                     "taxReduction",
+                                     "lowIncomeCredit",
+                                     "healthPremium",
+                                     "provincialTax",
+                                     "daysInCanada",
+                                     "daysInYear"};
     QCOMPARE(lines.size(), order.size());
     for (int i = 0; i < lines.size(); ++i) {
         QCOMPARE(lines[i].name, order[i]);
@@ -308,7 +307,7 @@ void TestProvincialSteps::everyProvinceHasItsReadableForm()
         QVERIFY2(field, lines[i].name.constData());
         QVERIFY(form428->isCalculatedField(*field));
     }
-    QCOMPARE(lines[10].title, QStringLiteral("Line 42800: Provincial or territorial tax"));
+    QCOMPARE(lines[15].title, QStringLiteral("Line 42800: Provincial or territorial tax"));
     // The lines add up to line 42800 (nothing here is held at 0 or raised to a least tax).
     const double sum = amountOf(*form428, "basicTax") + amountOf(*form428, "splitIncomeTax") -
                        amountOf(*form428, "credits") + amountOf(*form428, "surtax") -
