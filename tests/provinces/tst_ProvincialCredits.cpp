@@ -52,16 +52,17 @@ void buildStudent(LinkedReturn &r, int province, double carryForward)
     r.t1->provTuitionCarryForward = carryForward;
 }
 
-// Married in Ontario, a T4 of 60,000, the provincial Schedule 2, and the spouse's return in
-// the file with the disability amount.
-void buildOntarioCouple(LinkedReturn &r, double spouseEmployment)
+// Married in Ontario, a T4 of 60,000, the provincial Schedule 2 when asked for, and the
+// spouse's return in the file with the disability amount.
+void buildOntarioCouple(LinkedReturn &r, double spouseEmployment, bool schedule2 = true)
 {
     QVERIFY(r.setUp(ON, kBorn1985, 0));
     TaxData_T1New *spouse = r.addSpouse(ON, QDate(1987, 6, 1));
     QVERIFY(spouse);
     spouse->disabilityFlag = 1;
     form<CTaxData_Form>(r.person(), FormType::PROV428);
-    form<CTaxData_Form>(r.person(), FormType::ON_S2);
+    if (schedule2)
+        form<CTaxData_Form>(r.person(), FormType::ON_S2);
     r.addSlip(SlipType::T4, {{"box14", 60000}});
     if (spouseEmployment > 0)
         LinkedReturn::addSlip(*r.family.spouse(), SlipType::T4, {{"box14", spouseEmployment}});
@@ -282,6 +283,16 @@ const std::vector<Row> &stepRows()
           {"creditAmounts", 15792},
           {"credits", 797.5},
           {"provincialTax", 3124.17}}},
+        // Without the provincial Schedule 2 nothing is transferred, as federally without the
+        // federal one: amounts 12,747 x 5.05% = 643.72; 3,321.67 - 643.72 = 2,677.95; health
+        // premium 600. 42800 = 3,277.95.
+        {"ON, married, no provincial Schedule 2",
+         [](LinkedReturn &r) { buildOntarioCouple(r, 0, false); },
+         {{"42800", 3277.95}},
+         {{"spouseTransfer", 0},
+          {"creditAmounts", 12747},
+          {"credits", 643.72},
+          {"provincialTax", 3277.95}}},
         // A dependent parent's expenses 20,000 less the lesser of 2,885 and 3% of 10,000 = 300:
         // 19,700, at most Ontario's 15,551. Amounts 12,747 + 15,551 = 28,298 x 5.05% = 1,429.05:
         // 3,321.67 - 1,429.05 = 1,892.62; health premium 600. 42800 = 2,492.62.
