@@ -20,17 +20,6 @@ namespace TypedAmounts {
 
 namespace {
 
-// A dependant's five medical amounts: expenses, premiums, travel, attendant care, other.
-constexpr int kMedicalColumns = 5;
-
-double dependantMedical(TaxData_T1New &t1, int row)
-{
-    double total = 0;
-    for (int column = 0; column < kMedicalColumns; ++column)
-        total += std::max(0.0, t1.dependantMedical.amountAt(row, column).value());
-    return total;
-}
-
 double positiveSum(std::initializer_list<const CFloatField *> amounts)
 {
     double total = 0;
@@ -97,7 +86,7 @@ void creditAmounts(IndividualTaxData &person, TaxData_T1New &t1)
     const DependantInfoStruct *dependants = person.m_dependants;
     const int rows = dependants ? std::min(dependants->count(), t1.dependantMedical.rowCount()) : 0;
     for (int row = 0; row < rows; ++row) {
-        const double expenses = dependantMedical(t1, row);
+        const double expenses = t1.dependantMedicalExpenses(row);
         if (expenses < kAmountTolerance)
             continue;
         const DependantRecord &record = dependants->record(row);

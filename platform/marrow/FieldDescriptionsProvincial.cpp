@@ -11,8 +11,19 @@ using namespace rows;
 const FieldDescriptionRow kProvincialTax[] = {
     amount("taxableIncome", "Taxable income (line 26000 of your return)", "Tax on taxable income"),
     amount("basicTax", "Tax on taxable income at the provincial or territorial rates"),
-    amount("creditAmounts", "Line 58800: Total of the provincial non-refundable tax credit amounts",
+    amount("disabilityAmount",
+           "Line 58440: Disability amount for self (with the supplement for a person under 18)",
            "Non-refundable tax credits"),
+    amount("tuitionAmount",
+           "Line 58560: Your tuition and education amounts (provincial Schedule 11)"),
+    amount("tuitionCarriedForward",
+           "Unused provincial tuition and education amounts to carry forward to a future year"),
+    amount("spouseTransfer", "Line 58640: Amounts transferred from your spouse or common-law "
+                             "partner (provincial Schedule 2)"),
+    amount("dependantsMedical",
+           "Line 58729: Allowable amount of medical expenses for other dependants"),
+    amount("creditAmounts",
+           "Line 58800: Total of the provincial non-refundable tax credit amounts"),
     amount("credits", "Line 61500: Provincial non-refundable tax credits (the amounts at the "
                       "lowest rate, with donations and gifts)"),
     amount("splitIncomeTax", "Line 61510: Tax on split income (Form T1206)", "Tax"),

@@ -600,6 +600,9 @@ public:
     static double politicalContributionCredit(double contributions);
     // The disability supplement of a person under 18, added to the disability amount.
     double disabilitySupplement() const;
+    // One dependant's medical amounts of the table's row (expenses, premiums, travel, attendant
+    // care, other), each counted when above 0.
+    double dependantMedicalExpenses(int row) const;
     // Net federal tax (42000): line 41700, at least the net tax on split income, with the
     // special taxes (41800).
     void CalculateFedTax();

@@ -144,6 +144,15 @@ double TaxData_T1New::disabilitySupplement() const
         std::max(0.0, kDisabilitySupplement - std::max(0.0, care - kDisabilitySupplementCareBase)));
 }
 
+double TaxData_T1New::dependantMedicalExpenses(int row) const
+{
+    double total = 0;
+    for (int column = 0; column < dependantMedical.columnCount(); ++column)
+        total += std::max(
+            0.0, static_cast<const CFloatField &>(dependantMedical.cell(row, column)).value());
+    return total;
+}
+
 void TaxData_T1New::CalculateField406()
 {
     f40600 = std::max(0.0, roundCents(f42900 - foreignTaxCredit));

@@ -154,11 +154,38 @@ double lineNamed(const TaxData_T1New &t1, const char *name)
     return line ? line->value() : 0.0;
 }
 
+// The provincial schedules' inputs: this year's tuition of the federal Schedule 11, the
+// provincial carry-forward typed on the T1, the other dependants' medical expenses (the
+// dependants 18 or over; a younger one's expenses are the person's own, line 33099) and what
+// the disability supplement reads.
+void scheduleInputs(ProvincialTaxInput &in, const TaxData_T1New &t1, const TaxData_Sch11 *sch11,
+                    const DependantInfoStruct *dependants)
+{
+    if (sch11) {
+        in.tuitionFees = std::max(0.0, sch11->fees - sch11->f45350);
+        in.fullTimeMonths = sch11->fullTimeMonths;
+        in.partTimeMonths = sch11->partTimeMonths;
+    }
+    in.tuitionCarryForward = t1.provTuitionCarryForward;
+    in.federalDependantsMedical = t1.f33199;
+    in.under18 = t1.IsAgeUnder18();
+    in.attendantCare = t1.medSelfAttendant;
+    const int rows = dependants ? std::min(dependants->count(), t1.dependantMedical.rowCount()) : 0;
+    for (int row = 0; row < rows; ++row) {
+        const double expenses = t1.dependantMedicalExpenses(row);
+        const DependantRecord &record = dependants->record(row);
+        const int age = record.ageAtYearEnd();
+        if (expenses > 0 && !(age >= 0 && age < 18))
+            in.otherDependantsMedical.push_back({expenses, record.netIncome});
+    }
+}
+
 // What the provincial tax reads of the return: the T1's lines, the spouse or eligible
-// dependant of Schedule 5, the gifts of Schedule 9 and the shared dependants block.
+// dependant of Schedule 5, the gifts of Schedule 9, the tuition of Schedule 11 and the shared
+// dependants block.
 ProvincialTaxInput taxInput(const TaxData_T1New &t1, const TaxData_Sch5 *sch5,
-                            const TaxData_Sch9 *sch9, const TaxData_T1206New *t1206,
-                            const DependantInfoStruct *dependants)
+                            const TaxData_Sch9 *sch9, const TaxData_Sch11 *sch11,
+                            const TaxData_T1206New *t1206, const DependantInfoStruct *dependants)
 {
     ProvincialTaxInput in;
     in.taxableIncome = t1.f26000;
@@ -214,6 +241,7 @@ ProvincialTaxInput taxInput(const TaxData_T1New &t1, const TaxData_Sch5 *sch5,
             }
         }
     }
+    scheduleInputs(in, t1, sch11, dependants);
     return in;
 }
 
@@ -246,14 +274,24 @@ void addStepsAfterCredits(ProvincialTaxInput &in, const TaxData_T1New &t1,
 
 int ProvinceTaxManager::calculatePass4(TaxData_T1New *t1, TaxData_Sch2 *, TaxData_Sch3 *,
                                        TaxData_WS_D1 *, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9,
-                                       TaxData_Sch11 *, TaxData_T1206New *t1206,
+                                       TaxData_Sch11 *sch11, TaxData_T1206New *t1206,
                                        const T2209FormList &t2209, TaxData_T691New *,
                                        CTaxData_T1219 *)
 {
     if (!t1 || t1->getMainTaxProvince() != m_province)
         return 0;
-    ProvincialTaxInput input = taxInput(*t1, sch5, sch9, t1206, m_dependants);
+    ProvincialTaxInput input = taxInput(*t1, sch5, sch9, sch11, t1206, m_dependants);
     addStepsAfterCredits(input, *t1, t2209, m_forms);
+    // What the spouse's return in the file may transfer reads this person's own figures.
+    m_ownInput = std::make_shared<const ProvincialTaxInput>(input);
+    // The spouse's amounts are transferred on the person's provincial Schedule 2, as the
+    // federal ones on the federal Schedule 2.
+    const bool schedule2 =
+        std::any_of(m_forms.begin(), m_forms.end(), [](const CTaxData_Form *form) {
+            return dynamic_cast<const TaxData_ProvSpouseTransfer *>(form) != nullptr;
+        });
+    if (schedule2)
+        input.spouseReturn = m_spouseInput;
     const ProvincialTaxResult result = ProvincialTax::calculate(m_province, input);
     t1->f42800 = result.tax;
     m_provincialTax = result.tax;
@@ -278,8 +316,25 @@ int ProvinceTaxManager::calculatePass4(TaxData_T1New *t1, TaxData_Sch2 *, TaxDat
         form428->provincialTax = result.tax;
         form428->daysInCanada = input.daysInCanada;
         form428->daysInYear = input.daysInYear;
+        form428->disabilityAmount = result.disabilityAmount;
+        form428->tuitionAmount = result.tuitionAmount;
+        form428->tuitionCarriedForward = result.tuitionCarriedForward;
+        form428->spouseTransfer = result.spouseTransfer;
+        form428->dependantsMedical = result.dependantsMedical;
     }
     return 0;
+}
+
+void ProvinceTaxManager::exchangeWithPartnerPass4(CProvincialTaxManager *partner)
+{
+    // The spouse's figures of this round reach this person's Schedule 2 in the next round. They
+    // are copied here: the spouse's plug-in may be unloaded (a change of province) while this
+    // one keeps them.
+    const auto *spouse = dynamic_cast<const ProvinceTaxManager *>(partner);
+    if (spouse && spouse->m_ownInput)
+        m_spouseInput = std::make_shared<const ProvincialTaxInput>(*spouse->m_ownInput);
+    else
+        m_spouseInput.reset();
 }
 
 bool ProvinceTaxManager::getProvincialAmount(int fieldId, double *out)

@@ -1,6 +1,7 @@
 // ProvinceTaxManager: the tax manager every province plug-in hands out.
 #pragma once
 
+#include "ProvincialTax.h"
 #include "marrow/CProvincialTaxManager.h"
 
 #include <memory>
@@ -50,7 +51,8 @@ public:
     void afterFormCalculation(int, CTaxData_Form *) override {}
     void updateProvincialSummary(bool, TaxData_T1New *, TaxData_T1KSNew *) override {}
     void exchangeWithPartnerPass2(CProvincialTaxManager *) override {}
-    void exchangeWithPartnerPass4(CProvincialTaxManager *) override {}
+    // Takes the partner's own figures of pass 4 for this person's provincial Schedule 2.
+    void exchangeWithPartnerPass4(CProvincialTaxManager *partner) override;
     void exchangeWithPartnerPass5(CProvincialTaxManager *) override {}
     // 63855: the provincial tax of the last calculation; 63856: the provincial refundable
     // credits (none). Other ids are not this plug-in's.
@@ -77,4 +79,8 @@ private:
     std::unique_ptr<TaxData_ONWizard> m_answers;
     // The provincial tax the last pass 4 wrote for this person.
     double m_provincialTax = 0;
+    // This person's own figures of the last pass 4 (without a spouse's), and the spouse's as
+    // the last exchange between the two returns handed them over.
+    std::shared_ptr<const ProvincialTaxInput> m_ownInput;
+    std::shared_ptr<const ProvincialTaxInput> m_spouseInput;
 };

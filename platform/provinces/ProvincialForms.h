@@ -115,4 +115,12 @@ public:
     // year (a newcomer's or emigrant's; the whole year for anyone else).
     CFloatField daysInCanada{this, "daysInCanada"};
     CFloatField daysInYear{this, "daysInYear"};
+    // Lines of the credit amounts: the disability amount, the provincial Schedule 11's tuition
+    // claimed and carried forward, Schedule 2's transfer from the spouse and the medical
+    // expenses of the other dependants.
+    CFloatField disabilityAmount{this, "disabilityAmount"};
+    CFloatField tuitionAmount{this, "tuitionAmount"};
+    CFloatField tuitionCarriedForward{this, "tuitionCarriedForward"};
+    CFloatField spouseTransfer{this, "spouseTransfer"};
+    CFloatField dependantsMedical{this, "dependantsMedical"};
 };

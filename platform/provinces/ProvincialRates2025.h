@@ -7,19 +7,22 @@
 // A figure no published source gives is left at its default (0, or no threshold), and the step
 // that would use it counts 0; docs/TaxFigures2025.md ("Figures no published source gives")
 // names each one:
-// - every province: the disability supplement for a person under 18 (the return holds no care
-//   expenses), tuition and education amounts and the amounts transferred from a spouse or a
-//   child (the provincial schedules are not computed), the first-time home buyers' amounts;
+// - every province: the disability amount transferred from a dependant (the return holds no
+//   dependant's disability claim), the tuition amount transferred from a child, the education
+//   amounts per month (except MB), the first-time home buyers' amounts; where a province has
+//   both a caregiver amount and an amount for infirm dependants (MB, NB), the latter (the
+//   return does not say which dependant lived with the person);
 // - AB: the caregiver and infirm dependant amounts, adoption, volunteer amounts;
-// - BC: the disability supplement threshold;
 // - MB: adoption;
 // - SK: the caregiver, infirm dependant and disability
 //   supplement amounts (no thresholds), the home renovation credit and the first-time home
 //   buyers' amount;
-// - NL: the caregiver, infirm dependant (no threshold), disability and medical amounts;
+// - NL: the caregiver, infirm dependant (no threshold), disability, disability supplement and
+//   medical amounts;
 // - NS: the supplements to the age, spouse and eligible dependant amounts (only their base
-//   parts are read), the infirm dependant amount (no threshold), pension, disability, medical;
-// - PE: pension, disability, caregiver, medical, donations;
+//   parts are read), the infirm dependant amount (no threshold), pension, disability, its
+//   supplement (no threshold), medical;
+// - PE: pension, disability, its supplement (no threshold), caregiver, medical, donations;
 // - NT: the age, caregiver and infirm dependant amounts, the cost-of-living credit (so the
 //   pass-5 hooks add no refundable credit), the minimum tax rate;
 // - YT: the minimum tax rate;
@@ -90,6 +93,14 @@ struct PoliticalContributionCredit
 };
 constexpr double kPoliticalSecondRate = 0.5;
 constexpr double kPoliticalThirdRate = 1.0 / 3.0;
+// What the province's Schedule 11 takes: nothing, only the unused amounts of earlier years
+// (the province ended its tuition credit), or those and this year's tuition fees.
+enum TuitionRule
+{
+    kNoTuition = 0,
+    kCarryForwardOnly,
+    kTuitionAndCarryForward,
+};
 
 // The steps a province adds to the common road.
 enum Special
@@ -121,6 +132,16 @@ struct Province
     double adoptionMaximum = 0;
     double volunteerAmount = 0;  // volunteer firefighter or search and rescue
     double medicalThreshold = 0; // the fixed part of "lesser of 3% of net income and ..."
+    // Each other dependant's allowable medical expenses at most this (0: no maximum).
+    double dependantMedicalMaximum = 0;
+    // The disability supplement of a person under 18, reduced by the attendant care claimed for
+    // the person above its threshold.
+    ReducedAmount disabilitySupplement;
+    // Schedule 11: the tuition the province takes, and its education amounts per month of
+    // full-time and of part-time enrolment.
+    TuitionRule tuition = kNoTuition;
+    double educationFullTimeMonth = 0;
+    double educationPartTimeMonth = 0;
     DonationRates donations;
     double dividendEligible = 0;    // of the grossed-up (taxable) amount
     double dividendNonEligible = 0; // of the grossed-up (taxable) amount
@@ -182,6 +203,10 @@ constexpr Province alberta()
     p.political.secondUpTo = 1100; // "political contribution credit"
     p.political.thirdUpTo = 2300;  // "political contribution credit"
     p.political.maximum = 1000;    // "political contribution credit"
+    p.splitIncomeRate = 0.15;      // "tax on split income rate"
+
+    // Schedules 11 and 2, the disability supplement and other dependants' medical expenses.
+    p.tuition = kCarryForwardOnly; // "tuition"
     return p;
 }
 
@@ -230,6 +255,12 @@ constexpr Province britishColumbia()
     p.political.secondUpTo = 550; // "political contribution credit"
     p.political.thirdUpTo = 1150; // "political contribution credit"
     p.political.maximum = 500;    // "political contribution credit"
+    p.splitIncomeRate = 0.205;    // "tax on split income rate"
+
+    // Schedules 11 and 2, the disability supplement and other dependants' medical expenses.
+    p.disabilitySupplement.amount = 5659;      // "disability supplement"
+    p.disabilitySupplement.reducedOver = 3285; // "disability supplement"
+    p.tuition = kTuitionAndCarryForward;       // "tuition"
     return p;
 }
 
@@ -285,6 +316,14 @@ constexpr Province manitoba()
     p.political.secondUpTo = 750; // "political contribution credit"
     p.political.thirdUpTo = 2325; // "political contribution credit"
     p.political.maximum = 1000;   // "political contribution credit"
+    p.splitIncomeRate = 0.174;    // "tax on split income rate"
+
+    // Schedules 11 and 2, the disability supplement and other dependants' medical expenses.
+    p.disabilitySupplement.amount = 3605;      // "disability supplement"
+    p.disabilitySupplement.reducedOver = 2112; // "disability supplement"
+    p.tuition = kTuitionAndCarryForward;       // "tuition"
+    p.educationFullTimeMonth = 400;            // "education amount"
+    p.educationPartTimeMonth = 120;            // "education amount"
     return p;
 }
 
@@ -332,6 +371,11 @@ constexpr Province newBrunswick()
     p.political.secondUpTo = 550;           // "political contribution credit"
     p.political.thirdUpTo = 1075;           // "political contribution credit"
     p.political.maximum = 500;              // "political contribution credit"
+
+    // Schedules 11 and 2, the disability supplement and other dependants' medical expenses.
+    p.disabilitySupplement.amount = 5839;      // "disability supplement"
+    p.disabilitySupplement.reducedOver = 3420; // "disability supplement"
+    p.tuition = kTuitionAndCarryForward;       // "tuition"
     return p;
 }
 
@@ -373,6 +417,9 @@ constexpr Province newfoundland()
     p.political.secondUpTo = 550;            // "political contribution credit"
     p.political.thirdUpTo = 1150;            // "political contribution credit"
     p.political.maximum = 500;               // "political contribution credit"
+
+    // Schedules 11 and 2, the disability supplement and other dependants' medical expenses.
+    p.tuition = kTuitionAndCarryForward; // "tuition"
     return p;
 }
 
@@ -413,6 +460,10 @@ constexpr Province novaScotia()
     p.political.secondUpTo = 1000; // "political contribution credit"
     p.political.thirdUpTo = 1000;  // "political contribution credit"
     p.political.maximum = 750;     // "political contribution credit"
+    p.splitIncomeRate = 0.21;      // "tax on split income rate"
+
+    // Schedules 11 and 2, the disability supplement and other dependants' medical expenses.
+    p.tuition = kTuitionAndCarryForward; // "tuition"
     return p;
 }
 
@@ -446,6 +497,9 @@ constexpr Province northwestTerritories()
     p.political.secondUpTo = 900;        // "political contribution credit"
     p.political.thirdUpTo = 900;         // "political contribution credit"
     p.political.maximum = 500;           // "political contribution credit"
+
+    // Schedules 11 and 2, the disability supplement and other dependants' medical expenses.
+    p.tuition = kTuitionAndCarryForward; // "tuition"
     return p;
 }
 
@@ -470,6 +524,9 @@ constexpr Province nunavut()
     p.political.secondUpTo = 900;   // "political contribution credit"
     p.political.thirdUpTo = 900;    // "political contribution credit"
     p.political.maximum = 500;      // "political contribution credit"
+
+    // Schedules 11 and 2, the disability supplement and other dependants' medical expenses.
+    p.tuition = kTuitionAndCarryForward; // "tuition"
     return p;
 }
 
@@ -540,6 +597,13 @@ constexpr Province ontario()
     p.political.thirdUpTo = 3792.22;  // "political contribution credit"
     p.political.maximum = 1666.82;    // "political contribution credit"
     p.political.refundable = true;    // "political contribution credit"
+    p.splitIncomeRate = 0.2053;       // "tax on split income rate"
+
+    // Schedules 11 and 2, the disability supplement and other dependants' medical expenses.
+    p.dependantMedicalMaximum = 15551;         // "medical expenses of other dependants, maximum"
+    p.disabilitySupplement.amount = 6007;      // "disability supplement"
+    p.disabilitySupplement.reducedOver = 3518; // "disability supplement"
+    p.tuition = kCarryForwardOnly;             // "tuition"
     return p;
 }
 
@@ -577,6 +641,9 @@ constexpr Province princeEdwardIsland()
     p.political.secondUpTo = 550;           // "political contribution credit"
     p.political.thirdUpTo = 1150;           // "political contribution credit"
     p.political.maximum = 500;              // "political contribution credit"
+
+    // Schedules 11 and 2, the disability supplement and other dependants' medical expenses.
+    p.tuition = kTuitionAndCarryForward; // "tuition"
     return p;
 }
 
@@ -628,6 +695,10 @@ constexpr Province saskatchewan()
     p.political.secondUpTo = 750; // "political contribution credit"
     p.political.thirdUpTo = 1275; // "political contribution credit"
     p.political.maximum = 650;    // "political contribution credit"
+    p.splitIncomeRate = 0.145;    // "tax on split income rate"
+
+    // Schedules 11 and 2, the disability supplement and other dependants' medical expenses.
+    p.tuition = kCarryForwardOnly; // "tuition"
     return p;
 }
 
@@ -651,6 +722,10 @@ constexpr Province yukon()
     p.political.secondUpTo = 750; // "political contribution credit"
     p.political.thirdUpTo = 1275; // "political contribution credit"
     p.political.maximum = 650;    // "political contribution credit"
+    p.splitIncomeRate = 0.15;     // "tax on split income rate"
+
+    // Schedules 11 and 2, the disability supplement and other dependants' medical expenses.
+    p.tuition = kTuitionAndCarryForward; // "tuition"
     return p;
 }
 

@@ -83,7 +83,6 @@ double yukonAmounts(const ProvincialTaxInput &in)
            in.federalMedicalAmount + in.volunteerAmount;
 }
 
-// The non-refundable amounts (before the rate) of the province's figures.
 // The share of the year a newcomer or emigrant was resident in Canada (1 for anyone else).
 double residenceShare(const ProvincialTaxInput &in)
 {
@@ -103,19 +102,36 @@ double proratedAge(const ReducedAmount &row, double income, double share)
     return std::max(0.0, amount - roundCents(row.rate * std::max(0.0, income - over)));
 }
 
-// The non-refundable amounts (before the rate) of the province's figures. A part-year
-// resident's personal amounts follow the days in Canada; the contributions, pension,
-// adoption, volunteer and medical amounts are claimed whole, as federally.
-double creditAmounts(int province, const Province &row, const ProvincialTaxInput &in)
+// The person's own amounts, lines 58040 to 58480 of the 428: what Schedule 11 measures the
+// room for tuition against, and, for a spouse, what Schedule 2 transfers from. A part-year
+// resident's personal amounts follow the days in Canada; the contributions, pension, adoption
+// and volunteer amounts are claimed whole, as federally.
+struct OwnAmounts
 {
-    const double share = residenceShare(in);
-    double total = roundCents(ProvincialTax::basicPersonalAmount(province, in.netIncome) * share);
-    total += in.cppBase + in.cppSelfEmployed + in.eiPremiums + in.eiSelfEmployed;
-    if (row.special == kYukon)
-        return roundCents(total + yukonAmounts(in));
+    double basic = 0;        // the basic personal amount and the contributions
+    double transferable = 0; // what a spouse may transfer: age, pension, disability (SK: also
+                             // the senior supplement and the child amount)
+    double disability = 0;   // line 58440, with the supplement under 18
+    double total = 0;        // lines 58040 to 58480
+};
 
-    if (in.age65OrOver)
-        total += proratedAge(row.age, in.netIncome, share);
+OwnAmounts ownAmounts(int province, const Province &row, const ProvincialTaxInput &in)
+{
+    OwnAmounts own;
+    const double share = residenceShare(in);
+    own.basic = roundCents(ProvincialTax::basicPersonalAmount(province, in.netIncome) * share) +
+                in.cppBase + in.cppSelfEmployed + in.eiPremiums + in.eiSelfEmployed;
+    if (row.special == kYukon) {
+        // The federal lines, with the medical expenses left for the lines after tuition.
+        own.disability = in.federalDisabilityAmount;
+        own.transferable = in.federalAgeAmount + std::min(2000.0, std::max(0.0, in.pensionAmount)) +
+                           in.federalDisabilityAmount;
+        own.total = roundCents(own.basic + yukonAmounts(in) - in.federalMedicalAmount);
+        return own;
+    }
+
+    double total = own.basic;
+    const double age = in.age65OrOver ? proratedAge(row.age, in.netIncome, share) : 0.0;
     if (in.claimSpouse)
         total += roundCents(reduced(row.spouse, in.spouseNetIncome) * share);
     else if (in.claimEligibleDependant)
@@ -125,25 +141,124 @@ double creditAmounts(int province, const Province &row, const ProvincialTaxInput
     const ReducedAmount &infirm = row.caregiver.amount > 0 ? row.caregiver : row.infirmDependant;
     for (double income : in.infirmDependantIncomes)
         total += roundCents(reduced(infirm, income) * share);
-    total += std::min(row.pensionMaximum, std::max(0.0, in.pensionAmount));
-    if (in.disability)
-        total += roundCents(row.disabilityAmount * share);
+    const double pension = std::min(row.pensionMaximum, std::max(0.0, in.pensionAmount));
+    if (in.disability && row.disabilityAmount > 0) {
+        double amount = row.disabilityAmount;
+        if (in.under18)
+            amount += reduced(row.disabilitySupplement, std::max(0.0, in.attendantCare));
+        own.disability = roundCents(amount * share);
+    }
     total += std::min(row.adoptionMaximum, std::max(0.0, in.adoptionAmount));
     if (in.volunteerAmount > 0)
         total += row.volunteerAmount;
-    if (row.medicalThreshold > 0) {
-        const double threshold =
-            std::min(row.medicalThreshold, roundCents(kMedicalThresholdRate * in.netIncome));
-        total += roundCents(std::max(0.0, in.medicalExpenses - threshold));
-    }
+    double saskatchewan = 0;
     if (row.special == kSaskatchewan) {
         if (in.age65OrOver)
-            total += roundCents(kSkSeniorSupplement * share);
+            saskatchewan += roundCents(kSkSeniorSupplement * share);
         // The lower-income spouse claims the children.
         if (!in.hasSpouse || in.netIncome <= in.spouseNetIncome)
-            total += roundCents(kSkDependentChild * in.childrenUnder19 * share);
+            saskatchewan += roundCents(kSkDependentChild * in.childrenUnder19 * share);
+    }
+    own.transferable = roundCents(age + pension + own.disability + saskatchewan);
+    own.total = roundCents(total + own.transferable);
+    return own;
+}
+
+// The income Schedules 11 and 2 measure the amounts against: taxable income up to the top of
+// the first bracket, above it the tax on taxable income turned back into an amount at the
+// lowest rate.
+double incomeForAmounts(int province, const Province &row, double taxableIncome)
+{
+    if (row.bracketCount < 2 || taxableIncome <= row.brackets[1].from)
+        return std::max(0.0, taxableIncome);
+    return roundCents(roundCents(ProvincialTax::bracketTax(province, taxableIncome)) /
+                      row.creditRate);
+}
+
+// Schedule 11: the tuition amounts available (the unused amounts of earlier years, and where
+// the province still has the credit this year's fees and education amounts), claimed as far
+// as the income left after the person's own amounts allows; the rest is carried forward.
+struct TuitionClaim
+{
+    double claimed = 0;
+    double carriedForward = 0;
+};
+
+TuitionClaim tuitionClaim(int province, const Province &row, const ProvincialTaxInput &in,
+                          const OwnAmounts &own)
+{
+    TuitionClaim claim;
+    if (row.tuition == kNoTuition)
+        return claim;
+    double available = std::max(0.0, in.tuitionCarryForward);
+    if (row.tuition == kTuitionAndCarryForward)
+        available += std::max(0.0, in.tuitionFees) +
+                     row.educationFullTimeMonth * std::max(0.0, in.fullTimeMonths) +
+                     row.educationPartTimeMonth * std::max(0.0, in.partTimeMonths);
+    const double room =
+        std::max(0.0, incomeForAmounts(province, row, in.taxableIncome) - own.total);
+    claim.claimed = roundCents(std::min(available, room));
+    claim.carriedForward = roundCents(available - claim.claimed);
+    return claim;
+}
+
+// Schedule 2: the spouse's transferable amounts less the part of them the spouse needs, the
+// spouse's income less the spouse's basic amounts, contributions and own tuition claim.
+double spouseTransfer(int province, const Province &row, const ProvincialTaxInput &spouse)
+{
+    const OwnAmounts own = ownAmounts(province, row, spouse);
+    const double tuition = tuitionClaim(province, row, spouse, own).claimed;
+    const double needed =
+        std::max(0.0, incomeForAmounts(province, row, spouse.taxableIncome) - own.basic - tuition);
+    return roundCents(std::max(0.0, own.transferable - needed));
+}
+
+// The allowable medical expenses of the other dependants: each dependant's expenses less the
+// lesser of the province's fixed amount and 3% of that dependant's net income, at most the
+// province's maximum where it has one.
+double dependantsMedical(const Province &row, const ProvincialTaxInput &in)
+{
+    if (row.special == kYukon)
+        return in.federalDependantsMedical;
+    if (row.medicalThreshold <= 0)
+        return 0;
+    double total = 0;
+    for (const ProvincialTaxInput::DependantMedical &dependant : in.otherDependantsMedical) {
+        const double threshold =
+            std::min(row.medicalThreshold,
+                     roundCents(kMedicalThresholdRate * std::max(0.0, dependant.netIncome)));
+        double allowable = std::max(0.0, dependant.expenses - threshold);
+        if (row.dependantMedicalMaximum > 0)
+            allowable = std::min(allowable, row.dependantMedicalMaximum);
+        total += roundCents(allowable);
     }
     return roundCents(total);
+}
+
+// The non-refundable amounts (before the rate) of the province's figures, line 58800: the
+// person's own amounts, tuition, the spouse's transfer and the medical expenses (claimed whole
+// by a part-year resident, as federally). The lines the form shows go into the result.
+double creditAmounts(int province, const Province &row, const ProvincialTaxInput &in,
+                     ProvincialTaxResult &r)
+{
+    const OwnAmounts own = ownAmounts(province, row, in);
+    r.disabilityAmount = own.disability;
+    const TuitionClaim tuition = tuitionClaim(province, row, in, own);
+    r.tuitionAmount = tuition.claimed;
+    r.tuitionCarriedForward = tuition.carriedForward;
+    if (in.hasSpouse && in.spouseReturn)
+        r.spouseTransfer = spouseTransfer(province, row, *in.spouseReturn);
+    r.dependantsMedical = dependantsMedical(row, in);
+    double ownMedical = 0;
+    if (row.special == kYukon) {
+        ownMedical = in.federalMedicalAmount - in.federalDependantsMedical;
+    } else if (row.medicalThreshold > 0) {
+        const double threshold =
+            std::min(row.medicalThreshold, roundCents(kMedicalThresholdRate * in.netIncome));
+        ownMedical = roundCents(std::max(0.0, in.medicalExpenses - threshold));
+    }
+    return roundCents(own.total + r.tuitionAmount + r.spouseTransfer + ownMedical +
+                      r.dependantsMedical);
 }
 
 // The NS and PE low-income tax reduction before it meets the tax: the family's amounts less
@@ -251,7 +366,7 @@ ProvincialTaxResult calculate(int province, const ProvincialTaxInput &in)
 
     r.basicTax = roundCents(bracketTax(province, in.taxableIncome));
     r.splitIncomeTax = roundCents(std::max(0.0, in.splitIncome) * row->splitIncomeRate);
-    r.creditAmounts = creditAmounts(province, *row, in);
+    r.creditAmounts = creditAmounts(province, *row, in, r);
     double credits = roundCents(r.creditAmounts * row->creditRate) +
                      roundCents(donationCredit(*row, in.allowableGifts, in.taxableIncome));
     if (row->special == kAlberta)

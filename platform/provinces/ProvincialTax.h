@@ -2,6 +2,7 @@
 // figures of ProvincialRates2025.h, as a pure function of the return's amounts.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 struct ProvincialTaxInput
@@ -73,6 +74,30 @@ struct ProvincialTaxInput
     // The contributions to the province's parties and candidates, as typed on the provincial
     // form.
     double politicalContributions = 0;
+
+    // --- The amounts of the provincial schedules and of the other dependants ---
+    // Schedule 11: this year's eligible tuition fees as the federal schedule keeps them (less
+    // the fees the Canada training credit was claimed on), the months of full-time and of
+    // part-time enrolment, and the unused provincial amount of earlier years the person typed.
+    double tuitionFees = 0;
+    double fullTimeMonths = 0;
+    double partTimeMonths = 0;
+    double tuitionCarryForward = 0;
+    // Each dependant 18 or over with medical expenses: the expenses and that dependant's net
+    // income (the federal line 33199 for a territory whose amounts are the federal ones).
+    struct DependantMedical
+    {
+        double expenses = 0;
+        double netIncome = 0;
+    };
+    std::vector<DependantMedical> otherDependantsMedical;
+    double federalDependantsMedical = 0;
+    // The disability supplement: the person is under 18, and the attendant care claimed for them.
+    bool under18 = false;
+    double attendantCare = 0;
+    // Schedule 2: the spouse's own figures from the spouse's return in the same file (the
+    // spouse's own spouseReturn is empty); empty when the spouse's return is not in the file.
+    std::shared_ptr<const ProvincialTaxInput> spouseReturn;
 };
 
 // Every step's result, rounded to the cent as the form shows it.
@@ -93,6 +118,13 @@ struct ProvincialTaxResult
     double foreignTaxCredit = 0;     // Form T2036
     double politicalCredit = 0;      // claimed against the tax (0 where refundable)
     double tax = 0;                  // line 42800
+
+    // --- Lines of the credit amounts ---
+    double disabilityAmount = 0;      // line 58440, with the supplement under 18
+    double tuitionAmount = 0;         // line 58560 (Schedule 11)
+    double tuitionCarriedForward = 0; // the unused tuition amount left for later years
+    double spouseTransfer = 0;        // line 58640 (Schedule 2)
+    double dependantsMedical = 0;     // line 58729
 };
 
 namespace ProvincialTax {

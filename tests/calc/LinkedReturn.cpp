@@ -3,6 +3,7 @@
 
 #include "CalcFixture.h"
 #include "marrow/CTaxData_Form.h"
+#include "marrow/TypeCodes.h"
 #include "ordane/CFloatField.h"
 
 TaxData_T1New *LinkedReturn::setUp(int province, const QDate &born, int maritalStatus)
@@ -45,4 +46,21 @@ QString lineDifference(const CTaxData_Form &form, const Lines &lines)
                 .arg(line.second, 0, 'f', 2);
     }
     return QString();
+}
+
+QString provincialRowDifference(const ProvincialRow &row)
+{
+    LinkedReturn r;
+    row.build(r);
+    if (!r.t1)
+        return QStringLiteral("no T1: the plug-in was not linked");
+    r.family.Recalculate(0, nullptr);
+    QString difference = lineDifference(*r.t1, row.t1);
+    if (!difference.isEmpty())
+        return "T1 " + difference;
+    auto *form428 = CalcFixture::existing<CTaxData_Form>(r.person(), FormType::PROV428);
+    if (!form428)
+        return QStringLiteral("no provincial tax form");
+    difference = lineDifference(*form428, row.f428);
+    return difference.isEmpty() ? difference : "428 " + difference;
 }

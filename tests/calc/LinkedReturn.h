@@ -50,3 +50,17 @@ struct WholeReturn
 // The first line of the form that is not its amount, as "line: actual, expected expected";
 // empty when every line is.
 QString lineDifference(const CTaxData_Form &form, const Lines &lines);
+
+// A whole-return row of a province: the return, the T1's lines and the provincial tax form's
+// lines, worked out by hand from the 2025 figures.
+struct ProvincialRow
+{
+    const char *name;
+    void (*build)(LinkedReturn &r);
+    Lines t1;
+    Lines f428;
+};
+
+// Builds the row's return, recalculates it and compares both forms: the first line that is not
+// its amount (prefixed "T1 " or "428 "), or that a form is missing; empty when every line is.
+QString provincialRowDifference(const ProvincialRow &row);

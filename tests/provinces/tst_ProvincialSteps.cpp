@@ -281,12 +281,29 @@ void TestProvincialSteps::everyProvinceHasItsReadableForm()
     // Each line is described, titled, in the form's order, and no one can type in it but the
     // political contributions.
     const QVector<FieldDescription> &lines = fieldDescriptions(0, FormType::PROV428);
-    const QList<QByteArray> order = {
-        "taxableIncome",          "basicTax",        "creditAmounts",   "credits",
-        "splitIncomeTax",         "surtax",          "dividendCredit",  "minimumTaxCarryover",
-        "additionalMinimumTax",   "taxReduction",    "lowIncomeCredit", "foreignTaxCredit",
-        "politicalContributions", "politicalCredit", "healthPremium",   "provincialTax",
-        "daysInCanada",           "daysInYear"};
+    const QList<QByteArray> order = {"taxableIncome",
+                                     "basicTax",
+                                     "disabilityAmount",
+                                     "tuitionAmount",
+                                     "tuitionCarriedForward",
+                                     "spouseTransfer",
+                                     "dependantsMedical",
+                                     "creditAmounts",
+                                     "credits",
+                                     "splitIncomeTax",
+                                     "surtax",
+                                     "dividendCredit",
+                                     "minimumTaxCarryover",
+                                     "additionalMinimumTax",
+                                     "taxReduction",
+                                     "lowIncomeCredit",
+                                     "foreignTaxCredit",
+                                     "politicalContributions",
+                                     "politicalCredit",
+                                     "healthPremium",
+                                     "provincialTax",
+                                     "daysInCanada",
+                                     "daysInYear"};
     QCOMPARE(lines.size(), order.size());
     for (int i = 0; i < lines.size(); ++i) {
         QCOMPARE(lines[i].name, order[i]);
@@ -295,7 +312,8 @@ void TestProvincialSteps::everyProvinceHasItsReadableForm()
         QVERIFY2(field, lines[i].name.constData());
         QCOMPARE(form428->isCalculatedField(*field), lines[i].name != "politicalContributions");
     }
-    QCOMPARE(lines[15].title, QStringLiteral("Line 42800: Provincial or territorial tax"));
+    QCOMPARE(lines[order.indexOf("provincialTax")].title,
+             QStringLiteral("Line 42800: Provincial or territorial tax"));
     // The lines add up to line 42800 (nothing here is held at 0 or raised to a least tax).
     const double sum =
         amountOf(*form428, "basicTax") + amountOf(*form428, "splitIncomeTax") -

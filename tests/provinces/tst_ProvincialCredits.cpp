@@ -1,0 +1,392 @@
+// The credit amounts of the provincial schedules through Recalculate with the real plug-ins:
+// tuition and its carry-forward (Schedule 11), the amounts transferred from a spouse
+// (Schedule 2), the medical expenses of other dependants and the disability supplement of a
+// person under 18. Every figure is worked by hand beside its row, line by line as the province's
+// 428 takes it, from docs/TaxFigures2025.md (the province's brackets, credit rate, basic personal
+// amount and the rows named). A T4 carries box 14 only, so no contributions are claimed; net and
+// taxable income are the T4's amount.
+#include <QtTest>
+
+#include "CalcFixture.h"
+#include "LinkedReturn.h"
+#include "TestMain.h"
+#include "marrow/DependantInfoStruct.h"
+#include "marrow/FederalForms.h"
+#include "marrow/InvestmentSlips.h"
+#include "marrow/TaxData_T1New.h"
+#include "marrow/TypeCodes.h"
+
+using namespace CalcFixture;
+using namespace ProvinceCode;
+
+namespace {
+
+const QDate kBorn2003(2003, 2, 1);
+const QDate kBorn1985(1985, 3, 1);
+
+// A T2202 of one session: the months of part-time and of full-time enrolment and the fees.
+void addTuition(LinkedReturn &r, int partTimeMonths, int fullTimeMonths, double fees)
+{
+    auto *t2202 = dynamic_cast<TaxData_Slip_T2202 *>(r.addSlip(SlipType::T2202, {}));
+    QVERIFY(t2202);
+    t2202->periods.intAt(0, 0) = partTimeMonths;
+    t2202->periods.intAt(0, 1) = fullTimeMonths;
+    t2202->periods.amountAt(0, 2) = fees;
+}
+
+// A single person with a T4 of the amount and the provincial tax form.
+void buildEmployee(LinkedReturn &r, int province, const QDate &born, double employment)
+{
+    QVERIFY(r.setUp(province, born));
+    form<CTaxData_Form>(r.person(), FormType::PROV428);
+    r.addSlip(SlipType::T4, {{"box14", employment}});
+}
+
+// The student of the whole-return rows: born 2003 (too young for the Canada training credit,
+// so the federal fees stay whole), a T4 of 50,000, eight full-time months with 6,000 of fees
+// and the unused provincial amount of earlier years typed on the return.
+void buildStudent(LinkedReturn &r, int province, double carryForward)
+{
+    buildEmployee(r, province, kBorn2003, 50000);
+    addTuition(r, 0, 8, 6000);
+    r.t1->provTuitionCarryForward = carryForward;
+}
+
+// Married in Ontario, a T4 of 60,000, the provincial Schedule 2 when asked for, and the
+// spouse's return in the file with the disability amount.
+void buildOntarioCouple(LinkedReturn &r, double spouseEmployment, bool schedule2 = true)
+{
+    QVERIFY(r.setUp(ON, kBorn1985, 0));
+    TaxData_T1New *spouse = r.addSpouse(ON, QDate(1987, 6, 1));
+    QVERIFY(spouse);
+    spouse->disabilityFlag = 1;
+    form<CTaxData_Form>(r.person(), FormType::PROV428);
+    if (schedule2)
+        form<CTaxData_Form>(r.person(), FormType::ON_S2);
+    r.addSlip(SlipType::T4, {{"box14", 60000}});
+    if (spouseEmployment > 0)
+        LinkedReturn::addSlip(*r.family.spouse(), SlipType::T4, {{"box14", spouseEmployment}});
+}
+
+// A dependent parent born 1950 with 10,000 of net income and 20,000 of medical expenses.
+void addParentWithMedical(LinkedReturn &r)
+{
+    DependantInfoStruct &dependants = r.family.dependants();
+    dependants.AllocData(1);
+    dependants.record(0).birthDate = QDate(1950, 4, 1);
+    dependants.record(0).relationship = 5;
+    dependants.record(0).netIncome = 10000;
+    r.t1->dependantMedical.amountAt(0, 0) = 20000;
+}
+
+using Row = ProvincialRow;
+
+// One student per province. Tuition 6,000 + carry-forward 1,875 = 7,875 where the province
+// still has the credit (MB also the education amount 8 x 400 = 3,200); the carry-forward alone
+// in AB, ON and SK. Taxable income 50,000 leaves room for all of it in every province (the
+// income less the basic personal amount), so nothing is carried forward. No low-income
+// reduction, tax reduction or family benefit reaches 50,000.
+const std::vector<Row> &studentRows()
+{
+    static const std::vector<Row> list = {
+        // AB428: tax 50,000 x 8% = 4,000.00; amounts 22,323 + 1,875 = 24,198 x 8% = 1,935.84
+        // (under 60,000: no supplemental credit). 42800 = 2,064.16.
+        {"AB student: the carry-forward only",
+         [](LinkedReturn &r) { buildStudent(r, AB, 1875); },
+         {{"26000", 50000}, {"42800", 2064.16}},
+         {{"tuitionAmount", 1875},
+          {"tuitionCarriedForward", 0},
+          {"creditAmounts", 24198},
+          {"credits", 1935.84},
+          {"provincialTax", 2064.16}}},
+        // BC428: tax 49,279 x 5.06% = 2,493.52 + 721 x 7.7% = 55.52: 2,549.03 (to the cent on
+        // the sum 2,549.0344); amounts 12,932 + 7,875 = 20,807 x 5.06% = 1,052.83; tax reduction
+        // 562 - 3.56% x 24,980 is below 0. 42800 = 1,496.20.
+        {"BC student: tuition and carry-forward",
+         [](LinkedReturn &r) { buildStudent(r, BC, 1875); },
+         {{"42800", 1496.2}},
+         {{"tuitionAmount", 7875},
+          {"creditAmounts", 20807},
+          {"credits", 1052.83},
+          {"provincialTax", 1496.2}}},
+        // MB428: tax 47,000 x 10.8% = 5,076.00 + 3,000 x 12.75% = 382.50: 5,458.50; tuition
+        // 6,000 + education 8 x 400 = 3,200 + 1,875 = 11,075; amounts 15,780 + 11,075 = 26,855
+        // x 10.8% = 2,900.34; family tax benefit 2,065 - 9% x 50,000 is below 0. 42800 =
+        // 2,558.16.
+        {"MB student: tuition, education amount and carry-forward",
+         [](LinkedReturn &r) { buildStudent(r, MB, 1875); },
+         {{"42800", 2558.16}},
+         {{"tuitionAmount", 11075},
+          {"creditAmounts", 26855},
+          {"credits", 2900.34},
+          {"provincialTax", 2558.16}}},
+        // NB428: tax 50,000 x 9.4% = 4,700.00; amounts 13,396 + 7,875 = 21,271 x 9.4% =
+        // 1,999.47; low-income reduction 802 - 3% x 28,081 is below 0. 42800 = 2,700.53.
+        {"NB student: tuition and carry-forward",
+         [](LinkedReturn &r) { buildStudent(r, NB, 1875); },
+         {{"42800", 2700.53}},
+         {{"tuitionAmount", 7875},
+          {"creditAmounts", 21271},
+          {"credits", 1999.47},
+          {"provincialTax", 2700.53}}},
+        // NL428: tax 44,192 x 8.7% = 3,844.70 + 5,808 x 14.5% = 842.16: 4,686.86; amounts
+        // 11,067 + 7,875 = 18,942 x 8.7% = 1,647.95; low-income reduction 0 above 30,159.
+        // 42800 = 3,038.91.
+        {"NL student: tuition and carry-forward",
+         [](LinkedReturn &r) { buildStudent(r, NL, 1875); },
+         {{"42800", 3038.91}},
+         {{"tuitionAmount", 7875},
+          {"creditAmounts", 18942},
+          {"credits", 1647.95},
+          {"provincialTax", 3038.91}}},
+        // NS428: tax 30,507 x 8.79% = 2,681.57 + 19,493 x 14.95% = 2,914.20: 5,595.77 (on the
+        // sum 5,595.7688); amounts 11,744 + 7,875 = 19,619 x 8.79% = 1,724.51; low-income
+        // reduction 0 above 21,000. 42800 = 3,871.26.
+        {"NS student: tuition and carry-forward",
+         [](LinkedReturn &r) { buildStudent(r, NS, 1875); },
+         {{"42800", 3871.26}},
+         {{"tuitionAmount", 7875},
+          {"creditAmounts", 19619},
+          {"credits", 1724.51},
+          {"provincialTax", 3871.26}}},
+        // NT428: tax 50,000 x 5.9% = 2,950.00; amounts 17,842 + 7,875 = 25,717 x 5.9% =
+        // 1,517.30. 42800 = 1,432.70.
+        {"NT student: tuition and carry-forward",
+         [](LinkedReturn &r) { buildStudent(r, NT, 1875); },
+         {{"42800", 1432.7}},
+         {{"tuitionAmount", 7875},
+          {"creditAmounts", 25717},
+          {"credits", 1517.3},
+          {"provincialTax", 1432.7}}},
+        // NU428: tax 50,000 x 4% = 2,000.00; amounts 19,274 + 7,875 = 27,149 x 4% = 1,085.96.
+        // 42800 = 914.04.
+        {"NU student: tuition and carry-forward",
+         [](LinkedReturn &r) { buildStudent(r, NU, 1875); },
+         {{"42800", 914.04}},
+         {{"tuitionAmount", 7875},
+          {"creditAmounts", 27149},
+          {"credits", 1085.96},
+          {"provincialTax", 914.04}}},
+        // ON428: tax 50,000 x 5.05% = 2,525.00; amounts 12,747 + 1,875 = 14,622 x 5.05% =
+        // 738.41: 1,786.59, under the surtax; tax reduction 2 x 294 = 588 is less than the tax;
+        // LIFT 875 - 5% x 17,500 = 0; health premium 450 + 25% x 2,000, at most 600. 42800 =
+        // 2,386.59.
+        {"ON student: the carry-forward only",
+         [](LinkedReturn &r) { buildStudent(r, ON, 1875); },
+         {{"42800", 2386.59}},
+         {{"tuitionAmount", 1875},
+          {"tuitionCarriedForward", 0},
+          {"creditAmounts", 14622},
+          {"credits", 738.41},
+          {"healthPremium", 600},
+          {"provincialTax", 2386.59}}},
+        // PE428 (carry-forward 2,000): tax 33,328 x 9.5% = 3,166.16 + 16,672 x 13.47% =
+        // 2,245.72: 5,411.88; amounts 14,250 + 8,000 = 22,250 x 9.5% = 2,113.75; low-income
+        // reduction 0 above 29,250. 42800 = 3,298.13.
+        {"PE student: tuition and carry-forward",
+         [](LinkedReturn &r) { buildStudent(r, PE, 2000); },
+         {{"42800", 3298.13}},
+         {{"tuitionAmount", 8000},
+          {"creditAmounts", 22250},
+          {"credits", 2113.75},
+          {"provincialTax", 3298.13}}},
+        // SK428: tax 50,000 x 10.5% = 5,250.00; amounts 19,491 + 1,875 = 21,366 x 10.5% =
+        // 2,243.43. 42800 = 3,006.57.
+        {"SK student: the carry-forward only",
+         [](LinkedReturn &r) { buildStudent(r, SK, 1875); },
+         {{"42800", 3006.57}},
+         {{"tuitionAmount", 1875},
+          {"tuitionCarriedForward", 0},
+          {"creditAmounts", 21366},
+          {"credits", 2243.43},
+          {"provincialTax", 3006.57}}},
+        // YT428: tax 50,000 x 6.4% = 3,200.00; amounts the federal lines 30000 16,129 and 31260
+        // 1,471 + tuition 7,875 = 25,475 x 6.4% = 1,630.40. 42800 = 1,569.60.
+        {"YT student: tuition and carry-forward",
+         [](LinkedReturn &r) { buildStudent(r, YT, 1875); },
+         {{"42800", 1569.6}},
+         {{"tuitionAmount", 7875},
+          {"creditAmounts", 25475},
+          {"credits", 1630.4},
+          {"provincialTax", 1569.6}}},
+    };
+    return list;
+}
+
+// A row per step.
+const std::vector<Row> &stepRows()
+{
+    static const std::vector<Row> list = {
+        // Schedule 11 with too little income: taxable income 20,000 less the basic personal
+        // amount 12,747 leaves 7,253 of the 20,000 carried forward, and 12,747 goes on. ON428:
+        // tax 20,000 x 5.05% = 1,010.00; amounts 12,747 + 7,253 = 20,000 x 5.05% = 1,010.00.
+        // 42800 = 0 (no health premium at 20,000).
+        {"ON, T4 20,000, carry-forward 20,000: claimed as far as the income allows",
+         [](LinkedReturn &r) {
+             buildEmployee(r, ON, kBorn1985, 20000);
+             r.t1->provTuitionCarryForward = 20000;
+         },
+         {{"42800", 0}},
+         {{"tuitionAmount", 7253},
+          {"tuitionCarriedForward", 12747},
+          {"creditAmounts", 20000},
+          {"credits", 1010},
+          {"provincialTax", 0}}},
+        // Above the first bracket (30,507) Schedule 11 measures the tax as an amount: NS tax on
+        // 40,000 = 30,507 x 8.79% + 9,493 x 14.95% = 4,100.7688, 4,100.77; / 8.79% =
+        // 46,652.67; less the basic personal amount 11,744 = 34,908.67 claimed of the 50,000
+        // of fees; 15,091.33 carried forward. Amounts 46,652.67 x 8.79% = 4,100.77. 42800 = 0.
+        {"NS, T4 40,000, fees 50,000: the room above the first bracket",
+         [](LinkedReturn &r) {
+             buildEmployee(r, NS, kBorn2003, 40000);
+             addTuition(r, 0, 8, 50000);
+         },
+         {{"42800", 0}},
+         {{"basicTax", 4100.77},
+          {"tuitionAmount", 34908.67},
+          {"tuitionCarriedForward", 15091.33},
+          {"creditAmounts", 46652.67},
+          {"credits", 4100.77},
+          {"provincialTax", 0}}},
+        // Manitoba's part-time education amount: fees 1,000 + 4 months x 120 = 1,480. MB428:
+        // tax 5,458.50 (as the MB student); amounts 15,780 + 1,480 = 17,260 x 10.8% =
+        // 1,864.08. 42800 = 3,594.42.
+        {"MB, T4 50,000, four part-time months",
+         [](LinkedReturn &r) {
+             buildEmployee(r, MB, kBorn2003, 50000);
+             addTuition(r, 4, 0, 1000);
+         },
+         {{"42800", 3594.42}},
+         {{"tuitionAmount", 1480},
+          {"creditAmounts", 17260},
+          {"credits", 1864.08},
+          {"provincialTax", 3594.42}}},
+        // Schedule 2: the spouse, without income, needs none of the disability amount 10,298.
+        // ON428: tax 52,886 x 5.05% = 2,670.74 + 7,114 x 9.15% = 650.93: 3,321.67; amounts
+        // 12,747 + 10,298 = 23,045 x 5.05% = 1,163.77: 2,157.90; no tax reduction, no LIFT
+        // (875 - 5% x 27,500); health premium 600. 42800 = 2,757.90.
+        {"ON, married, the spouse's disability amount transferred",
+         [](LinkedReturn &r) { buildOntarioCouple(r, 0); },
+         {{"42800", 2757.9}},
+         {{"spouseTransfer", 10298},
+          {"creditAmounts", 23045},
+          {"credits", 1163.77},
+          {"provincialTax", 2757.9}}},
+        // The spouse's T4 of 20,000 less the spouse's basic personal amount 12,747: the spouse
+        // needs 7,253, and 10,298 - 7,253 = 3,045 is transferred. Amounts 12,747 + 3,045 =
+        // 15,792 x 5.05% = 797.50: 3,321.67 - 797.50 = 2,524.17; health premium 600. 42800 =
+        // 3,124.17.
+        {"ON, married, the part of the spouse's amount the spouse does not need",
+         [](LinkedReturn &r) { buildOntarioCouple(r, 20000); },
+         {{"42800", 3124.17}},
+         {{"spouseTransfer", 3045},
+          {"creditAmounts", 15792},
+          {"credits", 797.5},
+          {"provincialTax", 3124.17}}},
+        // Without the provincial Schedule 2 nothing is transferred, as federally without the
+        // federal one: amounts 12,747 x 5.05% = 643.72; 3,321.67 - 643.72 = 2,677.95; health
+        // premium 600. 42800 = 3,277.95.
+        {"ON, married, no provincial Schedule 2",
+         [](LinkedReturn &r) { buildOntarioCouple(r, 0, false); },
+         {{"42800", 3277.95}},
+         {{"spouseTransfer", 0},
+          {"creditAmounts", 12747},
+          {"credits", 643.72},
+          {"provincialTax", 3277.95}}},
+        // A dependent parent's expenses 20,000 less the lesser of 2,885 and 3% of 10,000 = 300:
+        // 19,700, at most Ontario's 15,551. Amounts 12,747 + 15,551 = 28,298 x 5.05% = 1,429.05:
+        // 3,321.67 - 1,429.05 = 1,892.62; health premium 600. 42800 = 2,492.62.
+        {"ON, a parent's medical expenses: the Ontario maximum",
+         [](LinkedReturn &r) {
+             buildEmployee(r, ON, kBorn1985, 60000);
+             addParentWithMedical(r);
+         },
+         {{"42800", 2492.62}},
+         {{"dependantsMedical", 15551},
+          {"creditAmounts", 28298},
+          {"credits", 1429.05},
+          {"provincialTax", 2492.62}}},
+        // The same in British Columbia, which has no maximum: 20,000 less the lesser of 2,689
+        // and 300 = 19,700. BC428: tax 49,279 x 5.06% + 10,721 x 7.7% = 3,319.0344, 3,319.03;
+        // amounts 12,932 + 19,700 = 32,632 x 5.06% = 1,651.18; no tax reduction at 60,000.
+        // 42800 = 1,667.85.
+        {"BC, a parent's medical expenses",
+         [](LinkedReturn &r) {
+             buildEmployee(r, BC, kBorn1985, 60000);
+             addParentWithMedical(r);
+         },
+         {{"42800", 1667.85}},
+         {{"dependantsMedical", 19700},
+          {"creditAmounts", 32632},
+          {"credits", 1651.18},
+          {"provincialTax", 1667.85}}},
+        // Born 2009, 16 at the end of the year, with the disability amount and 4,000 of
+        // attendant care: the supplement 6,007 less 4,000 - 3,518 = 482: 5,525; disability
+        // 10,298 + 5,525 = 15,823. The attendant care is also a medical expense: 4,000 less the
+        // lesser of 2,885 and 3% of 55,000 = 1,650: 2,350. Amounts 12,747 + 15,823 + 2,350 =
+        // 30,920 x 5.05% = 1,561.46. ON428: tax 52,886 x 5.05% = 2,670.74 + 2,114 x 9.15% =
+        // 193.43: 2,864.17 (on the sum 2,864.174); 1,302.71; no tax reduction; LIFT 875 - 5% x
+        // 22,500 below 0; health premium 600. 42800 = 1,902.71.
+        {"ON, under 18 with the disability amount: the supplement",
+         [](LinkedReturn &r) {
+             buildEmployee(r, ON, QDate(2009, 5, 1), 55000);
+             r.t1->disabilityFlag = 1;
+             r.t1->medSelfAttendant = 4000;
+         },
+         {{"42800", 1902.71}},
+         {{"disabilityAmount", 15823},
+          {"creditAmounts", 30920},
+          {"credits", 1561.46},
+          {"provincialTax", 1902.71}}},
+    };
+    return list;
+}
+
+void addRows(const std::vector<Row> &rows)
+{
+    QTest::addColumn<const Row *>("row");
+    for (const Row &row : rows)
+        QTest::newRow(row.name) << &row;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(const Row *)
+
+class TestProvincialCredits : public QObject
+{
+    Q_OBJECT
+private slots:
+    void students_data() { addRows(studentRows()); }
+    void students() { check(); }
+    void steps_data() { addRows(stepRows()); }
+    void steps() { check(); }
+    void carryForwardTypedReachesTheTax();
+
+private:
+    static void check();
+};
+
+void TestProvincialCredits::check()
+{
+    QFETCH(const Row *, row);
+    const QString difference = provincialRowDifference(*row);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TestProvincialCredits::carryForwardTypedReachesTheTax()
+{
+    // The amount typed on the return, changed and recalculated, moves the Ontario tax by its
+    // credit: 1,000 x 5.05% = 50.50 (the ON student row otherwise).
+    LinkedReturn r;
+    buildStudent(r, ON, 1875);
+    QVERIFY(r.t1);
+    r.family.Recalculate(0, nullptr);
+    QCOMPARE(double(r.t1->f42800), 2386.59);
+    r.t1->provTuitionCarryForward = 2875;
+    r.family.Recalculate(0, r.t1);
+    QCOMPARE(double(r.t1->f42800), 2336.09);
+}
+
+QV_TEST_MAIN(TestProvincialCredits)
+#include "tst_ProvincialCredits.moc"
