@@ -3,6 +3,9 @@
 
 #include "CalcFixture.h"
 #include "marrow/CTaxData_Form.h"
+#include "marrow/DependantInfoStruct.h"
+#include "marrow/FederalSchedules.h"
+#include "marrow/TypeCodes.h"
 #include "ordane/CFloatField.h"
 
 TaxData_T1New *LinkedReturn::setUp(int province, const QDate &born, int maritalStatus)
@@ -17,6 +20,19 @@ TaxData_T1New *LinkedReturn::setUp(int province, const QDate &born, int maritalS
 TaxData_T1New *LinkedReturn::addSpouse(int province, const QDate &born)
 {
     return CalcFixture::setUpPerson(*family.spouse(), province, "Paul", "130692544", born, 0);
+}
+
+void LinkedReturn::addChildrenClaimingTheFirst(const QList<QDate> &births)
+{
+    DependantInfoStruct &dependants = family.dependants();
+    dependants.AllocData(births.size());
+    for (int i = 0; i < births.size(); ++i) {
+        dependants.record(i).birthDate = births[i];
+        dependants.record(i).relationship = 1 + i % 2; // a son, a daughter
+    }
+    auto *sch5 = CalcFixture::form<TaxData_Sch5>(person(), FormType::SCH5);
+    sch5->eligibleDependants = 1;
+    sch5->dependantNetIncome = 0;
 }
 
 CTaxData_Form *LinkedReturn::addSlip(IndividualTaxData &person, int code, const FieldValues &values)

@@ -26,6 +26,9 @@ struct LinkedReturn
     // The spouse, which makes the return a coupled one.
     TaxData_T1New *addSpouse(int province, const QDate &born);
     IndividualTaxData &person() { return *family.taxpayer(); }
+    // The children born on the dates, in order, the first claimed as the taxpayer's eligible
+    // dependant on Schedule 5 (with no net income of its own).
+    void addChildrenClaimingTheFirst(const QList<QDate> &births);
     CTaxData_Form *addSlip(int code, const FieldValues &values)
     {
         return addSlip(person(), code, values);
