@@ -2,7 +2,10 @@
 // its lines in the form's order, each with the line number the 428s print where they print one.
 // Every line is the calculation's, so none is typed.
 #include "marrow/FieldDescriptionRows.h"
+#include "marrow/FormTables.h"
 #include "marrow/TypeCodes.h"
+
+#include <QHash>
 
 namespace {
 
@@ -33,6 +36,107 @@ const FieldDescriptionTable kTables[] = {
 };
 
 } // namespace
+
+namespace {
+
+// The steps a province's 428 takes beyond the ones every 428 has, with the names the form
+// gives them: its tax reduction (or age tax credit) and its low-income reduction (or credit),
+// each null where the form has none; Ontario's surtax and health premium.
+struct ProvincialSteps
+{
+    const char *reduction;
+    const char *lowIncome;
+    bool ontario;
+};
+
+// Indexed by province code; Quebec has no such form.
+const ProvincialSteps kSteps[Global_Provs_Num] = {
+    {nullptr, nullptr, false},
+    {nullptr, nullptr, false}, // AB
+    {"British Columbia tax reduction", nullptr, false},
+    {nullptr, nullptr, false}, // MB
+    {nullptr, "New Brunswick low-income tax reduction", false},
+    {nullptr, "Newfoundland and Labrador low-income tax reduction", false},
+    {"Nova Scotia age tax credit", "Nova Scotia low-income tax reduction", false},
+    {nullptr, nullptr, false}, // NT
+    {nullptr, nullptr, false}, // NU
+    {"Ontario tax reduction", "Line 62140: Low-income individuals and families tax (LIFT) credit",
+     true},
+    {nullptr, "Prince Edward Island low-income tax reduction", false},
+    {nullptr, nullptr, false}, // QC
+    {nullptr, nullptr, false}, // SK
+    {nullptr, nullptr, false}, // YT
+};
+
+// One line of the form: the field, its title, how it takes part in the running amount that
+// ends at line 42800, and the part of the form it opens (empty: the same part as before).
+void addLine(QVector<FieldDescription> &lines, const char *name, const QString &title,
+             FieldPart part, const QString &section = QString())
+{
+    FieldDescription d;
+    d.name = QByteArray(name);
+    d.title = title;
+    d.part = part;
+    d.section = section.isEmpty() && !lines.isEmpty() ? lines.last().section : section;
+    d.total = part == FieldPart::Total;
+    lines.append(d);
+}
+
+QVector<FieldDescription> linesOf(int province)
+{
+    QVector<FieldDescription> lines;
+    if (province <= 0 || province >= Global_Provs_Num || province == ProvinceCode::QC)
+        return lines;
+    const QString name = QString::fromUtf8(Global_Provs_Info[province].name);
+    const ProvincialSteps &steps = kSteps[province];
+    addLine(lines, "taxableIncome", QStringLiteral("Taxable income (line 26000 of your return)"),
+            FieldPart::None, QStringLiteral("Part A – %1 tax on taxable income").arg(name));
+    addLine(lines, "basicTax", QStringLiteral("%1 tax on taxable income").arg(name),
+            FieldPart::Starts);
+    addLine(
+        lines, "creditAmounts",
+        QStringLiteral("Line 58800: Total of the %1 non-refundable tax credit amounts").arg(name),
+        FieldPart::None, QStringLiteral("Part B – %1 non-refundable tax credits").arg(name));
+    addLine(lines, "credits", QStringLiteral("Line 61500: %1 non-refundable tax credits").arg(name),
+            FieldPart::Less);
+    addLine(lines, "splitIncomeTax",
+            QStringLiteral("Line 61510: %1 tax on split income (Form T1206)").arg(name),
+            FieldPart::Adds, QStringLiteral("Part C – %1 tax").arg(name));
+    // Ontario puts its surtax on the tax before the dividend tax credit comes off.
+    if (steps.ontario)
+        addLine(lines, "surtax", QStringLiteral("Ontario surtax"), FieldPart::Adds);
+    addLine(lines, "dividendCredit", QStringLiteral("Line 61520: %1 dividend tax credit").arg(name),
+            FieldPart::Less);
+    if (steps.reduction)
+        addLine(lines, "taxReduction", QString::fromUtf8(steps.reduction), FieldPart::Less);
+    if (steps.lowIncome)
+        addLine(lines, "lowIncomeCredit", QString::fromUtf8(steps.lowIncome), FieldPart::Less);
+    if (steps.ontario)
+        addLine(lines, "healthPremium", QStringLiteral("Ontario health premium"), FieldPart::Adds);
+    addLine(lines, "provincialTax", QStringLiteral("Line 42800: %1 tax").arg(name),
+            FieldPart::Total);
+    addLine(lines, "daysInCanada", QStringLiteral("Days of the year you were resident in Canada"),
+            FieldPart::None, QStringLiteral("Residence"));
+    lines.last().show = FieldShow::Number;
+    addLine(lines, "daysInYear", QStringLiteral("Days in the year"), FieldPart::None);
+    lines.last().show = FieldShow::Number;
+    return lines;
+}
+
+} // namespace
+
+const QVector<FieldDescription> &provincialTaxFormLines(int province)
+{
+    static const QHash<int, QVector<FieldDescription>> all = [] {
+        QHash<int, QVector<FieldDescription>> byProvince;
+        for (int province = 0; province < Global_Provs_Num; ++province)
+            byProvince.insert(province, linesOf(province));
+        return byProvince;
+    }();
+    static const QVector<FieldDescription> none;
+    const auto found = all.constFind(province);
+    return found == all.constEnd() ? none : *found;
+}
 
 const FieldDescriptionTable *provincialDescriptionTables(std::size_t &count)
 {

@@ -5,6 +5,7 @@
 #include "marrow/CTaxData_Form.h"
 #include "marrow/DependantInfoStruct.h"
 #include "marrow/FederalSchedules.h"
+#include "marrow/FieldDescriptions.h"
 #include "marrow/TypeCodes.h"
 #include "ordane/CFloatField.h"
 
@@ -59,6 +60,43 @@ QString lineDifference(const CTaxData_Form &form, const Lines &lines)
                 .arg(line.first)
                 .arg(actual, 0, 'f', 2)
                 .arg(line.second, 0, 'f', 2);
+    }
+    return QString();
+}
+
+QString firstMissedTotal(const CTaxData_Form &form, int &totals)
+{
+    totals = 0;
+    double running = 0;
+    for (const FieldDescription &d : form.shownFields()) {
+        if (d.part == FieldPart::None)
+            continue;
+        const double value = amountOf(form, d.name.constData());
+        switch (d.part) {
+        case FieldPart::None:
+            break;
+        case FieldPart::Adds:
+            running += value;
+            break;
+        case FieldPart::Less:
+            running -= value;
+            break;
+        case FieldPart::Starts:
+            running = value;
+            break;
+        case FieldPart::Over:
+            running = value - running;
+            break;
+        case FieldPart::Total:
+            ++totals;
+            if (qAbs(running - value) >= 0.005)
+                return QStringLiteral("%1: the lines shown come to %2, the total is %3")
+                    .arg(d.title)
+                    .arg(running, 0, 'f', 2)
+                    .arg(value, 0, 'f', 2);
+            running = value;
+            break;
+        }
     }
     return QString();
 }

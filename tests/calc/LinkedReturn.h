@@ -53,3 +53,8 @@ struct WholeReturn
 // The first line of the form that is not its amount, as "line: actual, expected expected";
 // empty when every line is.
 QString lineDifference(const CTaxData_Form &form, const Lines &lines);
+
+// Reads the form's shown lines in order as the paper form reads them and returns the first
+// total the lines shown before it do not come to, as "line: shown, total"; empty when every
+// total is met. `totals` counts the totals checked.
+QString firstMissedTotal(const CTaxData_Form &form, int &totals);

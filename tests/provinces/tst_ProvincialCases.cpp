@@ -29,7 +29,6 @@
 #include "LinkedReturn.h"
 #include "TestMain.h"
 #include "marrow/FederalSchedules.h"
-#include "marrow/FederalTaxRules.h"
 #include "marrow/FormTables.h"
 #include "marrow/TaxData_T1New.h"
 #include "marrow/TypeCodes.h"
@@ -143,10 +142,12 @@ void TestProvincialCases::check(Kind kind)
                                         {"48400", settlement.refund},
                                         {"48500", settlement.balance}});
     QVERIFY2(difference.isEmpty(), qPrintable("T1 " + difference));
-    // The form's lines add up to line 42800: nothing here is raised to a least tax or held at 0.
-    const double sum = form.basicTax - form.credits - form.taxReduction - form.lowIncomeCredit +
-                       form.healthPremium;
-    QCOMPARE(FederalTaxRules::roundCents(sum), form.provincialTax);
+    // The lines the province's form shows add up to its line 42800: nothing here is raised to a
+    // least tax or held at 0.
+    int totals = 0;
+    const QString missed = firstMissedTotal(*form428, totals);
+    QVERIFY2(missed.isEmpty(), qPrintable(missed));
+    QCOMPARE(totals, 1);
 }
 
 void TestProvincialCases::senior_data()
