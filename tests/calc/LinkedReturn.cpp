@@ -100,3 +100,18 @@ QString firstMissedTotal(const CTaxData_Form &form, int &totals)
     }
     return QString();
 }
+
+QByteArray firstUnshownAmount(const CTaxData_Form &form)
+{
+    for (const CField *field : form.fields()) {
+        const auto *amount = dynamic_cast<const CFloatField *>(field);
+        if (!amount || amount->value() == 0)
+            continue;
+        bool shown = false;
+        for (const FieldDescription &d : form.shownFields())
+            shown = shown || d.name == amount->name();
+        if (!shown)
+            return amount->name();
+    }
+    return QByteArray();
+}

@@ -58,3 +58,6 @@ QString lineDifference(const CTaxData_Form &form, const Lines &lines);
 // total the lines shown before it do not come to, as "line: shown, total"; empty when every
 // total is met. `totals` counts the totals checked.
 QString firstMissedTotal(const CTaxData_Form &form, int &totals);
+// The name of the first amount of the form that holds a value but is on none of its shown
+// lines; empty when a person sees every amount the form holds.
+QByteArray firstUnshownAmount(const CTaxData_Form &form);

@@ -148,6 +148,8 @@ void TestProvincialCases::check(Kind kind)
     const QString missed = firstMissedTotal(*form428, totals);
     QVERIFY2(missed.isEmpty(), qPrintable(missed));
     QCOMPARE(totals, 1);
+    // Every amount the plug-in worked out is on a line the person sees.
+    QCOMPARE(firstUnshownAmount(*form428), QByteArray());
 }
 
 void TestProvincialCases::senior_data()

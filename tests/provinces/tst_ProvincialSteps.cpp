@@ -362,6 +362,8 @@ void TestProvincialSteps::everyProvinceHasItsReadableForm()
     const QString missed = firstMissedTotal(*form428, totals);
     QVERIFY2(missed.isEmpty(), qPrintable(missed));
     QCOMPARE(totals, 1);
+    // Every amount the plug-in worked out is on a line the person sees.
+    QCOMPARE(firstUnshownAmount(*form428), QByteArray());
     QCOMPARE(amountOf(*form428, "provincialTax"), double(r.t1->f42800));
     QCOMPARE(amountOf(*form428, "taxableIncome"), 60000.0);
 }
