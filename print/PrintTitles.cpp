@@ -120,6 +120,8 @@ struct EntryKey
 {
     int kind;
     int type;
+    // The first form of the type met, whose lines the entry lists (null: the type's own).
+    const CTaxData_Form *first = nullptr;
 };
 
 void addEntry(QByteArray &text, const EntryKey &key, QSet<QByteArray> &tables)
@@ -128,7 +130,9 @@ void addEntry(QByteArray &text, const EntryKey &key, QSet<QByteArray> &tables)
         key.kind == CTaxData_Form::KindSlip ? slipName(key.type) : formName(key.type);
     addRecord(text, {QStringLiteral("entry"), QString::number(key.kind), QString::number(key.type),
                      name});
-    for (const FieldDescription &d : fieldDescriptions(key.kind, key.type)) {
+    const QVector<FieldDescription> &lines =
+        key.first ? key.first->shownFields() : fieldDescriptions(key.kind, key.type);
+    for (const FieldDescription &d : lines) {
         if (neverPrinted(d.name) || !d.printed)
             continue;
         QString number;
@@ -169,7 +173,7 @@ QByteArray printTitlesText(const FamilyTaxData &family, int onlySlipId)
             for (const TaxDataEntryStru *entry : *list.second) {
                 if (entry && !seen.contains({list.first, entry->type})) {
                     seen.insert({list.first, entry->type});
-                    keys.append({list.first, entry->type});
+                    keys.append({list.first, entry->type, entry->data});
                 }
             }
         }

@@ -33,10 +33,18 @@ bool CTaxData_Form::isCalculatedField(const CField &) const
     return false;
 }
 
+const QVector<FieldDescription> &CTaxData_Form::shownFields() const
+{
+    return fieldDescriptions(m_kind, m_code);
+}
+
 QString CTaxData_Form::fieldTitle(const CField &field) const
 {
-    const FieldDescription *d = fieldDescription(m_kind, m_code, field.name());
-    return d ? d->title : QString();
+    for (const FieldDescription &d : shownFields()) {
+        if (d.name == field.name())
+            return d.title;
+    }
+    return QString();
 }
 
 void CTaxData_Form::copyValuesFrom(const CTaxData_Form &other)

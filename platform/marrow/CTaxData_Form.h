@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QVector>
 #include <memory>
 #include <optional>
 #include <typeinfo>
@@ -17,6 +18,7 @@ class DependantInfoStruct;
 class MyDataStream;
 class QStringList;
 class QWidget;
+struct FieldDescription;
 struct NetfileGenObjParamStru;
 
 class CTaxData_Form : public QObject, public FieldOwner
@@ -80,8 +82,11 @@ public:
     // Whether the person has a spouse or common-law partner the form's spouse rows are about;
     // the pages show those rows only then.
     virtual bool showsSpouse() const { return isCoupledReturn(); }
-    // A field's title from the form's description; empty for a field no page shows.
-    virtual QString fieldTitle(const CField &field) const;
+    // The lines a person sees of this form, in order: its type's descriptions, unless the form
+    // is laid out differently for its person (a province's own tax form).
+    virtual const QVector<FieldDescription> &shownFields() const;
+    // A field's title from the form's shown lines; empty for a field no page shows.
+    QString fieldTitle(const CField &field) const;
 
     // A slip's payer or description ("description"); null for other objects.
     CStringField *descriptionField() { return m_description ? &*m_description : nullptr; }

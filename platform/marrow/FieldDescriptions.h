@@ -62,6 +62,10 @@ struct CodeChoice
 const QVector<FieldDescription> &fieldDescriptions(int kind, int type);
 // The description of one field, or null when the field is not shown.
 const FieldDescription *fieldDescription(int kind, int type, const QByteArray &name);
+// The lines of the provincial tax form (form 156) as the province's own 428 has them: only
+// the steps that form takes, in its order, each with its line number where the form prints
+// one and the province's name for it. Empty for Quebec and a code that is no province.
+const QVector<FieldDescription> &provincialTaxFormLines(int province);
 // The named choices of a code table, in the order a list shows them; empty for an unknown table.
 const QVector<CodeChoice> &codeChoices(const QByteArray &table);
 // The name of a code in its table; the code itself as text when the table does not name it.

@@ -2,7 +2,10 @@
 // its lines in the form's order, each with the line number the 428s print where they print one.
 // Every line is the calculation's but the political contributions, which the person types.
 #include "marrow/FieldDescriptionRows.h"
+#include "marrow/FormTables.h"
 #include "marrow/TypeCodes.h"
+
+#include <QHash>
 
 namespace {
 
@@ -49,6 +52,149 @@ const FieldDescriptionTable kTables[] = {
 };
 
 } // namespace
+
+namespace {
+
+// The steps a province's 428 takes beyond the ones every 428 has, with the names the form
+// gives them: its tax reduction (or age tax credit) and its low-income reduction (or credit),
+// each null where the form has none; Ontario's surtax and health premium; whether the form
+// has the minimum tax lines (the territories of the Northwest and Yukon have none).
+struct ProvincialSteps
+{
+    const char *reduction;
+    const char *lowIncome;
+    bool ontario;
+    bool minimumTax = true;
+};
+
+// Indexed by province code; Quebec has no such form.
+const ProvincialSteps kSteps[Global_Provs_Num] = {
+    {nullptr, nullptr, false},
+    {nullptr, nullptr, false}, // AB
+    {"British Columbia tax reduction", nullptr, false},
+    {nullptr, nullptr, false}, // MB
+    {nullptr, "New Brunswick low-income tax reduction", false},
+    {nullptr, "Newfoundland and Labrador low-income tax reduction", false},
+    {"Nova Scotia age tax credit", "Nova Scotia low-income tax reduction", false},
+    {nullptr, nullptr, false, false}, // NT
+    {nullptr, nullptr, false},        // NU
+    {"Ontario tax reduction", "Line 62140: Low-income individuals and families tax (LIFT) credit",
+     true},
+    {nullptr, "Prince Edward Island low-income tax reduction", false},
+    {nullptr, nullptr, false},        // QC
+    {nullptr, nullptr, false},        // SK
+    {nullptr, nullptr, false, false}, // YT
+};
+
+// One line of the form: the field, its title, how it takes part in the running amount that
+// ends at line 42800, and the part of the form it opens (empty: the same part as before).
+void addLine(QVector<FieldDescription> &lines, const char *name, const QString &title,
+             FieldPart part, const QString &section = QString())
+{
+    FieldDescription d;
+    d.name = QByteArray(name);
+    d.title = title;
+    d.part = part;
+    d.section = section.isEmpty() && !lines.isEmpty() ? lines.last().section : section;
+    d.total = part == FieldPart::Total;
+    lines.append(d);
+}
+
+QVector<FieldDescription> linesOf(int province)
+{
+    QVector<FieldDescription> lines;
+    if (province <= 0 || province >= Global_Provs_Num || province == ProvinceCode::QC)
+        return lines;
+    const QString name = QString::fromUtf8(Global_Provs_Info[province].name);
+    const ProvincialSteps &steps = kSteps[province];
+    addLine(lines, "taxableIncome", QStringLiteral("Taxable income (line 26000 of your return)"),
+            FieldPart::None, QStringLiteral("Part A – %1 tax on taxable income").arg(name));
+    addLine(lines, "basicTax", QStringLiteral("%1 tax on taxable income").arg(name),
+            FieldPart::Starts);
+    // Of the amounts that make line 58800, those of the province's schedules and supplements.
+    addLine(lines, "disabilityAmount",
+            QStringLiteral("Line 58440: Disability amount for self (with the supplement for a "
+                           "person under 18)"),
+            FieldPart::None, QStringLiteral("Part B – %1 non-refundable tax credits").arg(name));
+    addLine(lines, "tuitionAmount",
+            QStringLiteral("Line 58560: Your tuition and education amounts (Schedule %1(S11))")
+                .arg(QString::fromUtf8(Global_Provs_Info[province].abbreviation)),
+            FieldPart::None);
+    addLine(lines, "tuitionCarriedForward",
+            QStringLiteral("Unused %1 tuition and education amounts to carry forward to a "
+                           "future year")
+                .arg(name),
+            FieldPart::None);
+    addLine(lines, "spouseTransfer",
+            QStringLiteral("Line 58640: Amounts transferred from your spouse or common-law "
+                           "partner (Schedule %1(S2))")
+                .arg(QString::fromUtf8(Global_Provs_Info[province].abbreviation)),
+            FieldPart::None);
+    addLine(lines, "dependantsMedical",
+            QStringLiteral("Line 58729: Allowable amount of medical expenses for other dependants"),
+            FieldPart::None);
+    addLine(
+        lines, "creditAmounts",
+        QStringLiteral("Line 58800: Total of the %1 non-refundable tax credit amounts").arg(name),
+        FieldPart::None);
+    addLine(lines, "credits", QStringLiteral("Line 61500: %1 non-refundable tax credits").arg(name),
+            FieldPart::Less);
+    addLine(lines, "splitIncomeTax",
+            QStringLiteral("Line 61510: %1 tax on split income (Form T1206)").arg(name),
+            FieldPart::Adds, QStringLiteral("Part C – %1 tax").arg(name));
+    // Ontario puts its surtax on the tax before the dividend tax credit comes off.
+    if (steps.ontario)
+        addLine(lines, "surtax", QStringLiteral("Ontario surtax"), FieldPart::Adds);
+    addLine(lines, "dividendCredit", QStringLiteral("Line 61520: %1 dividend tax credit").arg(name),
+            FieldPart::Less);
+    if (steps.minimumTax) {
+        addLine(lines, "minimumTaxCarryover",
+                QStringLiteral("%1 minimum tax carryover (share of line 40427)").arg(name),
+                FieldPart::Less);
+        addLine(lines, "additionalMinimumTax",
+                QStringLiteral("%1 additional tax for minimum tax purposes (Form T691)").arg(name),
+                FieldPart::Adds);
+    }
+    if (steps.reduction)
+        addLine(lines, "taxReduction", QString::fromUtf8(steps.reduction), FieldPart::Less);
+    if (steps.lowIncome)
+        addLine(lines, "lowIncomeCredit", QString::fromUtf8(steps.lowIncome), FieldPart::Less);
+    addLine(lines, "foreignTaxCredit",
+            QStringLiteral("%1 foreign tax credit (Form T2036)").arg(name), FieldPart::Less);
+    // Ontario pays its political contribution credit on its refundable form, not against its tax.
+    if (!steps.ontario) {
+        addLine(lines, "politicalContributions",
+                QStringLiteral("%1 political contributions made in 2025").arg(name),
+                FieldPart::None);
+        addLine(lines, "politicalCredit",
+                QStringLiteral("%1 political contribution tax credit").arg(name), FieldPart::Less);
+    }
+    if (steps.ontario)
+        addLine(lines, "healthPremium", QStringLiteral("Ontario health premium"), FieldPart::Adds);
+    addLine(lines, "provincialTax", QStringLiteral("Line 42800: %1 tax").arg(name),
+            FieldPart::Total);
+    addLine(lines, "daysInCanada", QStringLiteral("Days of the year you were resident in Canada"),
+            FieldPart::None, QStringLiteral("Residence"));
+    lines.last().show = FieldShow::Number;
+    addLine(lines, "daysInYear", QStringLiteral("Days in the year"), FieldPart::None);
+    lines.last().show = FieldShow::Number;
+    return lines;
+}
+
+} // namespace
+
+const QVector<FieldDescription> &provincialTaxFormLines(int province)
+{
+    static const QHash<int, QVector<FieldDescription>> all = [] {
+        QHash<int, QVector<FieldDescription>> byProvince;
+        for (int province = 0; province < Global_Provs_Num; ++province)
+            byProvince.insert(province, linesOf(province));
+        return byProvince;
+    }();
+    static const QVector<FieldDescription> none;
+    const auto found = all.constFind(province);
+    return found == all.constEnd() ? none : *found;
+}
 
 const FieldDescriptionTable *provincialDescriptionTables(std::size_t &count)
 {

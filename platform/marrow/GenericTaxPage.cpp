@@ -225,7 +225,7 @@ void GenericTaxPage::addAllFields(const QString &page)
     if (!owner)
         return;
     int shown = 0;
-    for (const FieldDescription &d : fieldDescriptions(owner->getKind(), owner->getType())) {
+    for (const FieldDescription &d : owner->shownFields()) {
         if (!page.isEmpty() && d.page != page)
             continue;
         shown += addField(d) ? 1 : 0;

@@ -1,6 +1,7 @@
 // The forms a province plug-in makes: its schedules and the provincial tax forms.
 #pragma once
 
+#include "marrow/FieldDescriptions.h"
 #include "marrow/FormFields.h"
 #include "marrow/TypeCodes.h"
 
@@ -88,6 +89,13 @@ public:
     bool isCalculatedField(const CField &field) const override
     {
         return &field != &politicalContributions;
+    }
+    // The lines of this person's province's own form; every line the form can hold when the
+    // form knows no province.
+    const QVector<FieldDescription> &shownFields() const override
+    {
+        const QVector<FieldDescription> &lines = provincialTaxFormLines(getMainTaxProvince());
+        return lines.isEmpty() ? CTaxData_Form::shownFields() : lines;
     }
     // The electronic return carries the provincial tax on the T1's line 42800; this form's
     // lines are the steps that made it, several of them sums of the paper form's numbered

@@ -274,9 +274,10 @@ constexpr double kMbFamilySpouseOrDependant = 2065; // "family tax benefit"
 constexpr double kMbFamilyAge65 = 2065;             // "family tax benefit"
 constexpr double kMbFamilySpouse65 = 2065;          // "family tax benefit"
 constexpr double kMbFamilyDisability = 2752;        // "family tax benefit"
-constexpr double kMbFamilyPerDependant = 2752;      // each dependant 18 or under, each disabled 18+
-constexpr double kMbFamilyReductionRate = 0.09;     // "family tax benefit"
-constexpr double kMbFamilyCreditRate = 0.108;       // "family tax benefit"
+// Each dependant 18 or under (not the eligible dependant) and each disabled dependant 18+.
+constexpr double kMbFamilyPerDependant = 2752;  // "family tax benefit"
+constexpr double kMbFamilyReductionRate = 0.09; // "family tax benefit"
+constexpr double kMbFamilyCreditRate = 0.108;   // "family tax benefit"
 
 constexpr Province manitoba()
 {

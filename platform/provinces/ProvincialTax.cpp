@@ -44,6 +44,13 @@ double donationCredit(const Province &row, double gifts, double taxableIncome)
     return first * rates.first200 + topPart * rates.top + (rest - topPart) * rates.over200;
 }
 
+// The dependent children 18 or under other than the one claimed as the eligible dependant:
+// the forms that count children leave that child out, having counted it once already.
+int childrenBesideEligibleDependant(const ProvincialTaxInput &in)
+{
+    return std::max(0, in.childrenUnder19 - (in.claimEligibleDependant ? 1 : 0));
+}
+
 // Manitoba's family tax benefit: its amounts less 9% of net income, at 10.8%.
 double manitobaFamilyTaxBenefit(const ProvincialTaxInput &in)
 {
@@ -56,7 +63,8 @@ double manitobaFamilyTaxBenefit(const ProvincialTaxInput &in)
         amounts += kMbFamilySpouse65;
     if (in.disability)
         amounts += kMbFamilyDisability;
-    amounts += kMbFamilyPerDependant * (in.childrenUnder19 + in.infirmDependantsOver17);
+    amounts +=
+        kMbFamilyPerDependant * (childrenBesideEligibleDependant(in) + in.infirmDependantsOver17);
     return roundCents(std::max(0.0, amounts - kMbFamilyReductionRate * in.netIncome) *
                       kMbFamilyCreditRate);
 }
@@ -157,7 +165,8 @@ OwnAmounts ownAmounts(int province, const Province &row, const ProvincialTaxInpu
             saskatchewan += roundCents(kSkSeniorSupplement * share);
         // The lower-income spouse claims the children.
         if (!in.hasSpouse || in.netIncome <= in.spouseNetIncome)
-            saskatchewan += roundCents(kSkDependentChild * in.childrenUnder19 * share);
+            saskatchewan +=
+                roundCents(kSkDependentChild * childrenBesideEligibleDependant(in) * share);
     }
     own.transferable = roundCents(age + pension + own.disability + saskatchewan);
     own.total = roundCents(total + own.transferable);
@@ -274,9 +283,7 @@ double lowIncomeReduction(const LowIncomeReduction &rule, const ProvincialTaxInp
         if (rule.thresholdWithFamily >= 0)
             threshold = rule.thresholdWithFamily;
     }
-    // A child claimed as the eligible dependant counts there, not again as a child.
-    const int children = std::max(0, in.childrenUnder19 - (in.claimEligibleDependant ? 1 : 0));
-    amounts += rule.perChild * children;
+    amounts += rule.perChild * childrenBesideEligibleDependant(in);
     amounts += rule.perSenior * ((in.age65OrOver ? 1 : 0) + (in.spouse65OrOver ? 1 : 0));
     return std::max(0.0, amounts - rule.rate * std::max(0.0, familyNetIncome(in) - threshold));
 }

@@ -3,6 +3,9 @@
 
 #include "CalcFixture.h"
 #include "marrow/CTaxData_Form.h"
+#include "marrow/DependantInfoStruct.h"
+#include "marrow/FederalSchedules.h"
+#include "marrow/FieldDescriptions.h"
 #include "marrow/TypeCodes.h"
 #include "ordane/CFloatField.h"
 
@@ -18,6 +21,19 @@ TaxData_T1New *LinkedReturn::setUp(int province, const QDate &born, int maritalS
 TaxData_T1New *LinkedReturn::addSpouse(int province, const QDate &born)
 {
     return CalcFixture::setUpPerson(*family.spouse(), province, "Paul", "130692544", born, 0);
+}
+
+void LinkedReturn::addChildrenClaimingTheFirst(const QList<QDate> &births)
+{
+    DependantInfoStruct &dependants = family.dependants();
+    dependants.AllocData(births.size());
+    for (int i = 0; i < births.size(); ++i) {
+        dependants.record(i).birthDate = births[i];
+        dependants.record(i).relationship = 1 + i % 2; // a son, a daughter
+    }
+    auto *sch5 = CalcFixture::form<TaxData_Sch5>(person(), FormType::SCH5);
+    sch5->eligibleDependants = 1;
+    sch5->dependantNetIncome = 0;
 }
 
 CTaxData_Form *LinkedReturn::addSlip(IndividualTaxData &person, int code, const FieldValues &values)
@@ -63,4 +79,56 @@ QString provincialRowDifference(const ProvincialRow &row)
         return QStringLiteral("no provincial tax form");
     difference = lineDifference(*form428, row.f428);
     return difference.isEmpty() ? difference : "428 " + difference;
+}
+
+QString firstMissedTotal(const CTaxData_Form &form, int &totals)
+{
+    totals = 0;
+    double running = 0;
+    for (const FieldDescription &d : form.shownFields()) {
+        if (d.part == FieldPart::None)
+            continue;
+        const double value = amountOf(form, d.name.constData());
+        switch (d.part) {
+        case FieldPart::None:
+            break;
+        case FieldPart::Adds:
+            running += value;
+            break;
+        case FieldPart::Less:
+            running -= value;
+            break;
+        case FieldPart::Starts:
+            running = value;
+            break;
+        case FieldPart::Over:
+            running = value - running;
+            break;
+        case FieldPart::Total:
+            ++totals;
+            if (qAbs(running - value) >= 0.005)
+                return QStringLiteral("%1: the lines shown come to %2, the total is %3")
+                    .arg(d.title)
+                    .arg(running, 0, 'f', 2)
+                    .arg(value, 0, 'f', 2);
+            running = value;
+            break;
+        }
+    }
+    return QString();
+}
+
+QByteArray firstUnshownAmount(const CTaxData_Form &form)
+{
+    for (const CField *field : form.fields()) {
+        const auto *amount = dynamic_cast<const CFloatField *>(field);
+        if (!amount || amount->value() == 0)
+            continue;
+        bool shown = false;
+        for (const FieldDescription &d : form.shownFields())
+            shown = shown || d.name == amount->name();
+        if (!shown)
+            return amount->name();
+    }
+    return QByteArray();
 }

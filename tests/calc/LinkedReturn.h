@@ -26,6 +26,9 @@ struct LinkedReturn
     // The spouse, which makes the return a coupled one.
     TaxData_T1New *addSpouse(int province, const QDate &born);
     IndividualTaxData &person() { return *family.taxpayer(); }
+    // The children born on the dates, in order, the first claimed as the taxpayer's eligible
+    // dependant on Schedule 5 (with no net income of its own).
+    void addChildrenClaimingTheFirst(const QList<QDate> &births);
     CTaxData_Form *addSlip(int code, const FieldValues &values)
     {
         return addSlip(person(), code, values);
@@ -64,3 +67,11 @@ struct ProvincialRow
 // Builds the row's return, recalculates it and compares both forms: the first line that is not
 // its amount (prefixed "T1 " or "428 "), or that a form is missing; empty when every line is.
 QString provincialRowDifference(const ProvincialRow &row);
+
+// Reads the form's shown lines in order as the paper form reads them and returns the first
+// total the lines shown before it do not come to, as "line: shown, total"; empty when every
+// total is met. `totals` counts the totals checked.
+QString firstMissedTotal(const CTaxData_Form &form, int &totals);
+// The name of the first amount of the form that holds a value but is on none of its shown
+// lines; empty when a person sees every amount the form holds.
+QByteArray firstUnshownAmount(const CTaxData_Form &form);

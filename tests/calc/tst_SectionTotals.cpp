@@ -92,46 +92,6 @@ void donorWithMedical(Return &r)
     r.t1->medSelfPremiums = 900;
 }
 
-// Reads the T1's pages in order as the paper return reads them and returns the first total the
-// lines shown before it do not come to, as "line: shown, total"; empty when every total is
-// met. `totals` counts the totals checked.
-QString firstMissedTotal(const TaxData_T1New &t1, int &totals)
-{
-    totals = 0;
-    double running = 0;
-    for (const FieldDescription &d : fieldDescriptions(0, FormType::T1)) {
-        if (d.part == FieldPart::None)
-            continue;
-        const double value = amountOf(t1, d.name.constData());
-        switch (d.part) {
-        case FieldPart::None:
-            break;
-        case FieldPart::Adds:
-            running += value;
-            break;
-        case FieldPart::Less:
-            running -= value;
-            break;
-        case FieldPart::Starts:
-            running = value;
-            break;
-        case FieldPart::Over:
-            running = value - running;
-            break;
-        case FieldPart::Total:
-            ++totals;
-            if (qAbs(running - value) >= 0.005)
-                return QStringLiteral("%1: the lines shown come to %2, the total is %3")
-                    .arg(d.title)
-                    .arg(running, 0, 'f', 2)
-                    .arg(value, 0, 'f', 2);
-            running = value;
-            break;
-        }
-    }
-    return QString();
-}
-
 int totalRows()
 {
     int count = 0;

@@ -3,10 +3,13 @@
 #include "ReturnFixture.h"
 #include "TestMain.h"
 #include "marrow/FieldDescriptions.h"
+#include "marrow/FormTables.h"
 #include "marrow/TypeCodes.h"
 #include "model/FamilyTaxData.h"
 #include "model/IndividualTaxData.h"
+#include "model/TaxDataEntryStru.h"
 #include "print/PrintTitles.h"
+#include "provinces/ProvincialForms.h"
 
 #include <QtTest>
 
@@ -17,6 +20,7 @@ private slots:
     void records();
     void credentialsNeverHandedOn();
     void onlySlip();
+    void provincialFormHandsOnItsProvincesLines();
 
 private:
     static QStringList lines(const FamilyTaxData &family, int onlySlip = 0)
@@ -101,6 +105,61 @@ void TestPrintTitles::onlySlip()
     ReturnFixture::fillSingleReturn(family);
     const int id = family.taxpayer()->m_slipList.first()->id;
     QCOMPARE(lines(family, id).at(2), "only\t" + QString::number(id));
+}
+
+void TestPrintTitles::provincialFormHandsOnItsProvincesLines()
+{
+    FamilyTaxData family(0);
+    ReturnFixture::fillSingleReturn(family);
+    TaxData_Prov428 form428;
+    form428.setMainTaxProvince(ProvinceCode::BC);
+    TaxDataEntryStru entry;
+    entry.type = FormType::PROV428;
+    entry.id = 500;
+    entry.data = &form428;
+    family.taxpayer()->m_formList.append(&entry);
+    const QStringList text = lines(family);
+    family.taxpayer()->m_formList.removeOne(&entry);
+    // British Columbia's form: its own lines in its order, with their numbers and names, and
+    // none of Ontario's.
+    const int at = text.indexOf(QStringLiteral("entry\t0\t%1\t").arg(FormType::PROV428) +
+                                formName(FormType::PROV428));
+    QVERIFY(at > 0);
+    QStringList fields;
+    for (int i = at + 1; i < text.size() && text[i].startsWith("field\t"); ++i)
+        fields << text[i].section('\t', 1, 3);
+    QCOMPARE(fields,
+             (QStringList{"taxableIncome\t\tTaxable income (line 26000 of your return)",
+                          "basicTax\t\tBritish Columbia tax on taxable income",
+                          "disabilityAmount\t58440\tDisability amount for self (with the "
+                          "supplement for a person under 18)",
+                          "tuitionAmount\t58560\tYour tuition and education amounts (Schedule "
+                          "BC(S11))",
+                          "tuitionCarriedForward\t\tUnused British Columbia tuition and education "
+                          "amounts to carry forward to a future year",
+                          "spouseTransfer\t58640\tAmounts transferred from your spouse or "
+                          "common-law partner (Schedule BC(S2))",
+                          "dependantsMedical\t58729\tAllowable amount of medical expenses for "
+                          "other dependants",
+                          "creditAmounts\t58800\tTotal of the British Columbia non-refundable "
+                          "tax credit amounts",
+                          "credits\t61500\tBritish Columbia non-refundable tax credits",
+                          "splitIncomeTax\t61510\tBritish Columbia tax on split income (Form "
+                          "T1206)",
+                          "dividendCredit\t61520\tBritish Columbia dividend tax credit",
+                          "minimumTaxCarryover\t\tBritish Columbia minimum tax carryover (share "
+                          "of line 40427)",
+                          "additionalMinimumTax\t\tBritish Columbia additional tax for minimum "
+                          "tax purposes (Form T691)",
+                          "taxReduction\t\tBritish Columbia tax reduction",
+                          "foreignTaxCredit\t\tBritish Columbia foreign tax credit (Form T2036)",
+                          "politicalContributions\t\tBritish Columbia political contributions "
+                          "made in 2025",
+                          "politicalCredit\t\tBritish Columbia political contribution tax "
+                          "credit",
+                          "provincialTax\t42800\tBritish Columbia tax",
+                          "daysInCanada\t\tDays of the year you were resident in Canada",
+                          "daysInYear\t\tDays in the year"}));
 }
 
 QV_TEST_MAIN(TestPrintTitles)

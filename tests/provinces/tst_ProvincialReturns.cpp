@@ -10,7 +10,6 @@
 #include "CalcFixture.h"
 #include "LinkedReturn.h"
 #include "TestMain.h"
-#include "marrow/DependantInfoStruct.h"
 #include "marrow/FederalSchedules.h"
 #include "marrow/FormTables.h"
 #include "marrow/TypeCodes.h"
@@ -55,20 +54,11 @@ void build(LinkedReturn &r, int province, Case kind, double income)
         LinkedReturn::addSlip(p, SlipType::T4A, {{"box16", 30000}});
         LinkedReturn::addSlip(*r.family.spouse(), SlipType::T4A, {{"box16", 6000}});
         break;
-    case SingleParent: {
-        DependantInfoStruct &dependants = r.family.dependants();
-        dependants.AllocData(2);
-        dependants.record(0).birthDate = QDate(2015, 4, 1);
-        dependants.record(0).relationship = 1;
-        dependants.record(1).birthDate = QDate(2017, 9, 1);
-        dependants.record(1).relationship = 2;
+    case SingleParent:
         // The elder child is claimed as the eligible dependant on Schedule 5.
-        auto *sch5 = form<TaxData_Sch5>(p, FormType::SCH5);
-        sch5->eligibleDependants = 1;
-        sch5->dependantNetIncome = 0;
+        r.addChildrenClaimingTheFirst({QDate(2015, 4, 1), QDate(2017, 9, 1)});
         r.addSlip(SlipType::T4, {{"box14", 40000}});
         break;
-    }
     case LowIncome:
         r.addSlip(SlipType::T4, {{"box14", income}});
         break;
@@ -152,9 +142,10 @@ void TestProvincialReturns::provincialLines_data()
     // tax 3,240 less credits 3,117.35: 122.65; line 42800 122.65.
     row("MB senior couple", MB, SeniorCouple, 0, {23304.35, 3117.35, 0, 0, 122.65});
     // amounts basic 15,780 + eligible dependant 9,134 = 24,914, x 10.8% = 2,690.71; family tax
-    // benefit (9,634 - 9% x 40,000) x 10.8% = 651.67; tax 4,320 less credits 3,342.38: 977.62;
-    // line 42800 977.62.
-    row("MB single parent", MB, SingleParent, 0, {24914, 3342.38, 0, 0, 977.62});
+    // benefit: basic 2,065 + eligible dependant 2,065 + one dependent child 2,752 (the elder
+    // child, claimed as the eligible dependant, is not counted again) = 6,882, less 9% x 40,000
+    // = 3,282, x 10.8% = 354.46; tax 4,320 less credits 3,045.17: 1,274.83; line 42800 1,274.83.
+    row("MB single parent", MB, SingleParent, 0, {24914, 3045.17, 0, 0, 1274.83});
     // amounts basic 15,780 = 15,780, x 10.8% = 1,704.24; family tax benefit (2,065 - 9% x 20,000)
     // x 10.8% = 28.62; tax 2,160 less credits: 427.14; line 42800 427.14.
     row("MB low income 20000", MB, LowIncome, 20000, {15780, 1732.86, 0, 0, 427.14});
@@ -309,9 +300,10 @@ void TestProvincialReturns::provincialLines_data()
     // amounts basic 19,491 + age 5,785 (under 43,065) + spouse 15,440 + pension 1,000 + senior
     // supplement 2,028 = 43,744, x 10.5% = 4,593.12; tax 3,150 less credits: 0; line 42800 0.00.
     row("SK senior couple", SK, SeniorCouple, 0, {43744, 4593.12, 0, 0, 0});
-    // amounts basic 19,491 + eligible dependant 19,491 + children 2 x 7,704 = 54,390, x 10.5% =
-    // 5,710.95; tax 4,200 less credits: 0; line 42800 0.00.
-    row("SK single parent", SK, SingleParent, 0, {54390, 5710.95, 0, 0, 0});
+    // amounts basic 19,491 + eligible dependant 19,491 + dependent child 7,704 (the younger
+    // child: the elder is claimed as the eligible dependant) = 46,686, x 10.5% = 4,902.03; tax
+    // 4,200 less credits: 0; line 42800 0.00.
+    row("SK single parent", SK, SingleParent, 0, {46686, 4902.03, 0, 0, 0});
     // amounts basic 19,491 = 19,491, x 10.5% = 2,046.56; tax 2,100 less credits: 53.44; line 42800
     // 53.44.
     row("SK low income 20000", SK, LowIncome, 20000, {19491, 2046.56, 0, 0, 53.44});

@@ -258,13 +258,41 @@ void TestProvincialSteps::splitIncomeInEveryProvince()
 void TestProvincialSteps::everyProvinceHasItsReadableForm_data()
 {
     QTest::addColumn<int>("province");
-    for (int province = 1; province <= 13; ++province)
-        QTest::newRow(Global_Provs_Info[province].abbreviation) << province;
+    // The steps the province's 428 takes after its dividend tax credit, before line 42800.
+    QTest::addColumn<QByteArrayList>("ownSteps");
+    QTest::addColumn<QStringList>("ownTitles");
+    const QByteArrayList none;
+    QTest::newRow("AB") << int(AB) << none << QStringList();
+    QTest::newRow("BC") << int(BC) << QByteArrayList{"taxReduction"}
+                        << QStringList{"British Columbia tax reduction"};
+    QTest::newRow("MB") << int(MB) << none << QStringList();
+    QTest::newRow("NB") << int(NB) << QByteArrayList{"lowIncomeCredit"}
+                        << QStringList{"New Brunswick low-income tax reduction"};
+    QTest::newRow("NL") << int(NL) << QByteArrayList{"lowIncomeCredit"}
+                        << QStringList{"Newfoundland and Labrador low-income tax reduction"};
+    QTest::newRow("NS") << int(NS) << QByteArrayList{"taxReduction", "lowIncomeCredit"}
+                        << QStringList{"Nova Scotia age tax credit",
+                                       "Nova Scotia low-income tax reduction"};
+    QTest::newRow("NT") << int(NT) << none << QStringList();
+    QTest::newRow("NU") << int(NU) << none << QStringList();
+    QTest::newRow("ON") << int(ON)
+                        << QByteArrayList{"taxReduction", "lowIncomeCredit", "healthPremium"}
+                        << QStringList{
+                               "Ontario tax reduction",
+                               "Line 62140: Low-income individuals and families tax (LIFT) credit",
+                               "Ontario health premium"};
+    QTest::newRow("PE") << int(PE) << QByteArrayList{"lowIncomeCredit"}
+                        << QStringList{"Prince Edward Island low-income tax reduction"};
+    QTest::newRow("QC") << int(QC) << none << QStringList();
+    QTest::newRow("SK") << int(SK) << none << QStringList();
+    QTest::newRow("YT") << int(YT) << none << QStringList();
 }
 
 void TestProvincialSteps::everyProvinceHasItsReadableForm()
 {
     QFETCH(int, province);
+    QFETCH(QByteArrayList, ownSteps);
+    QFETCH(QStringList, ownTitles);
     LinkedReturn r;
     QVERIFY(r.setUp(province, kBorn1985));
     r.addSlip(SlipType::T4, {{"box14", 60000}});
@@ -275,54 +303,77 @@ void TestProvincialSteps::everyProvinceHasItsReadableForm()
     auto *form428 = existing<CTaxData_Form>(r.person(), FormType::PROV428);
     if (province == QC) {
         QVERIFY(!form428);
+        QVERIFY(provincialTaxFormLines(QC).isEmpty());
         return;
     }
     QVERIFY(form428);
-    // Each line is described, titled, in the form's order, and no one can type in it but the
-    // political contributions.
-    const QVector<FieldDescription> &lines = fieldDescriptions(0, FormType::PROV428);
-    const QList<QByteArray> order = {"taxableIncome",
-                                     "basicTax",
-                                     "disabilityAmount",
-                                     "tuitionAmount",
-                                     "tuitionCarriedForward",
-                                     "spouseTransfer",
-                                     "dependantsMedical",
-                                     "creditAmounts",
-                                     "credits",
-                                     "splitIncomeTax",
-                                     "surtax",
-                                     "dividendCredit",
-                                     "minimumTaxCarryover",
-                                     "additionalMinimumTax",
-                                     "taxReduction",
-                                     "lowIncomeCredit",
-                                     "foreignTaxCredit",
-                                     "politicalContributions",
-                                     "politicalCredit",
-                                     "healthPremium",
-                                     "provincialTax",
-                                     "daysInCanada",
-                                     "daysInYear"};
-    QCOMPARE(lines.size(), order.size());
-    for (int i = 0; i < lines.size(); ++i) {
-        QCOMPARE(lines[i].name, order[i]);
-        QVERIFY(!lines[i].title.isEmpty());
-        const CField *field = form428->findField(lines[i].name);
-        QVERIFY2(field, lines[i].name.constData());
-        QCOMPARE(form428->isCalculatedField(*field), lines[i].name != "politicalContributions");
+    // Only the lines the province's own form has, in its order: the steps every 428 takes,
+    // Ontario's surtax before its dividend tax credit, the province's own steps, line 42800.
+    QByteArrayList order = {"taxableIncome",
+                            "basicTax",
+                            "disabilityAmount",
+                            "tuitionAmount",
+                            "tuitionCarriedForward",
+                            "spouseTransfer",
+                            "dependantsMedical",
+                            "creditAmounts",
+                            "credits",
+                            "splitIncomeTax"};
+    if (province == ON)
+        order << "surtax";
+    order << "dividendCredit";
+    // Every province but the two territories without one has the minimum tax lines; every
+    // province the foreign tax credit; all but Ontario (whose credit is refundable) take the
+    // political contribution credit off the tax; Ontario adds its health premium last.
+    if (province != NT && province != YT)
+        order << "minimumTaxCarryover"
+              << "additionalMinimumTax";
+    for (const QByteArray &step : ownSteps) {
+        if (step != "healthPremium")
+            order << step;
     }
+    order << "foreignTaxCredit";
+    if (province != ON)
+        order << "politicalContributions"
+              << "politicalCredit";
+    if (ownSteps.contains("healthPremium"))
+        order << "healthPremium";
+    order << "provincialTax"
+          << "daysInCanada"
+          << "daysInYear";
+    const QVector<FieldDescription> &lines = form428->shownFields();
+    QByteArrayList shown;
+    for (const FieldDescription &line : lines)
+        shown << line.name;
+    QCOMPARE(shown, order);
+    // Each line is titled, is a field of the form, and no one can type in it but the political
+    // contributions.
+    const QString name = QString::fromUtf8(Global_Provs_Info[province].name);
+    for (const FieldDescription &line : lines) {
+        QVERIFY2(!line.title.isEmpty(), line.name.constData());
+        const CField *field = form428->findField(line.name);
+        QVERIFY2(field, line.name.constData());
+        QCOMPARE(form428->isCalculatedField(*field), line.name != "politicalContributions");
+        QCOMPARE(form428->fieldTitle(*field), line.title);
+    }
+    for (int i = 0; i < ownSteps.size(); ++i)
+        QCOMPARE(lines[order.indexOf(ownSteps[i])].title, ownTitles[i]);
+    QCOMPARE(lines[order.indexOf("credits")].title,
+             QStringLiteral("Line 61500: %1 non-refundable tax credits").arg(name));
+    QCOMPARE(lines[order.indexOf("splitIncomeTax")].title,
+             QStringLiteral("Line 61510: %1 tax on split income (Form T1206)").arg(name));
     QCOMPARE(lines[order.indexOf("provincialTax")].title,
-             QStringLiteral("Line 42800: Provincial or territorial tax"));
-    // The lines add up to line 42800 (nothing here is held at 0 or raised to a least tax).
-    const double sum =
-        amountOf(*form428, "basicTax") + amountOf(*form428, "splitIncomeTax") -
-        amountOf(*form428, "credits") + amountOf(*form428, "surtax") -
-        amountOf(*form428, "dividendCredit") - amountOf(*form428, "minimumTaxCarryover") +
-        amountOf(*form428, "additionalMinimumTax") - amountOf(*form428, "taxReduction") -
-        amountOf(*form428, "lowIncomeCredit") - amountOf(*form428, "foreignTaxCredit") -
-        amountOf(*form428, "politicalCredit") + amountOf(*form428, "healthPremium");
-    QCOMPARE(FederalTaxRules::roundCents(sum), amountOf(*form428, "provincialTax"));
+             QStringLiteral("Line 42800: %1 tax").arg(name));
+    QCOMPARE(lines[order.indexOf("provincialTax")].section,
+             QStringLiteral("Part C – %1 tax").arg(name));
+    // The lines shown add up to line 42800 (nothing here is held at 0 or raised to a least
+    // tax), which is the T1's.
+    int totals = 0;
+    const QString missed = firstMissedTotal(*form428, totals);
+    QVERIFY2(missed.isEmpty(), qPrintable(missed));
+    QCOMPARE(totals, 1);
+    // Every amount the plug-in worked out is on a line the person sees.
+    QCOMPARE(firstUnshownAmount(*form428), QByteArray());
     QCOMPARE(amountOf(*form428, "provincialTax"), double(r.t1->f42800));
     QCOMPARE(amountOf(*form428, "taxableIncome"), 60000.0);
 }
