@@ -1,6 +1,7 @@
-// What a person reads of the provincial tax form (the province's 428) a province plug-in fills:
-// its lines in the form's order, each with the line number the 428s print where they print one.
-// Every line is the calculation's, so none is typed.
+// What a person reads of the provincial forms a province plug-in fills (the province's 428 with
+// the refundable credits of its 479, and Ontario's ON479-A): their lines in the forms' order,
+// each with the line number the forms print where they print one. Every line is the
+// calculation's, so none is typed.
 #include "marrow/FieldDescriptionRows.h"
 #include "marrow/TypeCodes.h"
 
@@ -26,10 +27,35 @@ const FieldDescriptionRow kProvincialTax[] = {
     result("provincialTax", "Line 42800: Provincial or territorial tax"),
     number("daysInCanada", "Days of the year you were resident in Canada", "Residence"),
     number("daysInYear", "Days in the year"),
+    amount("careCredit",
+           "Line 63050: Ontario childcare access and relief from expenses (CARE) tax credit "
+           "(Schedule ON479-A)",
+           "Refundable credits (Form 479)"),
+    amount("costOfLivingIncome",
+           "Adjusted net income for the cost of living tax credit (line 5 of Form NT479 or "
+           "Form NU479)"),
+    amount("costOfLivingCredit",
+           "Cost of living tax credit: basic credit (line 62460 of Form NT479, line 8 of Form "
+           "NU479)"),
+    amount("costOfLivingSupplement",
+           "Cost of living tax credit supplement (Form NT479), or the supplement for single "
+           "parents (line 63940 of Form NU479)"),
+    result("refundableCredits", "Line 47900: Provincial or territorial credits"),
+};
+
+// Schedule ON479-A: the child care expenses deduction at the rate the family income sets.
+const FieldDescriptionRow kOntarioCare[] = {
+    amount("childCareExpenses", "Line 21400: Child care expenses deduction (Form T778)"),
+    amount("familyIncome", "Adjusted family income: your net income (line 23600) and your "
+                           "spouse's or common-law partner's"),
+    number("creditRate", "CARE tax credit rate for the adjusted family income (%)"),
+    result("credit", "Line 63050: Ontario childcare access and relief from expenses (CARE) tax "
+                     "credit (line 47900 of your return)"),
 };
 
 const FieldDescriptionTable kTables[] = {
     describe(CTaxData_Form::KindForm, FormType::PROV428, kProvincialTax),
+    describe(CTaxData_Form::KindForm, FormType::ON479A, kOntarioCare),
 };
 
 } // namespace

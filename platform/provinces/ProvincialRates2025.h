@@ -20,10 +20,9 @@
 // - NS: the supplements to the age, spouse and eligible dependant amounts (only their base
 //   parts are read), the infirm dependant amount (no threshold), pension, disability, medical;
 // - PE: pension, disability, caregiver, medical, donations;
-// - NT: the age, caregiver and infirm dependant amounts, the cost-of-living credit (so the
-//   pass-5 hooks add no refundable credit);
+// - NT: the age, caregiver and infirm dependant amounts;
 // - NU: every amount beyond the basic personal amount (its age amount only derived, and a page
-//   disagrees), the cost-of-living credit;
+//   disagrees);
 // - QC: nothing; Quebec tax is on the Quebec return, so line 42800 stays 0.
 #pragma once
 

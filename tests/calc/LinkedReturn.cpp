@@ -3,6 +3,7 @@
 
 #include "CalcFixture.h"
 #include "marrow/CTaxData_Form.h"
+#include "marrow/TypeCodes.h"
 #include "ordane/CFloatField.h"
 
 TaxData_T1New *LinkedReturn::setUp(int province, const QDate &born, int maritalStatus)
@@ -45,4 +46,21 @@ QString lineDifference(const CTaxData_Form &form, const Lines &lines)
                 .arg(line.second, 0, 'f', 2);
     }
     return QString();
+}
+
+QString recalculatedDifference(LinkedReturn &r, void (*build)(LinkedReturn &r), const Lines &t1,
+                               const Lines &f428)
+{
+    build(r);
+    if (!r.t1)
+        return QStringLiteral("no T1");
+    r.family.Recalculate(0, nullptr);
+    QString difference = lineDifference(*r.t1, t1);
+    if (!difference.isEmpty())
+        return "T1 " + difference;
+    auto *form428 = CalcFixture::existing<CTaxData_Form>(r.person(), FormType::PROV428);
+    if (!form428)
+        return QStringLiteral("no provincial form");
+    difference = lineDifference(*form428, f428);
+    return difference.isEmpty() ? QString() : "428 " + difference;
 }

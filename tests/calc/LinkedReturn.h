@@ -50,3 +50,9 @@ struct WholeReturn
 // The first line of the form that is not its amount, as "line: actual, expected expected";
 // empty when every line is.
 QString lineDifference(const CTaxData_Form &form, const Lines &lines);
+
+// The return built, recalculated, and its T1's and provincial form's lines compared with the
+// given ones: the first that differs, as "T1 line: ..." or "428 line: ...", or a missing T1 or
+// provincial form; empty when every line is as given.
+QString recalculatedDifference(LinkedReturn &r, void (*build)(LinkedReturn &r), const Lines &t1,
+                               const Lines &f428);

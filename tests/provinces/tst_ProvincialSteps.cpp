@@ -216,15 +216,8 @@ void TestProvincialSteps::wholeReturns()
     QFETCH(int, index);
     const Row &row = rows()[size_t(index)];
     LinkedReturn r;
-    row.build(r);
-    QVERIFY(r.t1);
-    r.family.Recalculate(0, nullptr);
-    QString difference = lineDifference(*r.t1, row.t1);
-    QVERIFY2(difference.isEmpty(), qPrintable("T1 " + difference));
-    auto *form428 = existing<CTaxData_Form>(r.person(), FormType::PROV428);
-    QVERIFY(form428);
-    difference = lineDifference(*form428, row.f428);
-    QVERIFY2(difference.isEmpty(), qPrintable("428 " + difference));
+    const QString difference = recalculatedDifference(r, row.build, row.t1, row.f428);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void TestProvincialSteps::splitIncomeInEveryProvince_data()
@@ -296,10 +289,16 @@ void TestProvincialSteps::everyProvinceHasItsReadableForm()
     QVERIFY(form428);
     // Each line is described, titled, in the form's order, and no one can type in it.
     const QVector<FieldDescription> &lines = fieldDescriptions(0, FormType::PROV428);
-    const QList<QByteArray> order = {
-        "taxableIncome", "basicTax",       "creditAmounts", "credits",         "splitIncomeTax",
-        "surtax",        "dividendCredit", "taxReduction",  "lowIncomeCredit", "healthPremium",
-        "provincialTax", "daysInCanada",   "daysInYear"};
+    QList<QByteArray> order = {"taxableIncome",   "basicTax",      "creditAmounts",  "credits",
+                               "splitIncomeTax",  "surtax",        "dividendCredit", "taxReduction",
+                               "lowIncomeCredit", "healthPremium", "provincialTax",  "daysInCanada",
+                               "daysInYear"};
+    // After the tax, the refundable credits of the province's Form 479 and their total.
+    order << "careCredit"
+          << "costOfLivingIncome"
+          << "costOfLivingCredit"
+          << "costOfLivingSupplement"
+          << "refundableCredits";
     QCOMPARE(lines.size(), order.size());
     for (int i = 0; i < lines.size(); ++i) {
         QCOMPARE(lines[i].name, order[i]);
