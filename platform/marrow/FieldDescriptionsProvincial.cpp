@@ -1,6 +1,7 @@
-// What a person reads of the provincial tax form (the province's 428) a province plug-in fills:
-// its lines in the form's order, each with the line number the 428s print where they print one.
-// Every line is the calculation's but the political contributions, which the person types.
+// What a person reads of the provincial forms a province plug-in fills (the province's 428 with
+// the refundable credits of its 479, and Ontario's ON479-A): their lines in the forms' order,
+// each with the line number the forms print where they print one. Every line is the
+// calculation's but the political contributions, which the person types.
 #include "marrow/FieldDescriptionRows.h"
 #include "marrow/FormTables.h"
 #include "marrow/TypeCodes.h"
@@ -45,10 +46,35 @@ const FieldDescriptionRow kProvincialTax[] = {
     result("provincialTax", "Line 42800: Provincial or territorial tax"),
     number("daysInCanada", "Days of the year you were resident in Canada", "Residence"),
     number("daysInYear", "Days in the year"),
+    amount("careCredit",
+           "Line 63050: Ontario childcare access and relief from expenses (CARE) tax credit "
+           "(Schedule ON479-A)",
+           "Refundable credits (Form 479)"),
+    amount("costOfLivingIncome",
+           "Adjusted net income for the cost of living tax credit (line 5 of Form NT479 or "
+           "Form NU479)"),
+    amount("costOfLivingCredit",
+           "Cost of living tax credit: basic credit (line 62460 of Form NT479, line 8 of Form "
+           "NU479)"),
+    amount("costOfLivingSupplement",
+           "Cost of living tax credit supplement (Form NT479), or the supplement for single "
+           "parents (line 63940 of Form NU479)"),
+    result("refundableCredits", "Line 47900: Provincial or territorial credits"),
+};
+
+// Schedule ON479-A: the child care expenses deduction at the rate the family income sets.
+const FieldDescriptionRow kOntarioCare[] = {
+    amount("childCareExpenses", "Line 21400: Child care expenses deduction (Form T778)"),
+    amount("familyIncome", "Adjusted family income: your net income (line 23600) and your "
+                           "spouse's or common-law partner's"),
+    number("creditRate", "CARE tax credit rate for the adjusted family income (%)"),
+    result("credit", "Line 63050: Ontario childcare access and relief from expenses (CARE) tax "
+                     "credit (line 47900 of your return)"),
 };
 
 const FieldDescriptionTable kTables[] = {
     describe(CTaxData_Form::KindForm, FormType::PROV428, kProvincialTax),
+    describe(CTaxData_Form::KindForm, FormType::ON479A, kOntarioCare),
 };
 
 } // namespace
@@ -173,6 +199,34 @@ QVector<FieldDescription> linesOf(int province)
         addLine(lines, "healthPremium", QStringLiteral("Ontario health premium"), FieldPart::Adds);
     addLine(lines, "provincialTax", QStringLiteral("Line 42800: %1 tax").arg(name),
             FieldPart::Total);
+    // The refundable credits of the province's 479 forms, whose total is line 47900: Ontario's
+    // CARE credit, the cost of living credits of the Northwest Territories and Nunavut.
+    const QString refundable = QStringLiteral("Refundable credits (Form 479)");
+    if (steps.ontario) {
+        addLine(lines, "careCredit",
+                QStringLiteral("Line 63050: Ontario childcare access and relief from expenses "
+                               "(CARE) tax credit (Schedule ON479-A)"),
+                FieldPart::Starts, refundable);
+    } else if (province == ProvinceCode::NT || province == ProvinceCode::NU) {
+        const bool nt = province == ProvinceCode::NT;
+        addLine(lines, "costOfLivingIncome",
+                QStringLiteral("Adjusted net income for the cost of living tax credit (line 5 of "
+                               "Form %1)")
+                    .arg(nt ? QStringLiteral("NT479") : QStringLiteral("NU479")),
+                FieldPart::None, refundable);
+        addLine(lines, "costOfLivingCredit",
+                nt ? QStringLiteral("Line 62460: Cost of living tax credit (Form NT479)")
+                   : QStringLiteral("Cost of living tax credit (line 8 of Form NU479)"),
+                FieldPart::Starts);
+        addLine(lines, "costOfLivingSupplement",
+                nt ? QStringLiteral("Cost of living tax credit supplement (Form NT479)")
+                   : QStringLiteral("Line 63940: Supplement for single parents (Form NU479)"),
+                FieldPart::Adds);
+    }
+    if (lines.last().section == refundable)
+        addLine(lines, "refundableCredits",
+                QStringLiteral("Line 47900: %1 credits (line 47900 of your return)").arg(name),
+                FieldPart::Total);
     addLine(lines, "daysInCanada", QStringLiteral("Days of the year you were resident in Canada"),
             FieldPart::None, QStringLiteral("Residence"));
     lines.last().show = FieldShow::Number;

@@ -3,9 +3,11 @@
 
 #include "ProvincialForms.h"
 #include "ProvincialTax.h"
+#include "RefundableCredits.h"
 #include "marrow/DependantInfoStruct.h"
 #include "marrow/FederalForms.h"
 #include "marrow/FederalSchedules.h"
+#include "marrow/FederalTaxRules.h"
 #include "marrow/FormTables.h"
 #include "marrow/TaxData_T1New.h"
 #include "marrow/TypeCodes.h"
@@ -337,6 +339,32 @@ void ProvinceTaxManager::exchangeWithPartnerPass4(CProvincialTaxManager *partner
         m_spouseInput.reset();
 }
 
+void ProvinceTaxManager::calculatePass5(TaxData_T1New *t1, int, TaxData_Sch5 *,
+                                        const T2209FormList &)
+{
+    if (!t1 || t1->getMainTaxProvince() != m_province)
+        return;
+    const RefundableCreditResult result =
+        RefundableCredits::calculate(RefundableCredits::input(m_province, *t1, m_dependants));
+    // The caller starts line 47900 from 0 each pass; other credits may join it after.
+    t1->f47900 = FederalTaxRules::roundCents(t1->f47900 + result.total);
+    m_refundableCredits = result.total;
+    for (CTaxData_Form *form : m_forms) {
+        if (auto *form428 = dynamic_cast<TaxData_Prov428 *>(form)) {
+            form428->careCredit = result.careCredit;
+            form428->costOfLivingIncome = result.costOfLivingIncome;
+            form428->costOfLivingCredit = result.costOfLivingCredit;
+            form428->costOfLivingSupplement = result.costOfLivingSupplement;
+            form428->refundableCredits = result.total;
+        } else if (auto *care = dynamic_cast<TaxData_ON479A *>(form)) {
+            care->childCareExpenses = t1->f21400.value();
+            care->familyIncome = result.careFamilyIncome;
+            care->creditRate = result.careRate * 100;
+            care->credit = result.careCredit;
+        }
+    }
+}
+
 bool ProvinceTaxManager::getProvincialAmount(int fieldId, double *out)
 {
     if (!out)
@@ -346,7 +374,7 @@ bool ProvinceTaxManager::getProvincialAmount(int fieldId, double *out)
         *out = m_provincialTax;
         return true;
     case kProvincialRefundableCreditsId:
-        *out = 0;
+        *out = m_refundableCredits;
         return true;
     default:
         return false;

@@ -30,10 +30,11 @@ public:
     void updateWizardData() override;
 
     // The provincial tax needs taxable income, which pass 2 gives: pass 0 keeps the forms it
-    // is given and computes nothing. The published figures give no provincial refundable
-    // credit, so pass 5 adds none.
+    // is given and computes nothing.
     void calculatePass4Begin(TaxData_T1New *) override {}
-    void calculatePass5(TaxData_T1New *, int, TaxData_Sch5 *, const T2209FormList &) override {}
+    // The refundable credits of the province's 479 forms join line 47900 when the person's main
+    // tax province is this plug-in's, and show on the 428 (form 156) and on Ontario's ON479-A.
+    void calculatePass5(TaxData_T1New *t1, int, TaxData_Sch5 *, const T2209FormList &) override;
     void calculatePass0(bool, int, TaxData_T1New *) override {}
     // The person's provincial tax into line 42800 and the province's 428 (form 156) when the
     // person's main tax province is this plug-in's; any other plug-in loaded beside it (the
@@ -55,7 +56,7 @@ public:
     void exchangeWithPartnerPass4(CProvincialTaxManager *partner) override;
     void exchangeWithPartnerPass5(CProvincialTaxManager *) override {}
     // 63855: the provincial tax of the last calculation; 63856: the provincial refundable
-    // credits (none). Other ids are not this plug-in's.
+    // credits of the last calculation. Other ids are not this plug-in's.
     bool getProvincialAmount(int fieldId, double *out) override;
     int provincialQuery1(int, int) override { return 0; }
     int provincialQuery2(int, int) override { return 0; }
@@ -83,4 +84,6 @@ private:
     // the last exchange between the two returns handed them over.
     std::shared_ptr<const ProvincialTaxInput> m_ownInput;
     std::shared_ptr<const ProvincialTaxInput> m_spouseInput;
+    // The refundable credits the last pass 5 added to line 47900 for this person.
+    double m_refundableCredits = 0;
 };

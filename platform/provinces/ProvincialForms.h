@@ -34,14 +34,19 @@ public:
     CFloatField transferred{this, "transferred"};
 };
 
-// ON479-A: Ontario's childcare credit, which goes with the T778.
+// ON479-A: Ontario's childcare access and relief from expenses (CARE) credit, which goes with
+// the T778: the deduction of line 21400 at the rate the family income sets.
 class TaxData_ON479A : public CTaxData_Form
 {
 public:
     TaxData_ON479A() : CTaxData_Form(FormType::ON479A) {}
+    // Every line is the calculation's.
+    bool isCalculatedField(const CField &) const override { return true; }
 
-    CFloatField childCareExpenses{this, "childCareExpenses"};
+    CFloatField childCareExpenses{this, "childCareExpenses"}; // line 21400
     CFloatField credit{this, "credit"};
+    CFloatField familyIncome{this, "familyIncome"};
+    CFloatField creditRate{this, "creditRate"}; // in percent
 };
 
 // Saskatchewan's dependent child amount.
@@ -131,4 +136,10 @@ public:
     CFloatField tuitionCarriedForward{this, "tuitionCarriedForward"};
     CFloatField spouseTransfer{this, "spouseTransfer"};
     CFloatField dependantsMedical{this, "dependantsMedical"};
+    // The refundable credits of the province's 479 forms, whose total is line 47900.
+    CFloatField careCredit{this, "careCredit"};
+    CFloatField costOfLivingIncome{this, "costOfLivingIncome"};
+    CFloatField costOfLivingCredit{this, "costOfLivingCredit"};
+    CFloatField costOfLivingSupplement{this, "costOfLivingSupplement"};
+    CFloatField refundableCredits{this, "refundableCredits"};
 };

@@ -23,12 +23,11 @@
 //   parts are read), the infirm dependant amount (no threshold), pension, disability, its
 //   supplement (no threshold), medical;
 // - PE: pension, disability, its supplement (no threshold), caregiver, medical, donations;
-// - NT: the age, caregiver and infirm dependant amounts, the cost-of-living credit (so the
-//   pass-5 hooks add no refundable credit), the minimum tax rate;
+// - NT: the age, caregiver and infirm dependant amounts, the minimum tax rate;
 // - YT: the minimum tax rate;
 // - ON: the political contribution credit is refundable (ON479), so the 428 takes none;
 // - NU: every amount beyond the basic personal amount (its age amount only derived, and a page
-//   disagrees), the cost-of-living credit;
+//   disagrees);
 // - QC: nothing; Quebec tax is on the Quebec return, so line 42800 stays 0.
 #pragma once
 

@@ -155,6 +155,10 @@ const std::vector<FixtureReturn> &fixtureReturns()
         {"nb-dividends.r25", NB, {{"box14", 30000}, {"box22", 6000}}, 0, {{}, {kDividends}}},
         {"nl-dividends.r25", NL, {{"box14", 30000}, {"box22", 6000}}, 0, {{}, {kDividends}}},
         {"ns-20000.r25", NS, {{"box14", 20000}, {"box22", 2000}}, 0},
+        // The territories' refunds include their cost of living tax credits (line 47900), on
+        // net income 55,300: NT 762 + (55,300 - 48,000) x 1% = 835.00 (the supplement, 350 less
+        // 835.00, is below 0), so 3,621.60 + 835.00 = 4,456.60; NU 55,300 x 2% = 1,106.00,
+        // 3,246.39 + 1,106.00 = 4,352.39.
         {"nt-dividends.r25", NT, {{"box14", 30000}, {"box22", 6000}}, 0, {{}, {kDividends}}},
         {"nu-dividends.r25", NU, {{"box14", 30000}, {"box22", 6000}}, 0, {{}, {kDividends}}},
         {"on-single-parent.r25", ON, {{"box14", 40000}, {"box22", 5000}}, 0, {{}, {}, 2}},

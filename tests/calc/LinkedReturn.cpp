@@ -64,21 +64,27 @@ QString lineDifference(const CTaxData_Form &form, const Lines &lines)
     return QString();
 }
 
-QString provincialRowDifference(const ProvincialRow &row)
+QString recalculatedDifference(LinkedReturn &r, void (*build)(LinkedReturn &r), const Lines &t1,
+                               const Lines &f428)
 {
-    LinkedReturn r;
-    row.build(r);
+    build(r);
     if (!r.t1)
         return QStringLiteral("no T1: the plug-in was not linked");
     r.family.Recalculate(0, nullptr);
-    QString difference = lineDifference(*r.t1, row.t1);
+    QString difference = lineDifference(*r.t1, t1);
     if (!difference.isEmpty())
         return "T1 " + difference;
     auto *form428 = CalcFixture::existing<CTaxData_Form>(r.person(), FormType::PROV428);
     if (!form428)
         return QStringLiteral("no provincial tax form");
-    difference = lineDifference(*form428, row.f428);
+    difference = lineDifference(*form428, f428);
     return difference.isEmpty() ? difference : "428 " + difference;
+}
+
+QString provincialRowDifference(const ProvincialRow &row)
+{
+    LinkedReturn r;
+    return recalculatedDifference(r, row.build, row.t1, row.f428);
 }
 
 QString firstMissedTotal(const CTaxData_Form &form, int &totals)

@@ -75,3 +75,9 @@ QString firstMissedTotal(const CTaxData_Form &form, int &totals);
 // The name of the first amount of the form that holds a value but is on none of its shown
 // lines; empty when a person sees every amount the form holds.
 QByteArray firstUnshownAmount(const CTaxData_Form &form);
+
+// The return built, recalculated, and its T1's and provincial form's lines compared with the
+// given ones: the first that differs, as "T1 line: ..." or "428 line: ...", or a missing T1 or
+// provincial form; empty when every line is as given.
+QString recalculatedDifference(LinkedReturn &r, void (*build)(LinkedReturn &r), const Lines &t1,
+                               const Lines &f428);

@@ -106,7 +106,10 @@ const std::vector<WholeReturn> &rows()
         // 2,552.00; 42000 = 5,423.00. Ontario: 52,886 x 5.05% = 2,670.743 + 2,114 x 9.15% =
         // 193.431: 2,864.17 less 643.72 = 2,220.45 (no reduction: 2 x (294 + 544 for the
         // child) = 1,676 is less; LIFT 875 less 5% of 22,500 = 0); health premium on 55,000:
-        // 600; 42800 = 2,820.45.
+        // 600; 42800 = 2,820.45. Ontario's CARE credit (Schedule ON479-A): family income
+        // 55,000 (no spouse), 59% less 2% for each 5,000 or part above 40,000 (3 steps): 53%;
+        // 5,000 x 53% = 2,650.00 on line 47900; no tax deducted, so 48200 = 2,650.00 and the
+        // balance 48500 = 8,243.45 - 2,650.00 = 5,593.45.
         {"ON, 60,000, a child of 10 and 12,000 of child care",
          [](Return &r) {
              employee(r, 60000);
@@ -120,7 +123,10 @@ const std::vector<WholeReturn> &rows()
           {"35000", 2552},
           {"42000", 5423},
           {"42800", 2820.45},
-          {"43500", 8243.45}}},
+          {"43500", 8243.45},
+          {"47900", 2650},
+          {"48200", 2650},
+          {"48500", 5593.45}}},
         // A child of 5 (born 2020, in 2019 or later): basic limit 8,000; 21400 = the least of
         // 12,000, 8,000 and 40,000 = 8,000. Taxable 52,000: 52,000 x 14.5% = 7,540.00 -
         // 2,552.00 = 4,988.00 (42000). Ontario: 52,000 x 5.05% = 2,626.00 less 643.72 =

@@ -1309,13 +1309,17 @@ const std::vector<WholeReturn> &rows()
           {"48200", 1650},
           {"48400", 1650},
           {"48500", 0}}},
-        // The same forms outside Yukon reach no line: 47900 = 0, and the credits are the 1,000
-        // deducted (federal tax as above: 0).
+        // The same forms outside Yukon reach no line; line 47900 holds the Northwest
+        // Territories' own credit instead (Form NT479; the territory's cost of living offset
+        // ended with its April 2025 payment and is not claimed on the return). Adjusted net
+        // income 15,000: (15,000 - 12,000) x 1.25% = 37.50 + 312 = 349.50; the supplement of a
+        // person 18 or older without a spouse, 350 - 349.50 = 0.50: 47900 = 350.00. The credits
+        // are the 1,000 deducted and 350.00: 48200 = 1,350.00 (federal tax as above: 0).
         {"NT, 15,000 with the Yukon rebates' forms",
          [](Return &r) { employmentWithCarbonRebates(r, NT); },
          {{"42000", 0},
-          {"47900", 0},
-          {"48200", 1000}}},
+          {"47900", 350},
+          {"48200", 1350}}},
         // Canada workers benefit with the disability supplement: employment 15,000. Basic:
         // 27% x (15,000 - 3,000) = 3,240, at most 1,633; net income below 26,855. Supplement:
         // 27% x (15,000 - 1,150) = 3,739.50, at most 843; below 37,740. 45300 = 2,476. The

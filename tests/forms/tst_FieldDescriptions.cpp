@@ -40,9 +40,12 @@ bool showFits(FieldShow show, const QByteArray &codeTable, FieldType type)
 
 CTaxData_Form *make(int kind, int type)
 {
-    // The provincial tax form is the plug-ins' own: its class is theirs.
+    // The provincial tax form and Ontario's ON479-A are the plug-ins' own: their classes are
+    // theirs.
     if (kind == 0 && type == FormType::PROV428)
         return new TaxData_Prov428;
+    if (kind == 0 && type == FormType::ON479A)
+        return new TaxData_ON479A;
     return kind == 1   ? createSlip(type)
            : kind == 2 ? createWizardData(type)
                        : createFederalForm(type);

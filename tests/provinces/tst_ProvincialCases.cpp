@@ -147,7 +147,8 @@ void TestProvincialCases::check(Kind kind)
     int totals = 0;
     const QString missed = firstMissedTotal(*form428, totals);
     QVERIFY2(missed.isEmpty(), qPrintable(missed));
-    QCOMPARE(totals, 1);
+    // Line 42800, and where the province has refundable credits the return computes, line 47900.
+    QCOMPARE(totals, province == ON || province == NT || province == NU ? 2 : 1);
     // Every amount the plug-in worked out is on a line the person sees.
     QCOMPARE(firstUnshownAmount(*form428), QByteArray());
 }
@@ -189,11 +190,17 @@ void TestProvincialCases::senior_data()
     // tax 50,000 x 5.9% = 2,950; amounts basic 17,842 + pension 1,000 = 18,842, x 5.9% = 1,111.68;
     // tax less credits 1,111.68 = 1,838.32; 42800 = 1,838.32. 43500 = 3,409.63 + 1,838.32 =
     // 5,247.95; tax deducted 8,000: 48400 refund 2,752.05
-    row("NT", NT, {2950, 18842, 1111.68, 0, 0, 0, 1838.32}, {5247.95, 2752.05, 0});
+    // NT479 (adjusted net income 50,000): basic credit 762 + 1% x (50,000 - 48,000) = 782;
+    // supplement 350 - 782 is below 0: 0; line 47900 = 782.00
+    // refund 2,752.05 + 782.00 = 3,534.05
+    row("NT", NT, {2950, 18842, 1111.68, 0, 0, 0, 1838.32}, {5247.95, 3534.05, 0});
     // tax 50,000 x 4% = 2,000; amounts basic 19,274 = 19,274, x 4% = 770.96; tax less credits
     // 770.96 = 1,229.04; 42800 = 1,229.04. 43500 = 3,409.63 + 1,229.04 = 4,638.67; tax deducted
     // 8,000: 48400 refund 3,361.33
-    row("NU", NU, {2000, 19274, 770.96, 0, 0, 0, 1229.04}, {4638.67, 3361.33, 0});
+    // NU479 (adjusted net income 50,000): 2% x 50,000 = 1,000 (at most 1,500); no single
+    // parents' supplement below 60,000: line 47900 = 1,000.00
+    // refund 3,361.33 + 1,000.00 = 4,361.33
+    row("NU", NU, {2000, 19274, 770.96, 0, 0, 0, 1229.04}, {4638.67, 4361.33, 0});
     // tax 50,000 x 5.05% = 2,525; amounts basic 12,747 + age (6,223 - 15% x 3,670 = 550.50)
     // 5,672.50 + pension 1,762 = 20,181.50, x 5.05% = 1,019.17; tax less credits 1,019.17 =
     // 1,505.83; tax reduction 2 x (294) = 588 less 1,505.83, at most the tax: 0; LIFT: no
@@ -253,11 +260,17 @@ void TestProvincialCases::singleParent_data()
     // tax 50,000 x 5.9% = 2,950; amounts basic 17,842 + eligible dependant 17,842 = 35,684, x 5.9%
     // = 2,105.36; tax less credits 2,105.36 = 844.64; 42800 = 844.64. 43500 = 2,359.29 + 844.64 =
     // 3,203.93; tax deducted 3,000: 48500 balance 203.93
-    row("NT", NT, {2950, 35684, 2105.36, 0, 0, 0, 844.64}, {3203.93, 0, 203.93});
+    // NT479 (adjusted net income 50,000): basic credit 762 + 1% x (50,000 - 48,000) = 782;
+    // supplement 350 - 782 is below 0: 0; line 47900 = 782.00
+    // 782.00 - 203.93 owing = refund 578.07
+    row("NT", NT, {2950, 35684, 2105.36, 0, 0, 0, 844.64}, {3203.93, 578.07, 0});
     // tax 50,000 x 4% = 2,000; amounts basic 19,274 = 19,274, x 4% = 770.96; tax less credits
     // 770.96 = 1,229.04; 42800 = 1,229.04. 43500 = 2,359.29 + 1,229.04 = 3,588.33; tax deducted
     // 3,000: 48500 balance 588.33
-    row("NU", NU, {2000, 19274, 770.96, 0, 0, 0, 1229.04}, {3588.33, 0, 588.33});
+    // NU479 (adjusted net income 50,000): 2% x 50,000 = 1,000 (at most 1,500); no single
+    // parents' supplement below 60,000: line 47900 = 1,000.00
+    // 1,000.00 - 588.33 owing = refund 411.67
+    row("NU", NU, {2000, 19274, 770.96, 0, 0, 0, 1229.04}, {3588.33, 411.67, 0});
     // tax 50,000 x 5.05% = 2,525; amounts basic 12,747 + eligible dependant 10,823 = 23,570, x
     // 5.05% = 1,190.29; tax less credits 1,190.29 = 1,334.71; tax reduction 2 x (294 + 544) =
     // 1,676 less 1,334.71, at most the tax: 341.29; LIFT: 875 - 5% x 17,500 = 0; health premium on
@@ -315,11 +328,17 @@ void TestProvincialCases::donor_data()
     // tax 50,000 x 5.9% = 2,950; amounts basic 17,842 = 17,842, x 5.9% = 1,052.68; donations 200 x
     // 5.9% + 1,300 x 14.05% = 194.45; tax less credits 1,247.13 = 1,702.87; 42800 = 1,702.87.
     // 43500 = 4,292 + 1,702.87 = 5,994.87; tax deducted 7,000: 48400 refund 1,005.13
-    row("NT", NT, {2950, 17842, 1247.13, 0, 0, 0, 1702.87}, {5994.87, 1005.13, 0});
+    // NT479 (adjusted net income 50,000): basic credit 762 + 1% x (50,000 - 48,000) = 782;
+    // supplement 350 - 782 is below 0: 0; line 47900 = 782.00
+    // refund 1,005.13 + 782.00 = 1,787.13
+    row("NT", NT, {2950, 17842, 1247.13, 0, 0, 0, 1702.87}, {5994.87, 1787.13, 0});
     // tax 50,000 x 4% = 2,000; amounts basic 19,274 = 19,274, x 4% = 770.96; donations 200 x 4% +
     // 1,300 x 11.5% = 157.50; tax less credits 928.46 = 1,071.54; 42800 = 1,071.54. 43500 = 4,292
     // + 1,071.54 = 5,363.54; tax deducted 7,000: 48400 refund 1,636.46
-    row("NU", NU, {2000, 19274, 928.46, 0, 0, 0, 1071.54}, {5363.54, 1636.46, 0});
+    // NU479 (adjusted net income 50,000): 2% x 50,000 = 1,000 (at most 1,500); no single
+    // parents' supplement below 60,000: line 47900 = 1,000.00
+    // refund 1,636.46 + 1,000.00 = 2,636.46
+    row("NU", NU, {2000, 19274, 928.46, 0, 0, 0, 1071.54}, {5363.54, 2636.46, 0});
     // tax 50,000 x 5.05% = 2,525; amounts basic 12,747 = 12,747, x 5.05% = 643.72; donations 200 x
     // 5.05% + 1,300 x 11.16% = 155.18; tax less credits 798.90 = 1,726.10; tax reduction 2 x (294)
     // = 588 less 1,726.10, at most the tax: 0; LIFT: 875 - 5% x 17,500 = 0; health premium on

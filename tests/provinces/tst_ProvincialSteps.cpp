@@ -338,8 +338,18 @@ void TestProvincialSteps::everyProvinceHasItsReadableForm()
               << "politicalCredit";
     if (ownSteps.contains("healthPremium"))
         order << "healthPremium";
-    order << "provincialTax"
-          << "daysInCanada"
+    order << "provincialTax";
+    // The refundable credits of the province's 479 forms, where the province has ones the
+    // return computes, and their total, line 47900.
+    if (province == ON)
+        order << "careCredit"
+              << "refundableCredits";
+    if (province == NT || province == NU)
+        order << "costOfLivingIncome"
+              << "costOfLivingCredit"
+              << "costOfLivingSupplement"
+              << "refundableCredits";
+    order << "daysInCanada"
           << "daysInYear";
     const QVector<FieldDescription> &lines = form428->shownFields();
     QByteArrayList shown;
@@ -371,7 +381,7 @@ void TestProvincialSteps::everyProvinceHasItsReadableForm()
     int totals = 0;
     const QString missed = firstMissedTotal(*form428, totals);
     QVERIFY2(missed.isEmpty(), qPrintable(missed));
-    QCOMPARE(totals, 1);
+    QCOMPARE(totals, order.contains("refundableCredits") ? 2 : 1);
     // Every amount the plug-in worked out is on a line the person sees.
     QCOMPARE(firstUnshownAmount(*form428), QByteArray());
     QCOMPARE(amountOf(*form428, "provincialTax"), double(r.t1->f42800));
