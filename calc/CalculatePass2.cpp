@@ -370,14 +370,18 @@ int IndividualTaxData::CalculatePass2(bool, int, TaxData_T1New &t1)
     Pass2::foreignPlans(*this, t1);
     t1.capitalGainsInclusion = 50.0;
 
-    // Child care: the T778's Part B on the expenses paid, the children counted and the earned
-    // income (docs/TaxFigures2025.md).
+    // Child care: the T778 on the expenses paid, the children counted, the earned income and
+    // the net income before this deduction; the person with the higher net income of a couple
+    // claims only what Part C allows (docs/TaxFigures2025.md).
+    t1.f21400 = 0.0;
     auto *t778 = formOf<TaxData_T778New>(*this, FormType::T778);
     if (t778) {
+        t1.CalculateNetIncomeBeforeF23500();
+        t778->netIncome = t1.f23400.value();
         t778->earnedIncome = GetEarnedIncomeForT778();
-        t778->Calculate01();
+        t778->Calculate01(t1.HasSpouse() && t778->higherIncomeFlag1 != 0);
+        t1.f21400 = t778->deduction.value();
     }
-    t1.f21400 = t778 ? t778->deduction.value() : 0.0;
 
     t1.CalculateNetIncomeBeforeF23500();
     // The income the EI repayment is measured on: net income before adjustments, with the

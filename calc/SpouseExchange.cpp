@@ -119,12 +119,21 @@ void exchangeChildCare(Side &a, Side &b)
 {
     auto *t778A = formOf<TaxData_T778New>(a.person, FormType::T778);
     auto *t778B = formOf<TaxData_T778New>(b.person, FormType::T778);
+    // The person with the higher net income claims (Part C) only what the other person's
+    // deduction leaves: nothing deducted there when that person has no T778.
+    for (TaxData_T778New *form : {t778A, t778B}) {
+        if (form && form->higherIncomeFlag1 != 0)
+            form->lowerIncomeClaim = 0.0;
+    }
     if (!t778A || !t778B)
         return;
-    if (t778A->higherIncomeFlag1 != 0)
+    if (t778A->higherIncomeFlag1 != 0) {
         t778B->partnerAmount = a.t1->childCareIncome.value();
-    else if (t778B->higherIncomeFlag1 != 0)
+        t778A->lowerIncomeClaim = t778B->deduction.value();
+    } else if (t778B->higherIncomeFlag1 != 0) {
         t778A->partnerAmount = b.t1->childCareIncome.value();
+        t778B->lowerIncomeClaim = t778A->deduction.value();
+    }
 }
 
 // The receiver's Schedule 2 from the source's amounts; age and caregiver amounts follow the

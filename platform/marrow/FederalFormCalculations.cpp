@@ -86,15 +86,39 @@ void TaxData_Sch5::CalculateCaregiver()
     f30450 = roundCents(prorated(others));
 }
 
-void TaxData_T778New::Calculate01()
+void TaxData_T778New::Calculate01(bool higherIncome)
 {
-    const auto children = [](const CIntField &count) { return double(std::max(0, int(count))); };
-    basicLimit = roundCents(kChildCareUnder7 * children(childrenUnder7) +
-                            kChildCareWithDisability * children(childrenWithDisability) +
-                            kChildCareFrom7To16 * children(childrenFrom7To16));
+    const auto count = [](const CIntField &field) { return double(std::max(0, int(field))); };
+    const double annualLimit = kChildCareUnder7 * count(childrenUnder7) +
+                               kChildCareWithDisability * count(childrenWithDisability) +
+                               kChildCareFrom7To16 * count(childrenFrom7To16);
+    basicLimit = roundCents(annualLimit);
     earnedIncomeLimit = roundCents(kChildCareEarnedIncomeShare * positive(earnedIncome));
-    deduction =
-        roundCents(std::min({positive(amount), double(basicLimit), double(earnedIncomeLimit)}));
+    const double expenses = positive(amount);
+    const double partB =
+        roundCents(std::min({expenses, double(basicLimit), double(earnedIncomeLimit)}));
+    // A week or month counted allows a fortieth of each child's basic limit.
+    const double perPeriod = annualLimit / kChildCarePeriodsPerYear;
+    if (higherIncome) {
+        // Part C: what Part B allows less what the person with the lower net income deducts,
+        // at most the allowance for the weeks and months that person could not care for the
+        // children.
+        periodicLimit =
+            roundCents(perPeriod * (count(lowerIncomeWeeks) + count(lowerIncomeMonths)));
+        studentAddition = 0.0;
+        deduction = roundCents(
+            std::min(std::max(0.0, partB - positive(lowerIncomeClaim)), double(periodicLimit)));
+        return;
+    }
+    // Part D: a person who attended school may deduct, beyond Part B, the least of the
+    // expenses not yet deducted, the allowance for the weeks and months of school, two thirds
+    // of the net income less Part B's claim, and what the basic limit leaves.
+    periodicLimit = roundCents(perPeriod * (count(studentWeeks) + count(studentMonths)));
+    const double incomeLimit = roundCents(kChildCareEarnedIncomeShare * positive(netIncome));
+    studentAddition =
+        roundCents(std::max(0.0, std::min({expenses - partB, double(periodicLimit),
+                                           incomeLimit - partB, basicLimit - partB})));
+    deduction = roundCents(partB + studentAddition);
 }
 
 void TaxData_Sch12_2016::Calculate01()

@@ -31,16 +31,35 @@ public:
     CIntField childrenUnder7{this, "childrenUnder7"};
     CIntField childrenWithDisability{this, "childrenWithDisability"};
     CIntField childrenFrom7To16{this, "childrenFrom7To16"};
-    // Given by the calculation: the earned income. Results: the basic limit of the children
-    // counted, two thirds of the earned income, and the deduction (line 21400).
+    // Part C, for the person with the higher net income: the weeks the person with the lower
+    // net income attended school full time, could not care for the children (infirm, in a
+    // bed, wheelchair or hospital, in prison) or lived apart, and the other months that person
+    // attended school part time.
+    CIntField lowerIncomeWeeks{this, "lowerIncomeWeeks"};
+    CIntField lowerIncomeMonths{this, "lowerIncomeMonths"};
+    // Part D, for a person who attended school: the weeks of a full-time program and the other
+    // months of a part-time one.
+    CIntField studentWeeks{this, "studentWeeks"};
+    CIntField studentMonths{this, "studentMonths"};
+    // Given by the calculation: the earned income, the net income before this deduction, and
+    // (Part C) the child care expenses the person with the lower net income deducts.
+    // Results: the basic limit of the children counted, two thirds of the earned income, the
+    // limit for the weeks and months of Part C or D, Part D's addition and the deduction
+    // (line 21400).
     CFloatField earnedIncome{this, "earnedIncome"};
+    CFloatField netIncome{this, "netIncome"};
+    CFloatField lowerIncomeClaim{this, "lowerIncomeClaim"};
     CFloatField basicLimit{this, "basicLimit"};
     CFloatField earnedIncomeLimit{this, "earnedIncomeLimit"};
+    CFloatField periodicLimit{this, "periodicLimit"};
+    CFloatField studentAddition{this, "studentAddition"};
     CFloatField deduction{this, "deduction"};
 
     // Part B: the least of the expenses paid, the basic limit (8,000, 11,000 or 5,000 a child)
-    // and two thirds of the earned income (FederalFormCalculations.cpp).
-    void Calculate01();
+    // and two thirds of the earned income, with Part D's addition for a person who attended
+    // school; for the person with the higher net income of a couple (higherIncome), Part C
+    // instead (FederalFormCalculations.cpp).
+    void Calculate01(bool higherIncome = false);
 
     // The spouse's T778 into this one: each return sees the other's claim and which of the
     // two has the higher income.

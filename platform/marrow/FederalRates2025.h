@@ -93,6 +93,9 @@ constexpr double kChildCareUnder7 = 8000;                 // born in 2019 or lat
 constexpr double kChildCareWithDisability = 11000;        // disability amount claimed, D
 constexpr double kChildCareFrom7To16 = 5000;              // born 2009 to 2018, D
 constexpr double kChildCareEarnedIncomeShare = 2.0 / 3.0; // two thirds, R
+// Parts C and D: each week (or month) counted allows a fortieth of the child's basic limit:
+// 200, 275 and 125.
+constexpr double kChildCarePeriodsPerYear = 40; // R
 // Canada caregiver amount for a dependant 18 or older (lines 30425 and 30450): the amount,
 // reduced by each dollar of the dependant's net income above the threshold; the addition to
 // the spouse or eligible dependant amount for an infirm person.

@@ -316,6 +316,31 @@ const FieldDescriptionRow kT778[] = {
     result("basicLimit", "Basic limit for child care expenses"),
     result("earnedIncome", "Earned income"),
     result("earnedIncomeLimit", "Two thirds of the earned income"),
+    aboutSpouse(answer("higherIncomeFlag1", "You are the person with the higher net income",
+                       "noYes", "Claim by the person with the higher net income")),
+    aboutSpouse(number("lowerIncomeWeeks",
+                       "Number of weeks in 2025 during which the person with the lower net income "
+                       "attended school full time, could not care for the children because of an "
+                       "infirmity, was confined to a bed, wheelchair, hospital or prison for at "
+                       "least two weeks, or lived apart from you because of a breakdown of your "
+                       "relationship")),
+    aboutSpouse(number("lowerIncomeMonths",
+                       "Number of other months in 2025 (months that include none of those weeks) "
+                       "during which the person with the lower net income attended school part "
+                       "time")),
+    aboutSpouse(amount("lowerIncomeClaim",
+                       "Child care expenses deducted by the person with the lower net income "
+                       "(line 21400 of their return)")),
+    number("studentWeeks",
+           "Number of weeks in 2025 during which you were enrolled in a full-time educational "
+           "program",
+           "Claim while you attended school"),
+    number("studentMonths",
+           "Number of other months in 2025 (months that include none of those weeks) during "
+           "which you were enrolled in a part-time educational program"),
+    result("netIncome", "Net income before the child care expenses deduction"),
+    result("periodicLimit", "Limit for the weeks and months"),
+    result("studentAddition", "Additional deduction while attending school"),
     result("deduction", "Child care expenses deduction (line 21400)"),
 };
 

@@ -1,8 +1,8 @@
 // Whole returns through the recalculation, for the federal credits and deductions a person
 // types or the return's dates decide: home accessibility expenses up to their limit, the child
-// care expenses of the T778's Part B, the personal amounts of a newcomer or emigrant prorated
-// by the days in Canada, and the Canada workers benefit of a resident of Quebec. Each row's
-// lines are worked out by hand beside it from the figures of docs/TaxFigures2025.md, as the
+// care expenses of the T778's Parts B, C and D, the personal amounts of a newcomer or emigrant
+// prorated by the days in Canada, and the Canada workers benefit of a resident of Quebec. Each
+// row's lines are worked out by hand beside it from the figures of docs/TaxFigures2025.md, as the
 // paper forms work them; amounts are rounded to the cent at each line. Where a row asserts
 // line 42800 its Ontario working is given too (ON428: 5.05% to 52,886, 9.15% above; basic
 // personal amount 12,747 x 5.05% = 643.7235, 643.72; the tax reduction 2 x (294 + 544 for each
@@ -57,6 +57,14 @@ void childCare(Return &r, double expenses, int under7, int withDisability, int f
     t778->childrenUnder7 = under7;
     t778->childrenWithDisability = withDisability;
     t778->childrenFrom7To16 = from7To16;
+}
+
+// The weeks of a full-time program and the other months of a part-time one (T778 Part D).
+void atSchool(IndividualTaxData &person, int weeks, int months)
+{
+    auto *t778 = form<TaxData_T778New>(person, FormType::T778);
+    t778->studentWeeks = weeks;
+    t778->studentMonths = months;
 }
 
 // One child in the dependants block: born on the date, the person's son.
@@ -200,6 +208,27 @@ const std::vector<WholeReturn> &rows()
         // basic personal amount 16,129 x 92 / 365 = 4,065.39; the Canada employment amount
         // stays whole: 1,471. Credits (4,065.39 + 1,471) x 14.5% = 5,536.39 x 14.5% =
         // 802.78; tax 20,000 x 14.5% = 2,900.00; 42000 = 2,097.22.
+        // A single parent who attended school: T4 9,000 and 30,000 of interest (T5 box 13),
+        // a child under 7, 7,500 of child care, 5 weeks of a full-time program and 2 other
+        // months of a part-time one. Part B: the least of 7,500, 8,000 and 9,000 x 2/3 =
+        // 6,000: 6,000. Part D: (5 + 2) x 200 = 1,400; net income before the deduction 39,000
+        // x 2/3 = 26,000 less 6,000 = 20,000; expenses left 7,500 - 6,000 = 1,500; basic limit
+        // left 8,000 - 6,000 = 2,000; the least: 1,400. 21400 = 6,000 + 1,400 = 7,400. Net and
+        // taxable income 39,000 - 7,400 = 31,600: 31,600 x 14.5% = 4,582.00; credits 2,552.00;
+        // 42000 = 2,030.00.
+        {"ON, a single parent at school: 9,000 earned, 30,000 of interest",
+         [](Return &r) {
+             employee(r, 9000);
+             Return::addSlip(r.person(), SlipType::T5, {{"box13", 30000}});
+             childCare(r, 7500, 1, 0, 0);
+             atSchool(r.person(), 5, 2);
+         },
+         {{"15000", 39000},
+          {"21400", 7400},
+          {"23600", 31600},
+          {"26000", 31600},
+          {"35000", 2552},
+          {"42000", 2030}}},
         {"ON, arrived 1 October, 20,000",
          [](Return &r) { employee(r, 20000)->entryDate = QDate(2025, 10, 1); },
          {{"26000", 20000},
@@ -290,6 +319,7 @@ class TestFederalCredits : public QObject
 private slots:
     void wholeReturns_data();
     void wholeReturns();
+    void childCareOfACouple();
     void childCareRowsAreTyped_data();
     void childCareRowsAreTyped();
     void provincesReceiveTheDays_data();
@@ -316,6 +346,55 @@ void TestFederalCredits::wholeReturns()
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
+// A couple, both in Ontario and born 1985, each with the T778: 12,000 of child care for two
+// children under 7. The spouse (T4 8,000, T5 box 13 interest 6,000) has the lower net income
+// and attended a full-time program for 20 weeks; the taxpayer (T4 60,000) ticks the box of the
+// higher net income and counts those 20 weeks.
+// The spouse, Parts B and D: basic limit 2 x 8,000 = 16,000; Part B the least of 12,000,
+// 16,000 and 8,000 x 2/3 = 5,333.33: 5,333.33; 20 weeks x 2 x 200 = 8,000; net income before
+// the deduction 14,000 x 2/3 = 9,333.33 less 5,333.33 = 4,000.00; expenses left 6,666.67;
+// basic limit left 10,666.67; the least: 4,000.00. 21400 = 9,333.33; net income 14,000 -
+// 9,333.33 = 4,666.67, below the basic personal amount: 42000 = 0.
+// The taxpayer, Part C: Part B the least of 12,000, 16,000 and 60,000 x 2/3 = 40,000: 12,000,
+// less the spouse's 9,333.33 = 2,666.67; 20 weeks x 400 = 8,000; the lesser: 21400 =
+// 2,666.67. Net and taxable income 60,000 - 2,666.67 = 57,333.33: x 14.5% = 8,313.33; credits
+// 2,552.00 (no Schedule 5); 42000 = 5,761.33.
+void TestFederalCredits::childCareOfACouple()
+{
+    Return r;
+    QVERIFY(employee(r, 60000, ON, 0));
+    TaxData_T1New *spouseT1 = r.addSpouse(ON, kBornAt40);
+    QVERIFY(spouseT1);
+    QVERIFY(r.family.isCoupled());
+    IndividualTaxData &spouse = *r.family.spouse();
+    Return::addSlip(spouse, SlipType::T4, {{"box14", 8000}});
+    Return::addSlip(spouse, SlipType::T5, {{"box13", 6000}});
+    childCare(r, 12000, 2, 0, 0);
+    auto *higher = form<TaxData_T778New>(r.person(), FormType::T778);
+    higher->higherIncomeFlag1 = 1;
+    higher->lowerIncomeWeeks = 20;
+    auto *lower = form<TaxData_T778New>(spouse, FormType::T778);
+    lower->amount = 12000;
+    lower->childrenUnder7 = 2;
+    atSchool(spouse, 20, 0);
+    r.family.Recalculate(0, nullptr);
+
+    QCOMPARE(double(lower->studentAddition), 4000.0);
+    QCOMPARE(double(higher->lowerIncomeClaim), 9333.33);
+    QCOMPARE(double(higher->periodicLimit), 8000.0);
+    const Lines spouseLines = {
+        {"15000", 14000}, {"21400", 9333.33}, {"23600", 4666.67}, {"42000", 0}};
+    QString difference = lineDifference(*spouseT1, spouseLines);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    const Lines taxpayerLines = {{"21400", 2666.67},
+                                 {"23600", 57333.33},
+                                 {"26000", 57333.33},
+                                 {"35000", 2552},
+                                 {"42000", 5761.33}};
+    difference = lineDifference(*r.t1, taxpayerLines);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
 // The person types the expenses and the children of Part B on the T778's page; the limits and
 // the deduction are the calculation's and show read-only.
 void TestFederalCredits::childCareRowsAreTyped_data()
@@ -332,6 +411,23 @@ void TestFederalCredits::childCareRowsAreTyped_data()
     QTest::newRow("earned income") << QByteArray("earnedIncome") << int(FieldShow::Amount) << true;
     QTest::newRow("two thirds") << QByteArray("earnedIncomeLimit") << int(FieldShow::Amount)
                                 << true;
+    QTest::newRow("higher net income")
+        << QByteArray("higherIncomeFlag1") << int(FieldShow::YesNo) << false;
+    QTest::newRow("weeks of the lower income")
+        << QByteArray("lowerIncomeWeeks") << int(FieldShow::Number) << false;
+    QTest::newRow("months of the lower income")
+        << QByteArray("lowerIncomeMonths") << int(FieldShow::Number) << false;
+    QTest::newRow("claim of the lower income")
+        << QByteArray("lowerIncomeClaim") << int(FieldShow::Amount) << false;
+    QTest::newRow("weeks at school")
+        << QByteArray("studentWeeks") << int(FieldShow::Number) << false;
+    QTest::newRow("months at school")
+        << QByteArray("studentMonths") << int(FieldShow::Number) << false;
+    QTest::newRow("net income") << QByteArray("netIncome") << int(FieldShow::Amount) << true;
+    QTest::newRow("weeks and months limit")
+        << QByteArray("periodicLimit") << int(FieldShow::Amount) << true;
+    QTest::newRow("addition at school")
+        << QByteArray("studentAddition") << int(FieldShow::Amount) << true;
     QTest::newRow("deduction") << QByteArray("deduction") << int(FieldShow::Amount) << true;
 }
 
