@@ -85,14 +85,27 @@ void writeBuilt(MyDataStream &out, FieldType type)
         out.writeRawData(built.data, built.size);
 }
 
-// Whether the field holds what a cell of its type holds as built.
+// Whether the field holds what a cell of its type holds as built. The fresh cell is of its own
+// static type, so the comparison and the destruction call that type's functions alone (through
+// a pointer to a cell built in raw room, an optimising compiler follows every override, the
+// table's own among them, and warns of reads past the room).
 bool asBuilt(const CField &field)
 {
-    alignas(kCellAlign) unsigned char room[kCellStride];
-    CField *fresh = buildCellAt(field.type(), room);
-    const bool same = fresh->equals(field);
-    fresh->~CField();
-    return same;
+    switch (field.type()) {
+    case FieldType::Int:
+        return CIntField(nullptr, "").equals(field);
+    case FieldType::Float:
+        return CFloatField(nullptr, "").equals(field);
+    case FieldType::String:
+        return CStringField(nullptr, "").equals(field);
+    case FieldType::Date:
+        return CDateField(nullptr, "").equals(field);
+    case FieldType::Bool:
+        return CBoolField(nullptr, "").equals(field);
+    case FieldType::Table:
+        break;
+    }
+    return false;
 }
 
 } // namespace
