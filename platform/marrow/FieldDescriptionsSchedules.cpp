@@ -20,10 +20,12 @@ const FieldDescriptionRow kSch2[] = {
 };
 
 const FieldDescriptionRow kSch3[] = {
-    table("dispositions", "Properties sold: proceeds, adjusted cost base and outlays",
-          "Dispositions"),
-    table("equityEntries",
-          "Shares and securities sold: quantity, description, adjusted cost base, proceeds"),
+    headed(table("dispositions", "Properties sold: proceeds, adjusted cost base and outlays",
+                 "Dispositions"),
+           "Proceeds of disposition|Adjusted cost base|Outlays and expenses"),
+    headed(table("equityEntries",
+                 "Shares and securities sold: quantity, description, adjusted cost base, proceeds"),
+           "Quantity|Description|Adjusted cost base|Proceeds of disposition|From a download"),
     amount("10700", "Line 10700: Gain on qualified small business corporation shares",
            "Capital gains by kind of property"),
     amount("11000", "Line 11000: Gain on qualified farm or fishing property"),

@@ -7,6 +7,7 @@
 #include "marrow/FormTables.h"
 #include "marrow/TypeCodes.h"
 #include "ordane/CField.h"
+#include "ordane/CTableField.h"
 #include "provinces/ProvincialForms.h"
 
 #include "FormsOwnWords.h"
@@ -55,6 +56,7 @@ class TestFieldDescriptions : public QObject
     Q_OBJECT
 private slots:
     void everyDescriptionNamesAField();
+    void dependantMedicalColumns();
     void covered_data();
     void covered();
     void titles_data();
@@ -68,6 +70,7 @@ private slots:
 void TestFieldDescriptions::everyDescriptionNamesAField()
 {
     int described = 0;
+    int tables = 0;
     for (int kind : {0, 1, 2}) {
         for (int type = 0; type < 256; ++type) {
             const QVector<FieldDescription> &list = fieldDescriptions(kind, type);
@@ -89,12 +92,28 @@ void TestFieldDescriptions::everyDescriptionNamesAField()
                 QVERIFY2(!seen.contains(d.name), qPrintable(where));
                 seen.insert(d.name);
                 QCOMPARE(fieldDescription(kind, type, d.name), &d);
+                // A table shows a heading over each of its columns, never "1 2 3".
+                const auto *table = dynamic_cast<const CTableField *>(field);
+                QVERIFY2(d.columns.size() == (table ? table->columnCount() : 0),
+                         qPrintable(where + ": " + d.columns.join('|')));
+                QVERIFY2(!d.columns.contains(QString()), qPrintable(where));
+                tables += table ? 1 : 0;
                 ++described;
             }
         }
     }
     QVERIFY(described > 300);
+    QCOMPARE(tables, 10);
     QVERIFY(!fieldDescription(1, SlipType::T4, "box24Entered"));
+}
+
+void TestFieldDescriptions::dependantMedicalColumns()
+{
+    const FieldDescription *medical = fieldDescription(0, FormType::T1, "dependantMedical");
+    QVERIFY(medical);
+    QCOMPARE(medical->columns, (QStringList{"Medical expenses", "Private health plan premiums",
+                                            "Medical travel expenses", "Attendant care expenses",
+                                            "Other medical expenses"}));
 }
 
 void TestFieldDescriptions::covered_data()
