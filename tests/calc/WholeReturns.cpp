@@ -75,9 +75,9 @@ void donorWithMedical(LinkedReturn &r)
     r.setUp(ProvinceCode::ON, QDate(1952, 1, 15));
     LinkedReturn::addSlip(r.person(), SlipType::T4A, {{"box16", 48000}, {"box22", 7000}});
     LinkedReturn::addSlip(r.person(), SlipType::T4AOAS, {{"box18", 8800}});
-    LinkedReturn::addSlip(r.person(), SlipType::T5, {{"box13", 2500}, {"box24", 1000}, {"box25", 1380}});
+    LinkedReturn::addSlip(r.person(), SlipType::T5,
+                          {{"box13", 2500}, {"box24", 1000}, {"box25", 1380}});
     donations(r.person(), 5200);
     r.t1->medSelfAmount = 6800;
     r.t1->medSelfPremiums = 900;
 }
-

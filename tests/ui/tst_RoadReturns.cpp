@@ -250,8 +250,8 @@ void TestRoadReturns::everyPage()
     FolderView *tree = editor->folderView();
     QStringList faults;
     QStringList seen;
-    for (TreeItem *section : {tree->slipSection(), tree->wizardSection(), tree->formSection(),
-                              tree->resultSection()}) {
+    for (TreeItem *section :
+         {tree->slipSection(), tree->wizardSection(), tree->formSection(), tree->resultSection()}) {
         QList<QTreeWidgetItem *> items;
         for (int i = 0; i < section->childCount(); ++i)
             items << section->child(i);
@@ -265,8 +265,7 @@ void TestRoadReturns::everyPage()
             for (int t = 0; t < tabs->count(); ++t) {
                 tabs->setCurrentIndex(t);
                 QTest::qWait(20);
-                const QString where =
-                    tabs->count() > 1 ? page + " / " + tabs->tabText(t) : page;
+                const QString where = tabs->count() > 1 ? page + " / " + tabs->tabText(t) : page;
                 seen << where;
                 faults << faultsOnScreen(tabs->widget(t), editor->currentForm(), where);
                 keepScreen("road-" + name + "-" + slug(where), tabs->widget(t));
@@ -274,9 +273,9 @@ void TestRoadReturns::everyPage()
         }
     }
     // The T1's five pages, the provincial form and the Result page were among those walked.
-    for (const QString &page : {QStringLiteral("T1 General / Credits and Tax"),
-                                QStringLiteral("T1 General / Refund or Balance"),
-                                formName(FormType::PROV428)})
+    for (const QString &page :
+         {QStringLiteral("T1 General / Credits and Tax"),
+          QStringLiteral("T1 General / Refund or Balance"), formName(FormType::PROV428)})
         QVERIFY2(seen.contains(page), qPrintable(seen.join(", ")));
     for (const QString &fault : faults)
         qInfo().noquote() << fault;
@@ -322,11 +321,12 @@ void TestRoadReturns::printed()
     QFETCH(QString, name);
     if (CJavaPrintEngine::instance().load() != 0)
         QSKIP("no Java virtual machine to print with");
-    // Saved once opened, as the print command saves the return before printing it.
+    // Opened, recalculated and saved, as the editor has it when its print command saves it.
     int code = -1;
     const std::unique_ptr<FamilyTaxData> loaded =
         loadReturnFile(returnFile(name), &code, ReturnFixture::kEdition);
     QCOMPARE(code, 0);
+    loaded->Recalculate(-1, nullptr);
     QCOMPARE(saveReturnFile(*loaded, returnFile(name), ReturnFixture::kEdition), 0);
     QVERIFY(writePrintTitles(*loaded, returnFile(name)));
     CString pdf;
@@ -339,8 +339,8 @@ void TestRoadReturns::printed()
     QStringList titles;
     for (const QString &page : text.split('\f')) {
         // A form of several pages names each further page "(continued)".
-        const QString first = page.trimmed().section('\n', 0, 0).simplified().remove(
-            QStringLiteral(" (continued)"));
+        const QString first =
+            page.trimmed().section('\n', 0, 0).simplified().remove(QStringLiteral(" (continued)"));
         if (!first.isEmpty() && (titles.isEmpty() || titles.last() != first))
             titles << first;
     }
