@@ -22,6 +22,7 @@
 #include "model/FamilyTaxData.h"
 #include "model/IndividualTaxData.h"
 #include "model/ReturnFile.h"
+#include "model/TaxDataEntryStru.h"
 #include "print/CJavaPrintEngine.h"
 #include "print/PrintTitles.h"
 #include "ui/FolderView.h"
@@ -29,6 +30,7 @@
 #include "ui/MainWindow.h"
 
 #include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -272,6 +274,21 @@ void TestRoadReturns::everyPage()
             }
         }
     }
+    // The mailing address's province list, open over the page.
+    for (TaxDataEntryStru *e : editor->family()->taxpayer()->m_formList) {
+        if (e->type == FormType::T1)
+            tree->selectEntry(FolderView::KindForm, e->id);
+    }
+    editor->tabWidget()->setCurrentIndex(0);
+    auto *province = editor->tabWidget()->widget(0)->findChild<QComboBox *>("mailingProvince");
+    QVERIFY(province);
+    auto *scroll = qobject_cast<QScrollArea *>(editor->tabWidget()->widget(0));
+    QVERIFY(scroll);
+    scroll->ensureWidgetVisible(province);
+    QTest::qWait(50);
+    province->showPopup();
+    keepScreen("road-" + name + "-mailing-province-list");
+    province->hidePopup();
     // The T1's five pages, the provincial form and the Result page were among those walked.
     for (const QString &page :
          {QStringLiteral("T1 General / Credits and Tax"),
