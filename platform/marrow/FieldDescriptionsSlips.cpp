@@ -118,7 +118,7 @@ const FieldDescriptionRow kT4AP[] = {
 
 const FieldDescriptionRow kT4E[] = {
     text("description", "Payer or description", kSlip),
-    amount("box7", "Box 7: Repayment rate"),
+    number("box7", "Box 7: Repayment rate"),
     amount("box14", "Box 14: Total benefits paid"),
     amount("box15", "Box 15: Regular and other benefits paid"),
     amount("box17", "Box 17: Employment benefits and support measures"),

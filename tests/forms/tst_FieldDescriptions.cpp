@@ -57,6 +57,7 @@ class TestFieldDescriptions : public QObject
 private slots:
     void everyDescriptionNamesAField();
     void dependantMedicalColumns();
+    void countsShowAsCounts();
     void covered_data();
     void covered();
     void titles_data();
@@ -114,6 +115,26 @@ void TestFieldDescriptions::dependantMedicalColumns()
     QCOMPARE(medical->columns, (QStringList{"Medical expenses", "Private health plan premiums",
                                             "Medical travel expenses", "Attendant care expenses",
                                             "Other medical expenses"}));
+}
+
+void TestFieldDescriptions::countsShowAsCounts()
+{
+    // A field whose title names months, days or a number of things holds a count: it shows
+    // "12", never "12.00".
+    static const QRegularExpression count(
+        QStringLiteral("^(?:(?:Line|Box) [^:]+: )?(?:Number of|Months?\\b|Days\\b|Tax years)"));
+    int counts = 0;
+    for (int kind : {0, 1, 2}) {
+        for (int type = 0; type < 256; ++type) {
+            for (const FieldDescription &d : fieldDescriptions(kind, type)) {
+                if (d.show == FieldShow::Table || !count.match(d.title).hasMatch())
+                    continue;
+                QVERIFY2(d.show == FieldShow::Number, qPrintable(d.title));
+                ++counts;
+            }
+        }
+    }
+    QVERIFY(counts >= 10);
 }
 
 void TestFieldDescriptions::covered_data()
