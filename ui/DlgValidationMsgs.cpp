@@ -60,7 +60,7 @@ QList<TabLine> buildLines(const std::list<ValidationMsgGroup *> &groups)
             group->m_kind == ValidationMsgGroup::KindSlip) {
             const QString name = group->m_kind == ValidationMsgGroup::KindForm
                                      ? formName(group->m_type)
-                                     : slipName(group->m_type);
+                                     : slipTitle(group->m_type);
             lines.append(
                 {QObject::tr("[%1] - %2 errors found").arg(name).arg(int(group->m_msgs.size())),
                  true});

@@ -36,10 +36,11 @@ const FieldDescriptionRow kLastYear[] = {
 };
 
 const FieldDescriptionRow kDependants[] = {
-    headed(table("dependants", "Your dependants (one row a dependant)"),
-           "First name|Last name|Date of birth|Relationship (1 son, 2 daughter, 3 stepson, "
-           "4 stepdaughter, other numbers another relative)|Net income|Infirm (0 no, 1 yes)|Social "
-           "insurance number|Relationship in words|Other amount"),
+    headed(table("dependants", "Your dependants, one row a dependant. Relationship: 1 son, 2 "
+                               "daughter, 3 stepson, 4 stepdaughter, another number another "
+                               "relative. Infirm: 1 yes, 0 no."),
+           "First name|Last name|Date of birth|Relationship|Net income|Infirm|Social insurance "
+           "number|Relationship in words|Other amount"),
 };
 
 const FieldDescriptionRow kMedical[] = {

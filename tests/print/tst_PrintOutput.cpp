@@ -133,7 +133,7 @@ QStringList blockTitles(const IndividualTaxData &person)
         ++counts[entry->type];
     }
     for (int type : types)
-        titles << slipName(type) + (counts[type] == 1 ? " slip" : " slips");
+        titles << slipTitle(type) + (counts[type] == 1 ? " slip" : " slips");
     return titles;
 }
 
