@@ -13,13 +13,15 @@
 using CalcFixture::form;
 
 namespace {
-// The gifts typed on the general questions.
+// The gifts typed on the general questions, handed to Schedule 9 as the page hands them when
+// it is left.
 void donations(IndividualTaxData &person, double amount)
 {
     auto *general =
         dynamic_cast<TaxData_Wizard_General *>(person.findWizardData(WizardType::General, true));
     QVERIFY(general);
     general->donations = amount;
+    person.applyWizardData(WizardType::General);
 }
 } // namespace
 
