@@ -369,6 +369,8 @@ QString slipTitle(int code)
         return QStringLiteral("T4A(OAS)");
     case SlipType::T4ARCA:
         return QStringLiteral("T4A-RCA");
+    case SlipType::MBSHELTERASSIST:
+        return QStringLiteral("Manitoba shelter benefit");
     default:
         return slipName(code);
     }

@@ -152,6 +152,7 @@ void TestFormTables::slipAndWizardRows()
     QCOMPARE(slipTitle(3), QStringLiteral("T4A(P)"));
     QCOMPARE(slipTitle(6), QStringLiteral("T4A(OAS)"));
     QCOMPARE(slipTitle(15), QStringLiteral("T4A-RCA"));
+    QCOMPARE(slipTitle(21), QStringLiteral("Manitoba shelter benefit"));
     QCOMPARE(slipTitle(1), QStringLiteral("T4"));
     QCOMPARE(slipTitle(26), QStringLiteral("T4FHSA"));
     QVERIFY(IsSlipSharable(8) && IsSlipSharable(9) && !IsSlipSharable(1) && !IsSlipSharable(27));
