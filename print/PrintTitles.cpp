@@ -127,7 +127,7 @@ struct EntryKey
 void addEntry(QByteArray &text, const EntryKey &key, QSet<QByteArray> &tables)
 {
     const QString name =
-        key.kind == CTaxData_Form::KindSlip ? slipName(key.type) : formName(key.type);
+        key.kind == CTaxData_Form::KindSlip ? slipTitle(key.type) : formName(key.type);
     addRecord(text, {QStringLiteral("entry"), QString::number(key.kind), QString::number(key.type),
                      name});
     const QVector<FieldDescription> &lines =

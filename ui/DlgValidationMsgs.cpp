@@ -60,7 +60,7 @@ QList<TabLine> buildLines(const std::list<ValidationMsgGroup *> &groups)
             group->m_kind == ValidationMsgGroup::KindSlip) {
             const QString name = group->m_kind == ValidationMsgGroup::KindForm
                                      ? formName(group->m_type)
-                                     : slipName(group->m_type);
+                                     : slipTitle(group->m_type);
             lines.append(
                 {QObject::tr("[%1] - %2 errors found").arg(name).arg(int(group->m_msgs.size())),
                  true});
@@ -151,6 +151,11 @@ void DlgValidationMsgs::addPersonTab(const QString &name,
     QFont listFont = list->font();
     listFont.setPointSize(12);
     list->setFont(listFont);
+    // A long message wraps inside the list, so it is read whole without scrolling sideways.
+    list->setWordWrap(true);
+    list->setResizeMode(QListView::Adjust);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const TabLine &line : buildLines(groups)) {
         auto *item = new QListWidgetItem(line.text, list);
         if (line.caption)

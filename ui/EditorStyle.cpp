@@ -43,6 +43,8 @@ const char *const kPageRules[] = {
     "#dadbde, stop: 1 #f6f7fa);}",
     "QFrame[frameShape=\"4\"],QFrame[frameShape=\"5\"]{border:none; background:#E67112;}",
     "QLabel[frameShape=\"1\"]{border: 1px solid %3; padding: 2px;}",
+    // A drop-down's list opens over the page: it is drawn on a background of its own.
+    "QComboBox QAbstractItemView {color: %2;background-color: %4;border: 1px solid %3;}",
 };
 
 const char *const kTabRules[] = {
@@ -107,7 +109,8 @@ QString pageStyleSheet(int fontSize, bool dark)
 {
     return joined(kPageRules, QStringLiteral(" "))
         .arg(QString::number(fontSize), textColour(dark),
-             dark ? QStringLiteral("#CCCCCC") : QStringLiteral("#333333"));
+             dark ? QStringLiteral("#CCCCCC") : QStringLiteral("#333333"),
+             dark ? QStringLiteral("#2D2D30") : QStringLiteral("#FFFFFF"));
 }
 
 QString entryStyleSheet(bool dark)

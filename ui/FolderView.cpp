@@ -126,8 +126,11 @@ void FolderView::clearNoteItems()
 
 void FolderView::setCaption(QTreeWidgetItem *item, const QString &caption)
 {
-    if (item->text(0) != caption)
+    if (item->text(0) != caption) {
         item->setText(0, caption);
+        // A caption wider than the panel is cut with "..."; the whole of it shows on hover.
+        item->setToolTip(0, caption);
+    }
 }
 
 void FolderView::refreshFormCaptions()

@@ -29,7 +29,7 @@ namespace {
 QString titleOf(const CTaxData_Form *form)
 {
     if (form->getKind() == CTaxData_Form::KindSlip)
-        return slipName(form->getType());
+        return slipTitle(form->getType());
     if (form->getKind() == CTaxData_Form::KindWizard)
         return taxWizardName(form->getType());
     // A note's code is no form code.

@@ -18,7 +18,7 @@ void slipCaption(bool coupled, const TaxDataEntryStru *entry, CString &caption)
     }
     if (coupled && entry->linkedId > 0)
         caption = CString("S-");
-    caption += slipName(entry->type);
+    caption += slipTitle(entry->type);
     if (!suffix.isEmpty())
         caption += QStringLiteral(" - ") + suffix;
 }

@@ -19,7 +19,7 @@ CTaxData_Form::~CTaxData_Form() = default;
 
 void CTaxData_Form::createPages(QList<BaseTaxPage *> &pages, QWidget *parent)
 {
-    const QString title = m_kind == KindSlip     ? slipName(m_code)
+    const QString title = m_kind == KindSlip     ? slipTitle(m_code)
                           : m_kind == KindWizard ? taxWizardName(m_code)
                                                  : formName(m_code);
     auto *page = new GenericTaxPage(this, parent, title.isEmpty() ? tr("General") : title);

@@ -24,6 +24,8 @@ struct FieldDescriptionRow
     bool printed = true;
     // A row about the spouse or common-law partner: shown only when the person has one.
     bool aboutSpouse = false;
+    // A table's column headings, in column order, separated by "|".
+    const char *columns = nullptr;
 };
 
 struct FieldDescriptionTable
@@ -93,6 +95,15 @@ constexpr FieldDescriptionRow printedWith(FieldDescriptionRow row, const char *w
 constexpr FieldDescriptionRow aboutSpouse(FieldDescriptionRow row)
 {
     row.aboutSpouse = true;
+    return row;
+}
+// The five medical amounts of a dependant, as both the T1 and the medical questions head them.
+#define QV_DEPENDANT_MEDICAL_COLUMNS                                                               \
+    "Medical expenses|Private health plan premiums|Medical travel expenses|Attendant care "        \
+    "expenses|Other medical expenses"
+constexpr FieldDescriptionRow headed(FieldDescriptionRow row, const char *columns)
+{
+    row.columns = columns;
     return row;
 }
 constexpr FieldDescriptionRow onScreenOnly(FieldDescriptionRow row)

@@ -50,6 +50,8 @@ void addTables(Registry &registry, const FieldDescriptionTable *tables, std::siz
             d.printed = row.printed;
             d.aboutSpouse = row.aboutSpouse;
             d.page = table.page ? QString::fromUtf8(table.page) : QString();
+            if (row.columns)
+                d.columns = QString::fromUtf8(row.columns).split(QLatin1Char('|'));
             list.append(d);
         }
     }

@@ -49,6 +49,7 @@ struct FieldDescription
     bool printed = true;      // false: on screen only
     bool aboutSpouse = false; // shown only when the person has a spouse or common-law partner
     QString page;             // the page (tab) of a form of several pages; empty for one page
+    QStringList columns;      // a table's column headings, in column order
 };
 
 struct CodeChoice

@@ -185,7 +185,8 @@ const FieldDescriptionRow kRC71[] = {
 const FieldDescriptionRow kT5004[] = {
     text("fullName", "Your name"),
     text("address", "Address"),
-    table("shelters", "Tax shelters: identification number and loss or deduction claimed"),
+    headed(table("shelters", "Tax shelters: identification number and loss or deduction claimed"),
+           "Tax shelter identification number|Loss or deduction claimed"),
     result("6765", "Total tax shelter losses or deductions claimed"),
 };
 
@@ -296,7 +297,8 @@ const FieldDescriptionRow kInstalments[] = {
 
 const FieldDescriptionRow kT1198[] = {
     text("name", "Your name"),
-    table("portions", "Portions of the retroactive lump-sum payment, by year"),
+    headed(table("portions", "Portions of the retroactive lump-sum payment, by year"),
+           "Year|Amount"),
     result("totalPortions", "Total of the portions"),
 };
 
@@ -472,8 +474,9 @@ const FieldDescriptionRow kT1A[] = {
     text("postalCode", "Postal code"),
     text("phone", "Telephone number"),
     result("capitalLoss", "Net capital loss of 2025"),
-    table("incomeParts", "Incomes and losses of 2025 (employment, investment, partnership, "
-                         "rental, business, professional, commission, farming, fishing)"),
+    headed(table("incomeParts", "Incomes and losses of 2025 (employment, investment, partnership, "
+                                "rental, business, professional, commission, farming, fishing)"),
+           "Income|Loss"),
     result("otherIncome", "Other income of 2025 (total income less the incomes above)"),
     answer("ownSwitch", "You enter the deductions yourself", "noYes"),
     amount("deductions", "Deductions from total income"),

@@ -36,7 +36,11 @@ const FieldDescriptionRow kLastYear[] = {
 };
 
 const FieldDescriptionRow kDependants[] = {
-    table("dependants", "Your dependants (one row a dependant)"),
+    headed(table("dependants", "Your dependants, one row a dependant. Relationship: 1 son, 2 "
+                               "daughter, 3 stepson, 4 stepdaughter, another number another "
+                               "relative. Infirm: 1 yes, 0 no."),
+           "First name|Last name|Date of birth|Relationship|Net income|Infirm|Social insurance "
+           "number|Relationship in words|Other amount"),
 };
 
 const FieldDescriptionRow kMedical[] = {
@@ -57,7 +61,8 @@ const FieldDescriptionRow kMedical[] = {
     aboutSpouse(amount("medSpouseTravel", "Spouse's medical travel expenses")),
     aboutSpouse(amount("medSpouseAttendant", "Spouse's attendant care expenses")),
     aboutSpouse(amount("medSpouseOther", "Spouse's other medical expenses")),
-    table("dependantMedical", "Dependants' medical expenses (one row a dependant)"),
+    headed(table("dependantMedical", "Dependants' medical expenses (one row a dependant)"),
+           "First name|Last name|Date of birth|Relationship|" QV_DEPENDANT_MEDICAL_COLUMNS),
 };
 
 const FieldDescriptionRow kRrsp[] = {

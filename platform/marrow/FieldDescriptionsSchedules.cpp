@@ -20,10 +20,12 @@ const FieldDescriptionRow kSch2[] = {
 };
 
 const FieldDescriptionRow kSch3[] = {
-    table("dispositions", "Properties sold: proceeds, adjusted cost base and outlays",
-          "Dispositions"),
-    table("equityEntries",
-          "Shares and securities sold: quantity, description, adjusted cost base, proceeds"),
+    headed(table("dispositions", "Properties sold: proceeds, adjusted cost base and outlays",
+                 "Dispositions"),
+           "Proceeds of disposition|Adjusted cost base|Outlays and expenses"),
+    headed(table("equityEntries",
+                 "Shares and securities sold: quantity, description, adjusted cost base, proceeds"),
+           "Quantity|Description|Adjusted cost base|Proceeds of disposition|From a download"),
     amount("10700", "Line 10700: Gain on qualified small business corporation shares",
            "Capital gains by kind of property"),
     amount("11000", "Line 11000: Gain on qualified farm or fishing property"),
@@ -114,8 +116,8 @@ const FieldDescriptionRow kSch8[] = {
     result("baseContributions", "Base CPP contributions"),
     result("enhancedContributions", "Enhanced CPP contributions"),
     result("overpayment", "CPP overpayment"),
-    amount("50372", "Line 50372: Month (1 to 12) your election to stop paying CPP starts"),
-    amount("50374", "Line 50374: Month (1 to 12) your revocation of an earlier election starts"),
+    number("50372", "Line 50372: Month (1 to 12) your election to stop paying CPP starts"),
+    number("50374", "Line 50374: Month (1 to 12) your revocation of an earlier election starts"),
     number("cpt30Month", "Month (1 to 12) you gave your employer Form CPT30 to stop paying CPP"),
     tick("electionInForce",
          "You elected in an earlier year to stop paying CPP and have not revoked the election"),

@@ -118,7 +118,7 @@ const FieldDescriptionRow kT4AP[] = {
 
 const FieldDescriptionRow kT4E[] = {
     text("description", "Payer or description", kSlip),
-    amount("box7", "Box 7: Repayment rate"),
+    number("box7", "Box 7: Repayment rate"),
     amount("box14", "Box 14: Total benefits paid"),
     amount("box15", "Box 15: Regular and other benefits paid"),
     amount("box17", "Box 17: Employment benefits and support measures"),
@@ -262,8 +262,11 @@ const FieldDescriptionRow kT2202[] = {
     text("box13", "Box 13: Session periods"),
     text("box14", "Box 14: Institution type"),
     text("box15", "Box 15: Flying school or club course type"),
-    table("periods", "Months part-time, months full-time and eligible tuition fees, per session"),
-    table("sessionDates", "Session start and end, per session"),
+    headed(table("periods",
+                 "Months part-time, months full-time and eligible tuition fees, per session"),
+           "Months part-time|Months full-time|Eligible tuition fees"),
+    headed(table("sessionDates", "Session start and end, per session"),
+           "Session start|Session end"),
 };
 
 // The boxes as the slip prints them (docs/TaxFigures2025.md, "T4FHSA boxes").

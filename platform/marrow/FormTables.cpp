@@ -360,6 +360,22 @@ QString slipName(int code)
     return row ? QString::fromUtf8(row->name) : QString();
 }
 
+QString slipTitle(int code)
+{
+    switch (code) {
+    case SlipType::T4AP:
+        return QStringLiteral("T4A(P)");
+    case SlipType::T4AOAS:
+        return QStringLiteral("T4A(OAS)");
+    case SlipType::T4ARCA:
+        return QStringLiteral("T4A-RCA");
+    case SlipType::MBSHELTERASSIST:
+        return QStringLiteral("Manitoba shelter benefit");
+    default:
+        return slipName(code);
+    }
+}
+
 QString taxWizardName(int type)
 {
     const TaxWizardInfoRow *row = taxWizardInfo(type);

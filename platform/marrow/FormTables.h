@@ -93,6 +93,10 @@ const TaxWizardInfoRow *taxWizardInfo(int type);
 // The row's title, empty for a code without one.
 QString formName(int code);
 QString slipName(int code);
+// The slip's name as a person reads it: as the slip itself prints it ("T4A(P)", "T4A(OAS)",
+// "T4A-RCA"), in words where the table's name is an identifier ("Manitoba shelter benefit");
+// slipName stays the name the tables and the print engine key on.
+QString slipTitle(int code);
 QString taxWizardName(int type);
 
 bool IsFormMandatory(int edition, int province, int code);

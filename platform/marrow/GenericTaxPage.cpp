@@ -32,6 +32,11 @@ constexpr int kTitleMaximumWidth = 460;
 // Int fields hold codes and counts; no stored value is negative beyond "none" (-1).
 constexpr int kIntMinimum = -1;
 constexpr int kIntMaximum = 999999999;
+// A button keeps the width of its whole text: the titles' column gives way first.
+void keepWhole(QPushButton *button)
+{
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
 } // namespace
 
 GenericTaxPage::GenericTaxPage(CTaxData_Form *form, QWidget *editor, const QString &title)
@@ -147,7 +152,13 @@ QWidget *GenericTaxPage::createEntryWidget(const CField &field, const FieldDescr
         edit->setCount(d.show == FieldShow::Number);
         return edit;
     }
-    return createEntryWidget(field, parent);
+    QWidget *entry = createEntryWidget(field, parent);
+    if (auto *table = qobject_cast<QTableWidget *>(entry)) {
+        // Each column under its heading, in full: a wide table scrolls inside itself.
+        table->setHorizontalHeaderLabels(d.columns);
+        table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    }
+    return entry;
 }
 
 void GenericTaxPage::setReadOnly(QWidget *widget)
@@ -181,7 +192,12 @@ QWidget *GenericTaxPage::addRow(CField *field, QWidget *entry, const QString &ti
         setReadOnly(entry);
     ++m_row;
     m_grid->addWidget(caption, m_row, kLabelColumn);
-    m_grid->addWidget(entry, m_row, kEntryColumn, Qt::AlignLeft);
+    // A table takes the width beside its title, buttons' column included, so that its
+    // columns never widen the column of the entries.
+    if (qobject_cast<QTableWidget *>(entry))
+        m_grid->addWidget(entry, m_row, kEntryColumn, 1, kButtonColumn - kEntryColumn + 2);
+    else
+        m_grid->addWidget(entry, m_row, kEntryColumn, Qt::AlignLeft);
     track(caption);
     track(entry);
     return entry;
@@ -244,6 +260,7 @@ void GenericTaxPage::addAllFields(const QString &page)
 QPushButton *GenericTaxPage::addEventButton(const QString &text, int eventType)
 {
     auto *button = new QPushButton(text, this);
+    keepWhole(button);
     m_grid->addWidget(button, m_row, kButtonColumn, Qt::AlignLeft);
     track(button);
     connect(button, &QPushButton::clicked, this,
@@ -255,6 +272,7 @@ QPushButton *GenericTaxPage::addGotoButton(int formType)
 {
     auto *button = new QPushButton(tr("Go to %1").arg(formName(formType)), this);
     button->setObjectName(QStringLiteral("goto_%1").arg(formType));
+    keepWhole(button);
     m_grid->addWidget(button, m_row, kButtonColumn, Qt::AlignLeft);
     track(button);
     connect(button, &QPushButton::clicked, this,

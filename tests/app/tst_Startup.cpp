@@ -150,21 +150,39 @@ void TestStartup::normalStart()
 
 void TestStartup::quietWithoutLoggingRules()
 {
-    // Started and closed with no logging rules, the program writes nothing to its error output;
-    // with its diagnostics switched on, its closing line appears.
+    // Started, a return opened and saved, and closed, with no logging rules: the program
+    // writes nothing to its error output. With its diagnostics switched on, the lines of the
+    // start and of the closing appear.
     TestEnvironment env;
+    const QString file = env.root() + "/Gagnon 2025.r25";
+    QVERIFY(
+        QFile::copy(QStringLiteral(QV_SOURCE_DIR "/tests/fixtures/returns/on-60000.r25"), file));
+    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
+    const QDateTime old(QDate(2020, 1, 1), QTime(0, 0));
+    {
+        QFile stamped(file);
+        QVERIFY(stamped.open(QIODevice::ReadWrite));
+        QVERIFY(stamped.setFileTime(old, QFileDevice::FileModificationTime));
+    }
     ScenarioRunner quiet(env);
     quiet.setVariable("QT_LOGGING_RULES", QString());
+    quiet.openAndSave(file);
     const ScenarioResult r = quiet.run();
     QVERIFY(r.finished);
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(QString::fromUtf8(r.standardError), QString());
+    // Nothing was asked (the window and its entries are all the run recorded), and the return
+    // was written again.
+    QCOMPARE(r.texts("window").size(), 1);
+    QCOMPARE(r.shown.size(), 2);
+    QVERIFY(QFileInfo(file).lastModified() > old);
     ScenarioRunner talking(env);
     talking.setVariable("QT_LOGGING_RULES", "quorvandelle.diagnostics=true");
+    talking.openAndSave(file);
     const ScenarioResult said = talking.run();
     QVERIFY(said.finished);
-    QVERIFY2(said.standardError.contains("app closing"), said.standardError.constData());
-    QVERIFY2(said.standardError.contains("left x: "), said.standardError.constData());
+    for (const char *line : {"left x: ", "left y: ", "read leftpanel ", "read fs ", "app closing"})
+        QVERIFY2(said.standardError.contains(line), said.standardError.constData());
 }
 
 void TestStartup::storedRowsAtStart()

@@ -15,7 +15,7 @@ class TaxData_T1New;
 
 struct LinkedReturn
 {
-    static constexpr int kSingle = 4;
+    static constexpr int kSingle = 5; // single, as the T1 codes it
 
     PluginFolder folder;
     FamilyTaxData family{0};

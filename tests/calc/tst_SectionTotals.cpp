@@ -8,6 +8,7 @@
 #include "CalcFixture.h"
 #include "LinkedReturn.h"
 #include "TestMain.h"
+#include "WholeReturns.h"
 #include "marrow/BusinessForms.h"
 #include "marrow/FederalSchedules.h"
 #include "marrow/FieldDescriptions.h"
@@ -22,75 +23,6 @@ using namespace ProvinceCode;
 namespace {
 
 using Return = LinkedReturn;
-
-void donations(IndividualTaxData &person, double amount)
-{
-    auto *general =
-        dynamic_cast<TaxData_Wizard_General *>(person.findWizardData(WizardType::General, true));
-    QVERIFY(general);
-    general->donations = amount;
-}
-
-// A single employee: a T4, an RRSP contribution within the limit, T5 interest, medical
-// expenses above the threshold and a donation.
-void employee(Return &r)
-{
-    r.setUp(ON, QDate(1985, 3, 1));
-    // CPP (62,000 - 3,500) x 5.95% = 3,480.75; EI 62,000 x 1.64% = 1,016.80.
-    r.addSlip(SlipType::T4, {{"box14", 62000},
-                             {"box16", 3480.75},
-                             {"box18", 1016.80},
-                             {"box22", 9000},
-                             {"box24", 62000},
-                             {"box26", 62000},
-                             {"provinceOfEmployment", ON}});
-    r.t1->rrspDeductionLimit = 10440;
-    form<TaxData_Sch7>(r.person(), FormType::SCH7)->contribMarToDec = 5000;
-    Return::addSlip(r.person(), SlipType::T5, {{"box13", 800}});
-    r.t1->medSelfAmount = 4200;
-    donations(r.person(), 600);
-}
-
-// A married couple of 67 and 69 living on the CPP, the OAS and a workplace pension; the
-// taxpayer claims the medical expenses of both.
-void seniorCouple(Return &r)
-{
-    r.setUp(ON, QDate(1958, 6, 1), 0);
-    TaxData_T1New *spouse = r.addSpouse(ON, QDate(1956, 2, 1));
-    QVERIFY(spouse);
-    for (IndividualTaxData *person : {r.family.taxpayer(), r.family.spouse()}) {
-        Return::addSlip(*person, SlipType::T4AP, {{"box14", 9500}, {"box20", 9500}});
-        Return::addSlip(*person, SlipType::T4AOAS, {{"box18", 8800}});
-    }
-    Return::addSlip(r.person(), SlipType::T4A, {{"box16", 32000}, {"box22", 4000}});
-    Return::addSlip(*r.family.spouse(), SlipType::T4A, {{"box16", 12000}, {"box22", 900}});
-    r.t1->medSelfAmount = 2500;
-    r.t1->medSpouseAmount = 3100;
-}
-
-// A self-employed person: business income on a T2125, the CPP on it from Schedule 8, and tax
-// paid by instalments.
-void selfEmployed(Return &r)
-{
-    r.setUp(ON, QDate(1980, 9, 1));
-    TaxDataEntryStru *entry = r.person().addForm(FormType::T2125, 0, true, 0, false);
-    static_cast<TaxData_T2125_New *>(entry->data)->grossIncome = 85000;
-    r.person().getForm(FormType::SCH8, 0, true);
-    r.t1->taxInstalmentsPaid = 6000;
-}
-
-// A retired donor with medical expenses: a pension, T5 dividends and interest, gifts well
-// above the first 200 and medical expenses above the threshold.
-void donorWithMedical(Return &r)
-{
-    r.setUp(ON, QDate(1952, 1, 15));
-    Return::addSlip(r.person(), SlipType::T4A, {{"box16", 48000}, {"box22", 7000}});
-    Return::addSlip(r.person(), SlipType::T4AOAS, {{"box18", 8800}});
-    Return::addSlip(r.person(), SlipType::T5, {{"box13", 2500}, {"box24", 1000}, {"box25", 1380}});
-    donations(r.person(), 5200);
-    r.t1->medSelfAmount = 6800;
-    r.t1->medSelfPremiums = 900;
-}
 
 int totalRows()
 {

@@ -7,6 +7,7 @@
 #include "marrow/FormTables.h"
 #include "marrow/TypeCodes.h"
 #include "ordane/CField.h"
+#include "ordane/CTableField.h"
 #include "provinces/ProvincialForms.h"
 
 #include "FormsOwnWords.h"
@@ -58,6 +59,8 @@ class TestFieldDescriptions : public QObject
     Q_OBJECT
 private slots:
     void everyDescriptionNamesAField();
+    void dependantMedicalColumns();
+    void countsShowAsCounts();
     void covered_data();
     void covered();
     void titles_data();
@@ -71,6 +74,7 @@ private slots:
 void TestFieldDescriptions::everyDescriptionNamesAField()
 {
     int described = 0;
+    int tables = 0;
     for (int kind : {0, 1, 2}) {
         for (int type = 0; type < 256; ++type) {
             const QVector<FieldDescription> &list = fieldDescriptions(kind, type);
@@ -92,12 +96,48 @@ void TestFieldDescriptions::everyDescriptionNamesAField()
                 QVERIFY2(!seen.contains(d.name), qPrintable(where));
                 seen.insert(d.name);
                 QCOMPARE(fieldDescription(kind, type, d.name), &d);
+                // A table shows a heading over each of its columns, never "1 2 3".
+                const auto *table = dynamic_cast<const CTableField *>(field);
+                QVERIFY2(d.columns.size() == (table ? table->columnCount() : 0),
+                         qPrintable(where + ": " + d.columns.join('|')));
+                QVERIFY2(!d.columns.contains(QString()), qPrintable(where));
+                tables += table ? 1 : 0;
                 ++described;
             }
         }
     }
     QVERIFY(described > 300);
+    QCOMPARE(tables, 10);
     QVERIFY(!fieldDescription(1, SlipType::T4, "box24Entered"));
+}
+
+void TestFieldDescriptions::dependantMedicalColumns()
+{
+    const FieldDescription *medical = fieldDescription(0, FormType::T1, "dependantMedical");
+    QVERIFY(medical);
+    QCOMPARE(medical->columns, (QStringList{"Medical expenses", "Private health plan premiums",
+                                            "Medical travel expenses", "Attendant care expenses",
+                                            "Other medical expenses"}));
+}
+
+void TestFieldDescriptions::countsShowAsCounts()
+{
+    // A field whose title names months, days or a number of things holds a count: it shows
+    // "12", never "12.00".
+    static const QRegularExpression count(
+        QStringLiteral("^(?:(?:Line|Box) [^:]+: )?(?:Number of|Months?\\b|Days\\b|Tax years)"));
+    int counts = 0;
+    for (int kind : {0, 1, 2}) {
+        for (int type = 0; type < 256; ++type) {
+            for (const FieldDescription &d : fieldDescriptions(kind, type)) {
+                if (d.show == FieldShow::Table || !count.match(d.title).hasMatch())
+                    continue;
+                QVERIFY2(d.show == FieldShow::Number, qPrintable(d.title));
+                ++counts;
+            }
+        }
+    }
+    QVERIFY(counts >= 10);
 }
 
 void TestFieldDescriptions::covered_data()

@@ -148,6 +148,13 @@ void TestFormTables::slipAndWizardRows()
     }
     QCOMPARE(slipName(3), QStringLiteral("T4AP"));
     QCOMPARE(slipName(26), QStringLiteral("T4FHSA"));
+    // What a person reads is the slip's own printed name; the table's name stays the key.
+    QCOMPARE(slipTitle(3), QStringLiteral("T4A(P)"));
+    QCOMPARE(slipTitle(6), QStringLiteral("T4A(OAS)"));
+    QCOMPARE(slipTitle(15), QStringLiteral("T4A-RCA"));
+    QCOMPARE(slipTitle(21), QStringLiteral("Manitoba shelter benefit"));
+    QCOMPARE(slipTitle(1), QStringLiteral("T4"));
+    QCOMPARE(slipTitle(26), QStringLiteral("T4FHSA"));
     QVERIFY(IsSlipSharable(8) && IsSlipSharable(9) && !IsSlipSharable(1) && !IsSlipSharable(27));
 
     for (int type = 1; type <= 6; ++type) {

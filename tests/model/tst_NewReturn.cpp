@@ -257,6 +257,10 @@ void TestNewReturn::fromWizardAnswers()
     QCOMPARE(t1->province.value(), province);
     QCOMPARE(taxpayer->m_coupled, together);
     QCOMPARE(taxpayer->m_dataVersion, 66098);
+    // The questions only the person can answer wait for the person (0 would be Yes).
+    QCOMPARE(t1->citizen.value(), -1);
+    QCOMPARE(t1->elecanauth.value(), -1);
+    QCOMPARE(t1->foreignPropertyAnswer.value(), -1);
     const bool spouseInT1 = status < 2;
     QCOMPARE(QString(t1->spouseFirstName.value()), spouseInT1 ? "Charles" : "");
     QCOMPARE(QString(t1->spouseSin.value()), spouseInT1 ? "130692544" : "");

@@ -14,6 +14,7 @@
 #include "model/IndividualTaxData.h"
 #include "model/ReturnFile.h"
 #include "ordane/CField.h"
+#include "ordane/CFloatField.h"
 #include "ordane/CTableField.h"
 #include "print/CJavaPrintEngine.h"
 #include "print/DeveloperGenerators.h"
@@ -132,7 +133,7 @@ QStringList blockTitles(const IndividualTaxData &person)
         ++counts[entry->type];
     }
     for (int type : types)
-        titles << slipName(type) + (counts[type] == 1 ? " slip" : " slips");
+        titles << slipTitle(type) + (counts[type] == 1 ? " slip" : " slips");
     return titles;
 }
 
@@ -180,6 +181,7 @@ private slots:
     void oneItem_data();
     void oneItem();
     void summaryPage();
+    void countsPrintAsCounts();
     void namesAsTyped();
     void titlesRequired_data();
     void titlesRequired();
@@ -354,6 +356,25 @@ void TestPrintOutput::summaryPage()
     QCOMPARE(lines.mid(0, 2), (QStringList{"T1 Summary", "Marc Tremblay S.I.N. ******544"}));
     QCOMPARE(print(true, 1, 0, 0, kFullSin, &pdf), 0);
     QCOMPARE(textLines(pdf).at(1), QString("Marc Tremblay S.I.N. 130692544"));
+}
+
+void TestPrintOutput::countsPrintAsCounts()
+{
+    // Days kept in an amount field print as days.
+    FamilyTaxData family(0);
+    ReturnFixture::fillSingleReturn(family);
+    TaxDataEntryStru *entry = family.taxpayer()->addForm(FormType::T2222, 0, true, 0, false);
+    QVERIFY(entry);
+    auto *days = dynamic_cast<CFloatField *>(entry->data->findField("days1"));
+    QVERIFY(days);
+    *days = 365;
+    const QString file = testEnvironment().root() + "/Northern 2025.r25";
+    QCOMPARE(saveReturnFile(family, file, ReturnFixture::kEdition), 0);
+    QString pdf;
+    QCOMPARE(print(&family, file, false, 0, 0, entry->id, 0, &pdf), 0);
+    const QStringList lines = textLines(pdf);
+    QCOMPARE(lines.filter(QRegularExpression(" 365(\\.00)?$")),
+             QStringList{"Days you lived in a prescribed northern zone (Zone A) in 2025 365"});
 }
 
 // Letters outside Latin-1 print as typed: the engine embeds a Unicode font.

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "entry/QuorvandelleMain.h"
+#include "ui/Form_Return.h"
+#include "ui/MainWindow.h"
 #include "ui/NeighbourServices.h"
 
 namespace {
@@ -23,6 +25,19 @@ const char *const childFlag = "--qv-scenario";
 const char *const recordVariable = "QV_SCENARIO_RECORD";
 const char *const answersVariable = "QV_SCENARIO_ANSWERS";
 const char *const authorityVariable = "QV_SCENARIO_CA";
+
+// The return file named by the scenario, opened in the window and saved again, as a person
+// does before closing the program.
+void openAndSave(QMainWindow *window)
+{
+    const QString file = qEnvironmentVariable(qPrintable(ScenarioRunner::openSaveVariableName()));
+    auto *main = qobject_cast<MainWindow *>(window);
+    if (file.isEmpty() || !main)
+        return;
+    main->openReturnFile(file);
+    if (Form_Return *editor = main->shownEditor())
+        main->saveReturn(editor, false);
+}
 
 // Closes each main window once it is shown, after noting its title. The close waits for the
 // program's own event loop: a close run by a loop nested in the showing (the release check
@@ -63,8 +78,10 @@ private:
                 return;
             if (m_showing.contains(target) || QThread::currentThread()->loopLevel() != 1)
                 closeLater(target);
-            else
+            else {
+                openAndSave(target);
                 target->close();
+            }
         });
     }
 

@@ -35,6 +35,12 @@ public:
     void trustAuthority(const QString &caFile) { m_caFile = caFile; }
     // The child's current folder (the test's own when not set).
     void setWorkingDirectory(const QString &folder) { m_workingDirectory = folder; }
+    // Once the main window is shown, this return file is opened and saved before it closes.
+    void openAndSave(const QString &returnFile)
+    {
+        m_variables[openSaveVariableName()] = returnFile;
+    }
+    static QString openSaveVariableName() { return QStringLiteral("QV_SCENARIO_OPEN_SAVE"); }
     // A variable of the child's environment; a null value removes it.
     void setVariable(const QString &name, const QString &value) { m_variables[name] = value; }
     ScenarioResult run(const QStringList &programArguments = {});

@@ -390,6 +390,8 @@ void TestFolderView::treeCaptionsFollowEntries()
         CString expected;
         makeFormCaption(false, static_cast<TreeItemForm *>(item)->formEntry(), expected);
         QCOMPARE(item->text(0), QString(expected));
+        // The whole caption on hover, where the panel cuts it.
+        QCOMPARE(item->toolTip(0), QString(expected));
     }
     QCOMPARE(m_view->formSection()->child(0)->text(0), QString("T1 General"));
     QCOMPARE(scheduleItem->text(0), QString("Schedule 3"));

@@ -230,7 +230,7 @@ void TestFormPages::everyClassGetsPages()
             continue;
         Pages pages(slip.get(), &sink);
         QCOMPARE(pages.list.size(), 1);
-        QCOMPARE(pages.list.first()->getTitle(), slipName(code));
+        QCOMPARE(pages.list.first()->getTitle(), slipTitle(code));
         ++made;
     }
     for (int type = 1; type < Global_TaxWizard_Num; ++type) {

@@ -221,8 +221,9 @@ void TestReturnEditor::styleSheets()
                      "y1: 0, x2: 0, y2: 1, stop: 0 #dadbde, stop: 1 #f6f7fa);} "
                      "QFrame[frameShape=\"4\"],QFrame[frameShape=\"5\"]{border:none; "
                      "background:#E67112;} QLabel[frameShape=\"1\"]{border: 1px solid %2; "
-                     "padding: 2px;}")
-                 .arg(ink, dark ? "#CCCCCC" : "#333333"));
+                     "padding: 2px;} QComboBox QAbstractItemView {color: %1;background-color: "
+                     "%3;border: 1px solid %2;}")
+                 .arg(ink, dark ? "#CCCCCC" : "#333333", dark ? "#2D2D30" : "#FFFFFF"));
     QCOMPARE(editor->pages().first()->styleSheet(), pageStyleSheet(12, dark));
 
     const QString frames = dark ? "#252526" : "#F8F9FB";

@@ -351,7 +351,12 @@ public final class ReturnPrinter
         case "number":
             if (v.isEmpty())
                 return f.total ? "0" : null;
-            return v;
+            // A count kept in an amount field prints as a count: "365", never "365.00".
+            try {
+                return new BigDecimal(v).stripTrailingZeros().toPlainString();
+            } catch (NumberFormatException e) {
+                return v;
+            }
         case "yesno":
         case "choice": {
             int code;
