@@ -18,7 +18,12 @@ struct DependantRecord
     QDate birthDate;
     int relationship = 0;
     double netIncome = 0.0;
+    // 0: no infirmity; 1: an infirmity, and the dependant lived with the person; 2: an
+    // infirmity, and the dependant lived elsewhere (where a province has both, the caregiver
+    // amount is for one who lived with the person, the amount for infirm dependants for one who
+    // did not).
     int infirm = 0;
+    static constexpr int kInfirmLivedElsewhere = 2;
     CString sin;
     CString relationText;
     double otherAmount = 0.0;

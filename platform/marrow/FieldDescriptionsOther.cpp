@@ -38,7 +38,8 @@ const FieldDescriptionRow kLastYear[] = {
 const FieldDescriptionRow kDependants[] = {
     headed(table("dependants", "Your dependants, one row a dependant. Relationship: 1 son, 2 "
                                "daughter, 3 stepson, 4 stepdaughter, another number another "
-                               "relative. Infirm: 1 yes, 0 no."),
+                               "relative. Infirm: 0 no, 1 yes and lived with you, 2 yes and lived "
+                               "elsewhere."),
            "First name|Last name|Date of birth|Relationship|Net income|Infirm|Social insurance "
            "number|Relationship in words|Other amount"),
 };

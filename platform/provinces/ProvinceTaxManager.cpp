@@ -239,7 +239,8 @@ ProvincialTaxInput taxInput(const TaxData_T1New &t1, const TaxData_Sch5 *sch5,
                 ++in.childrenUnder19;
             if (record.infirm && age >= 18) {
                 ++in.infirmDependantsOver17;
-                in.infirmDependantIncomes.push_back(record.netIncome);
+                in.infirmDependants.push_back(
+                    {record.netIncome, record.infirm != DependantRecord::kInfirmLivedElsewhere});
             }
         }
     }

@@ -144,11 +144,15 @@ OwnAmounts ownAmounts(int province, const Province &row, const ProvincialTaxInpu
         total += roundCents(reduced(row.spouse, in.spouseNetIncome) * share);
     else if (in.claimEligibleDependant)
         total += roundCents(reduced(row.eligibleDependant, in.dependantNetIncome) * share);
-    // Each infirm dependant 18 or over: the caregiver amount, or the amount for infirm
-    // dependants where the province has no caregiver amount.
-    const ReducedAmount &infirm = row.caregiver.amount > 0 ? row.caregiver : row.infirmDependant;
-    for (double income : in.infirmDependantIncomes)
-        total += roundCents(reduced(infirm, income) * share);
+    // Each infirm dependant 18 or over: the caregiver amount for one who lived with the person,
+    // the amount for infirm dependants for one who lived elsewhere; a province with only one of
+    // the two gives it to both.
+    for (const ProvincialTaxInput::InfirmDependant &dependant : in.infirmDependants) {
+        const bool caregiver =
+            row.infirmDependant.amount <= 0 || (row.caregiver.amount > 0 && dependant.livedWithYou);
+        total += roundCents(
+            reduced(caregiver ? row.caregiver : row.infirmDependant, dependant.netIncome) * share);
+    }
     const double pension = std::min(row.pensionMaximum, std::max(0.0, in.pensionAmount));
     if (in.disability && row.disabilityAmount > 0) {
         double amount = row.disabilityAmount;

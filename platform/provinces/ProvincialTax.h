@@ -38,8 +38,15 @@ struct ProvincialTaxInput
     double splitNonEligibleDividends = 0;
     int childrenUnder19 = 0;        // dependent children 18 or under on 31 December
     int infirmDependantsOver17 = 0; // dependants 18 or over with an infirmity
-    // The net income of each dependant 18 or over with an infirmity (caregiver amount).
-    std::vector<double> infirmDependantIncomes;
+    // Each dependant 18 or over with an infirmity: that dependant's net income, and whether the
+    // dependant lived with the person (the caregiver amount) or elsewhere (the amount for
+    // infirm dependants, where the province has both).
+    struct InfirmDependant
+    {
+        double netIncome = 0;
+        bool livedWithYou = true;
+    };
+    std::vector<InfirmDependant> infirmDependants;
     // The federal amounts as the T1 holds them, for a territory whose amounts are the
     // federal ones: lines 30100, 30300, 30400, 30425, 30450, 30500, 31260, 31600 and 33200.
     double federalAgeAmount = 0;

@@ -689,6 +689,32 @@ const std::vector<StepRow> &stepRows()
              record.netIncome = 21000;
          },
          "creditAmounts", 18177, 4331.28},
+        // The same dependant, who lived elsewhere: the amount for infirm dependants, 5,839 less
+        // (21,000 - 8,285 = 12,715), is 0. 13,396 x 9.4% = 1,259.22; 6,039.92 - 1,259.22 =
+        // 4,780.70.
+        {"NB infirm dependant who lived elsewhere", NB, 60000,
+         [](LoadedProvince &p, TaxData_Sch5 &) {
+             p.dependants.AllocData(1);
+             DependantRecord &record = p.dependants.record(0);
+             record.birthDate = QDate(1995, 6, 1);
+             record.relationship = 9;
+             record.infirm = DependantRecord::kInfirmLivedElsewhere;
+             record.netIncome = 21000;
+         },
+         "creditAmounts", 13396, 4780.70},
+        // Of net income 10,000, who lived elsewhere: 5,839 - (10,000 - 8,285) = 4,124 (the
+        // caregiver amount would be 5,839, under its 19,942). (13,396 + 4,124) x 9.4% =
+        // 1,646.88; 6,039.92 - 1,646.88 = 4,393.04.
+        {"NB infirm dependant amount above its threshold", NB, 60000,
+         [](LoadedProvince &p, TaxData_Sch5 &) {
+             p.dependants.AllocData(1);
+             DependantRecord &record = p.dependants.record(0);
+             record.birthDate = QDate(1995, 6, 1);
+             record.relationship = 9;
+             record.infirm = DependantRecord::kInfirmLivedElsewhere;
+             record.netIncome = 10000;
+         },
+         "creditAmounts", 17520, 4393.04},
         // NS, a spouse of net income 0 and two children: 300 + 300 + 2 x 165 = 930 less 5% x
         // (20,000 - 15,000) = 680. Tax 1,758.00 - 1,032.30 = 725.70; 45.70.
         {"NS low-income reduction of a family", NS, 20000,
