@@ -1,6 +1,8 @@
 // The editor on a coupled return with 200 slips and 40 further forms: one keystroke (a new
 // amount in T4 box 14 and Tab, to the refreshed result line), and opening the return's file
-// until its T1 page has painted.
+// until its T1 page has painted. A round of the open also closes the return and deletes its
+// editor, as a person's close does once the close has returned to the event loop; the open alone
+// (what the person waits for after choosing the file) is timed apart, as is the close.
 #include <QtTest>
 
 #include "EditorFixture.h"
@@ -15,9 +17,13 @@
 #include "ui/Form_Return.h"
 #include "ui/MainWindow.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+
+#include <algorithm>
+#include <vector>
 
 class BenchEditor : public QObject
 {
@@ -32,6 +38,9 @@ private:
     std::unique_ptr<EditorFixture> m_fixture;
     Form_Return *m_editor = nullptr;
     int m_amount = 50000;
+    // Each round's open, to the painted page, and close with the editor's deletion, in ms.
+    std::vector<double> m_opens;
+    std::vector<double> m_closes;
 };
 
 void BenchEditor::initTestCase()
@@ -58,6 +67,14 @@ void BenchEditor::initTestCase()
 void BenchEditor::cleanupTestCase()
 {
     m_fixture.reset();
+    for (std::vector<double> *times : {&m_opens, &m_closes})
+        std::sort(times->begin(), times->end());
+    if (m_opens.empty() || m_closes.empty())
+        return;
+    qInfo("open to the painted T1 page, ms min / median / max: %.1f / %.1f / %.1f over %d rounds",
+          m_opens.front(), m_opens[m_opens.size() / 2], m_opens.back(), int(m_opens.size()));
+    qInfo("close and the editor's deletion, ms min / median / max: %.1f / %.1f / %.1f",
+          m_closes.front(), m_closes[m_closes.size() / 2], m_closes.back());
 }
 
 void BenchEditor::keystroke()
@@ -90,10 +107,15 @@ void BenchEditor::open()
     QCOMPARE(w->openReturnCount(), 0);
     QBENCHMARK
     {
+        QElapsedTimer timer;
+        timer.start();
         if (!openUntilPainted(w, file))
             QFAIL("no T1 page");
+        m_opens.push_back(double(timer.nsecsElapsed()) / 1e6);
+        timer.start();
         w->actionCloseReturn();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_closes.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
 }
 

@@ -190,6 +190,7 @@ private slots:
     void targetIsFolder();
     void pathsKeptFromFirstLoad();
     void fontCacheInUsersCache();
+    void classArchiveHoldsTheLibraries();
     void developerTestPrint();
 
 private:
@@ -516,6 +517,33 @@ void TestPrintOutput::fontCacheInUsersCache()
     QVERIFY(!QFileInfo(folder + "/.pdfbox.cache").exists());
     QCOMPARE(QDir(testEnvironment().tmp()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList());
+}
+
+// The class archive made beside the engine's jar holds PDFBox's classes as well as the
+// engine's, so a first print maps them rather than reading each from its jar. The JDK reads the
+// archive with the class path the engine's machine is given (the jar alone) and lists what it
+// would map; a library the manifest names in a way the archive cannot follow is missing there.
+void TestPrintOutput::classArchiveHoldsTheLibraries()
+{
+    const QString bin = QCoreApplication::applicationDirPath();
+    if (!QFileInfo(bin + "/mr.jsa").isFile())
+        QSKIP("this JDK made no class archive");
+    QProcess java;
+    java.setProcessChannelMode(QProcess::MergedChannels);
+    java.start(QStringLiteral(QV_ARCHIVE_JAVA),
+               {"-Xshare:on", "-XX:SharedArchiveFile=" + bin + "/mr.jsa",
+                "-Djava.class.path=" + bin + "/mr.jar", "-XX:+PrintSharedArchiveAndExit",
+                "-XX:+PrintSharedDictionary"});
+    QVERIFY(java.waitForFinished(120000));
+    const QString listed = QString::fromUtf8(java.readAll());
+    QVERIFY2(listed.contains("archive is valid"), qPrintable(listed.right(2000)));
+    for (const char *name :
+         {"a.b.g6", "org.apache.pdfbox.pdmodel.PDDocument",
+          "org.apache.pdfbox.pdmodel.font.PDType0Font", "org.apache.fontbox.ttf.TTFParser"}) {
+        const QRegularExpression mapped(QStringLiteral(": %1 app_loader\\n")
+                                            .arg(QRegularExpression::escape(QLatin1String(name))));
+        QVERIFY2(listed.contains(mapped), name);
+    }
 }
 
 // The developer's test file holds every form, with the titles the generator writes beside it;
