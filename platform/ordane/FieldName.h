@@ -12,8 +12,7 @@ class FieldName
 public:
     // A string literal, or a constant array of static storage.
     template <std::size_t N>
-    constexpr FieldName(const char (&literal)[N]) noexcept
-        : m_text(literal)
+    constexpr FieldName(const char (&literal)[N]) noexcept : m_text(literal)
     {
     }
     // A writable buffer may change or end before the field does.
