@@ -458,8 +458,8 @@ bool reviewTableWarnings(IndividualTaxData &person, TaxData_T1New &t1, const Sli
         return false;
     texts.clear();
 
-    if (!person.m_provsTaxMgr.warnProvincialMessages(&t1,
-                                                     person.getForm(FormType::SCH11, 0, false)))
+    if (!person.m_provsTaxMgr.warnProvincialMessages(&t1, person.getForm(FormType::SCH11, 0, false),
+                                                     parent))
         return false;
 
     auto *cpt20 = formOf<TaxData_CPT20_New>(person, FormType::CPT20);
