@@ -1,5 +1,4 @@
 // The review before filing: the return file's warnings, then the person's, one dialog each.
-#include "app/TabWndApp.h"
 #include "brevant/BrevantForms.h"
 #include "calc/AmountTests.h"
 #include "calc/CwbTables.h"
@@ -33,16 +32,16 @@ constexpr int kSeniorAge = 64;
 constexpr double kRestrictedFarmLoss = -2500;
 constexpr int kFirstHomeYear = 2025;
 
-bool warn(const QString &text)
+bool warn(QWidget *parent, const QString &text)
 {
-    return CYesNoContinueDlg::warnYesNoMsg(mainWindowWidget(), CString(kTitle), CString(text));
+    return CYesNoContinueDlg::warnYesNoMsg(parent, CString(kTitle), CString(text));
 }
 
 // Each in turn; false at the first the user stops at.
-template <typename Texts> bool warnEach(const Texts &texts)
+template <typename Texts> bool warnEach(QWidget *parent, const Texts &texts)
 {
     for (const QString &text : texts) {
-        if (!warn(text))
+        if (!warn(parent, text))
             return false;
     }
     return true;
@@ -73,7 +72,8 @@ bool absent(double amount)
     return !isNonZero(amount);
 }
 
-bool reviewTableWarnings(IndividualTaxData &person, TaxData_T1New &t1, const SlipTotals &totals);
+bool reviewTableWarnings(IndividualTaxData &person, TaxData_T1New &t1, const SlipTotals &totals,
+                         QWidget *parent);
 
 // RRSP contributions that give no deduction because the deduction limit is 0.
 QString unusedRrspWarning(double notDeducted)
@@ -169,12 +169,12 @@ bool FamilyTaxData::shouldSuggestSchedule6()
 
 // The review.
 
-bool FamilyTaxData::preCheckReturn(unsigned char edition, bool)
+bool FamilyTaxData::preCheckReturn(unsigned char edition, bool, QWidget *parent)
 {
     const bool coupled = isCoupled();
     if (!coupled && taxpayer()->hasSharedSlip() &&
-        !warn("This single return file has shared tax slips or tax forms. Make sure other "
-              "returns claim the rest of the shared part."))
+        !warn(parent, "This single return file has shared tax slips or tax forms. Make sure other "
+                      "returns claim the rest of the shared part."))
         return false;
 
     double amount = 0;
@@ -184,25 +184,27 @@ bool FamilyTaxData::preCheckReturn(unsigned char edition, bool)
     const int status = taxpayer()->getMaritalStatus();
     const char *const onlyOnce = "As married or common-law, each child eligible for field 30500 "
                                  "can only be claimed by one person.";
-    if (coupled && taxpayerClaims && spouseClaims && !warn(onlyOnce))
+    if (coupled && taxpayerClaims && spouseClaims && !warn(parent, onlyOnce))
         return false;
-    if (!coupled && status < kMaritalWidowed && taxpayerClaims && !warn(onlyOnce))
+    if (!coupled && status < kMaritalWidowed && taxpayerClaims && !warn(parent, onlyOnce))
         return false;
     if (!coupled && status >= kMaritalWidowed && !taxpayerClaims && infirmChildren > 0 &&
-        !warn("You may be eligible to claim Canada caregiver amount for infirm children under "
+        !warn(parent,
+              "You may be eligible to claim Canada caregiver amount for infirm children under "
               "age 18 at field 30500."))
         return false;
 
     if (shouldSuggestSchedule6() &&
-        !warn("You may want to include Schedule 6 to calculate Canada Workers Benefit. Press 'OK' "
+        !warn(parent,
+              "You may want to include Schedule 6 to calculate Canada Workers Benefit. Press 'OK' "
               "button to skip Schedule 6."))
         return false;
 
     IndividualTaxData *person = getCurrentPersonData();
-    return person && person->ReviewBeforeFiling(edition);
+    return person && person->ReviewBeforeFiling(edition, parent);
 }
 
-bool IndividualTaxData::ReviewBeforeFiling(unsigned char edition)
+bool IndividualTaxData::ReviewBeforeFiling(unsigned char edition, QWidget *parent)
 {
     SlipTotals totals;
     std::set<int> neededForms;
@@ -213,7 +215,7 @@ bool IndividualTaxData::ReviewBeforeFiling(unsigned char edition)
             continue;
         QStringList texts;
         entry->data->collectWarnings(texts);
-        if (!warnEach(texts))
+        if (!warnEach(parent, texts))
             return false;
     }
     TaxData_T1New *t1 = t1Form();
@@ -222,7 +224,6 @@ bool IndividualTaxData::ReviewBeforeFiling(unsigned char edition)
 
     const bool netfile = edition & 2;
     const bool efile = edition & 1;
-    QWidget *parent = mainWindowWidget();
     const CString title(kTitle);
     {
         CYesNoContinueDlg dialog(title, parent);
@@ -332,12 +333,13 @@ bool IndividualTaxData::ReviewBeforeFiling(unsigned char edition)
         if (dialog.exec() != 1)
             return false;
     }
-    return reviewTableWarnings(*this, *t1, totals);
+    return reviewTableWarnings(*this, *t1, totals, parent);
 }
 
 namespace {
 
-bool reviewTableWarnings(IndividualTaxData &person, TaxData_T1New &t1, const SlipTotals &totals)
+bool reviewTableWarnings(IndividualTaxData &person, TaxData_T1New &t1, const SlipTotals &totals,
+                         QWidget *parent)
 {
     const auto present = [&person](int type) {
         return person.findFormEntry(type, 0, false) != nullptr;
@@ -422,7 +424,7 @@ bool reviewTableWarnings(IndividualTaxData &person, TaxData_T1New &t1, const Sli
                  "the %1 tax year and did not open another FHSA of their own in %1 or a prior "
                  "year, please tick the box at field 68930 of Schedule 15.")
              .arg(kFirstHomeYear));
-    if (!warnEach(texts))
+    if (!warnEach(parent, texts))
         return false;
     texts.clear();
 
@@ -432,7 +434,7 @@ bool reviewTableWarnings(IndividualTaxData &person, TaxData_T1New &t1, const Sli
             continue;
         QStringList own;
         entry->data->collectWarnings(own);
-        if (!warnEach(own))
+        if (!warnEach(parent, own))
             return false;
     }
 
@@ -452,12 +454,12 @@ bool reviewTableWarnings(IndividualTaxData &person, TaxData_T1New &t1, const Sli
                                       !absent(t1.support67840) || !absent(t1.support6786)),
          "Alternative minimum tax may apply since supporting field 67820, 67830, 67840 and 67860 "
          "are being claimed in the tax return. Please add form T691 to calculate minimum tax.");
-    if (!warnEach(texts))
+    if (!warnEach(parent, texts))
         return false;
     texts.clear();
 
-    if (!person.m_provsTaxMgr.warnProvincialMessages(&t1,
-                                                     person.getForm(FormType::SCH11, 0, false)))
+    if (!person.m_provsTaxMgr.warnProvincialMessages(&t1, person.getForm(FormType::SCH11, 0, false),
+                                                     parent))
         return false;
 
     auto *cpt20 = formOf<TaxData_CPT20_New>(person, FormType::CPT20);
@@ -470,7 +472,7 @@ bool reviewTableWarnings(IndividualTaxData &person, TaxData_T1New &t1, const Sli
                                     "of T4A slip.");
     when(totals.t1204Count > 0, "Can you confirm that T2125 is completed properly to report "
                                 "government contract income from T1204 tax slip?");
-    return warnEach(texts);
+    return warnEach(parent, texts);
 }
 
 } // namespace

@@ -172,10 +172,10 @@ void Form_Return::internetFiling()
                 .arg(QLatin1String(kTaxYear));
         if (askQuestion(question, this))
             data->setValueByKey(kKeyMultiYear, 1, 0.0);
-        if (!noReview && !data->preCheckReturn(kNetfileReview, false))
+        if (!noReview && !data->preCheckReturn(kNetfileReview, false, mainWindowWidget()))
             return;
     } else {
-        if (!noReview && !data->preCheckReturn(kNetfileReview, true))
+        if (!noReview && !data->preCheckReturn(kNetfileReview, true, mainWindowWidget()))
             return;
         if (!CYesNoContinueDlg::warnYesNoMsg(
                 this, appTitle,

@@ -3,7 +3,6 @@
 
 #include "marrow/TaxData_T1New.h"
 
-#include "app/TabWndApp.h"
 #include "marrow/FormTables.h"
 #include "ordane/CString.h"
 #include "ordane/CYesNoContinueDlg.h"
@@ -322,7 +321,8 @@ void CMultiProvsTaxMgr::collectProvincialCheckMessages(std::list<CString> &messa
     });
 }
 
-bool CMultiProvsTaxMgr::warnProvincialMessages(TaxData_T1New *t1, CTaxData_Form *sch11)
+bool CMultiProvsTaxMgr::warnProvincialMessages(TaxData_T1New *t1, CTaxData_Form *sch11,
+                                               QWidget *parent)
 {
     const CString title("Quorvandelle Warning Message");
     for (const auto &manager : m_managers) {
@@ -331,7 +331,7 @@ bool CMultiProvsTaxMgr::warnProvincialMessages(TaxData_T1New *t1, CTaxData_Form 
         QStringList texts;
         manager->getWarningMessages(t1, sch11, texts);
         for (const QString &text : texts) {
-            if (!CYesNoContinueDlg::warnYesNoMsg(mainWindowWidget(), title, CString(text)))
+            if (!CYesNoContinueDlg::warnYesNoMsg(parent, title, CString(text)))
                 return false;
         }
     }

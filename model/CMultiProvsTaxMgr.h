@@ -8,6 +8,8 @@
 #include <QString>
 #include <memory>
 
+class QWidget;
+
 // The plug-in file name of a province ("libqvprov_on.so"); false, with fileName left alone,
 // for a province without a plug-in.
 bool getProvinceLibraryName(int province, QString &fileName);
@@ -72,8 +74,8 @@ public:
                                         TaxData_Sch2 *sch2, TaxData_Sch5 *sch5, TaxData_Sch9 *sch9,
                                         TaxData_Sch11 *sch11, TaxData_T691New *t691,
                                         TaxData_T1206New *t1206);
-    // Shows each plug-in's warnings in turn; false as soon as the user stops at one.
-    bool warnProvincialMessages(TaxData_T1New *t1, CTaxData_Form *sch11);
+    // Shows each plug-in's warnings in turn over parent; false as soon as the user stops at one.
+    bool warnProvincialMessages(TaxData_T1New *t1, CTaxData_Form *sch11, QWidget *parent = nullptr);
 
     // The main province's manager.
     bool getProvincialAmount(int fieldId, double *out);

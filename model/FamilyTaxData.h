@@ -21,6 +21,7 @@ class IndividualTaxData;
 class MyDataStream;
 class QComboBox;
 class QTextStream;
+class QWidget;
 class TaxData_TaxNote;
 struct TaxDataEntryStru;
 struct ValidationMsgGroup;
@@ -124,8 +125,9 @@ public:
     // The couple messages of one spouse against the other; 0 unless coupled.
     int checkCouple(unsigned char edition, std::list<CString> &messages, bool forSpouse);
     // The warnings before filing: the return file's, then the person on screen's review.
-    // True when the user went on through every warning; the second flag is not read.
-    bool preCheckReturn(unsigned char edition, bool unused = false);
+    // True when the user went on through every warning; the second flag is not read. The
+    // dialogs open over the caller's window (parent).
+    bool preCheckReturn(unsigned char edition, bool unused = false, QWidget *parent = nullptr);
     bool shouldSuggestSchedule6();
     // New return and imports (FamilyTaxDataNewReturn.cpp).
     // A new return file from the new-return wizard's answers; the recalculation's result.

@@ -24,6 +24,7 @@ class CEnumTaxWizardObj;
 struct ImportOptions;
 class MyDataStream;
 class QTextStream;
+class QWidget;
 struct NetfileGenObjParamStru;
 class CMemoryBlock;
 class SFDBarcodeFixedData;
@@ -184,8 +185,9 @@ public:
     // The couple checks against the partner; the number of messages in the list afterwards.
     int CheckCoupleReturn(unsigned char edition, std::list<CString> &messages,
                           IndividualTaxData *partner);
-    // The warnings before filing, one dialog each; true when the user went on through all.
-    bool ReviewBeforeFiling(unsigned char edition);
+    // The warnings before filing, one dialog each over parent; true when the user went on
+    // through all.
+    bool ReviewBeforeFiling(unsigned char edition, QWidget *parent = nullptr);
     // The Canada Workers Benefit hints and the tests they rest on.
     bool shouldSuggestSchedule6();
     bool claimsDisabilityAmount();

@@ -5,7 +5,9 @@
 
 // Holds the slip sums of each person given (a null one is skipped) from its making to its end,
 // then puts back whether each person held them before, so an enclosing holder keeps its sums.
-// For a run that changes no slip: the held sums follow a change of the slip list or the T1 age.
+// For a run that changes no slip field the summing reads but those it derives itself first (the
+// shares of a sharable slip, from its amounts and share percent; the T4A(P)'s age, from the
+// T1's): the held sums follow a change of the slip list or the T1 age.
 class SlipSumsHeld
 {
 public:

@@ -515,7 +515,7 @@ int Form_Return::validateReturn(unsigned char edition, bool offerWarnings, bool 
                            "found.\n\nDo you want to view the warning message?"))) {
             int reFile = 0;
             m_family->getIntByKey(kKeyReFileFlag, reFile);
-            m_family->preCheckReturn(2, reFile != 0);
+            m_family->preCheckReturn(2, reFile != 0, mainWindowWidget());
         }
         return 0;
     }

@@ -4,6 +4,7 @@
 
 #include "app/MessageHelpers.h"
 #include "app/TabWndApp.h"
+#include "marrow/TypeCodes.h"
 #include "ordane/Utilities.h"
 #include "ui/ActionShowReturn.h"
 #include "ui/EditorRules.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QShowEvent>
 #include <QStackedWidget>
+#include <utility>
 
 namespace {
 MainWindow *s_window = nullptr;
@@ -61,10 +63,39 @@ MainWindow::MainWindow(TabWndApp *app, QWidget *parent)
     connect(ui->actionAbout_Quorvandelle, &QAction::triggered, this, &MainWindow::actionAbout);
     connect(ui->actionAdd_a_tax_note, &QAction::triggered, this, &MainWindow::onAdd_a_tax_note);
     connect(ui->actionSlip_summary, &QAction::triggered, this, &MainWindow::onSlipSummary);
-    connect(ui->actionAdd_T4FHSA_slip, &QAction::triggered, this, &MainWindow::onAddSlip_T4FHSA);
     connect(ui->actionWelcome, &QAction::triggered, this, &MainWindow::actionShowWelcome);
     connect(ui->actionDirect_deposit_form, &QAction::triggered, this,
             &MainWindow::on_HelpDirectDepositForm);
+    // The Slips menu's add commands, each beside the code of the slip it adds.
+    const std::pair<QAction *, int> slipCommands[] = {
+        {ui->actionAdd_T4_slip, SlipType::T4},
+        {ui->actionAdd_T4A_slip, SlipType::T4A},
+        {ui->actionAdd_T4A_P_slip, SlipType::T4AP},
+        {ui->actionAdd_T4RSP_slip, SlipType::T4RSP},
+        {ui->actionAdd_T4E_slip, SlipType::T4E},
+        {ui->actionAdd_T4A_OAS_slip, SlipType::T4AOAS},
+        {ui->actionAdd_T4RIF_slip, SlipType::T4RIF},
+        {ui->actionAdd_T5_slip, SlipType::T5},
+        {ui->actionAdd_T3_slip, SlipType::T3},
+        {ui->actionAdd_T5003_slip, SlipType::T5003},
+        {ui->actionAdd_T5007, SlipType::T5007},
+        {ui->actionAdd_T5013_slip, SlipType::T5013},
+        {ui->actionAdd_T4PS_slip, SlipType::T4PS},
+        {ui->actionAdd_T4A_RCA_slip, SlipType::T4ARCA},
+        {ui->actionAdd_T5006_slip, SlipType::T5006},
+        {ui->actionAdd_RC62_slip, SlipType::RC62},
+        {ui->actionAdd_RC210_slip, SlipType::RC210},
+        {ui->actionAdd_Manitoba_shelter_benefit_slip, SlipType::MBSHELTERASSIST},
+        {ui->actionAdd_PRPP_slip, SlipType::PRPP},
+        {ui->actionAdd_T1204_slip, SlipType::T1204},
+        {ui->actionAdd_NR4_slip, SlipType::NR4},
+        {ui->actionAdd_T2202_slip, SlipType::T2202},
+        {ui->actionAdd_T4FHSA_slip, SlipType::T4FHSA},
+    };
+    for (const auto &command : slipCommands) {
+        const int code = command.second;
+        connect(command.first, &QAction::triggered, this, [this, code] { addSlip(code); });
+    }
 
     m_fontSize = fontSizeFromSetting(m_app ? QString(m_app->config.FontSize) : QString());
 

@@ -88,31 +88,6 @@ public slots:
     void on_actionFile_T1135_Online_triggered();
     void on_actionSet_Return_for_ReFile_triggered();
 
-    // Adding slips.
-    void on_actionAdd_T4_slip_triggered();
-    void on_actionAdd_T4A_slip_triggered();
-    void on_actionAdd_T4A_P_slip_triggered();
-    void on_actionAdd_T4RSP_slip_triggered();
-    void on_actionAdd_T4E_slip_triggered();
-    void on_actionAdd_T4A_OAS_slip_triggered();
-    void on_actionAdd_T4RIF_slip_triggered();
-    void on_actionAdd_T5_slip_triggered();
-    void on_actionAdd_T3_slip_triggered();
-    void on_actionAdd_T5003_slip_triggered();
-    void on_actionAdd_T5007_triggered();
-    void on_actionAdd_T5013_slip_triggered();
-    void on_actionAdd_T4PS_slip_triggered();
-    void on_actionAdd_T4A_RCA_slip_triggered();
-    void on_actionAdd_T5006_slip_triggered();
-    void on_actionAdd_RC62_slip_triggered();
-    void on_actionAdd_RC210_slip_triggered();
-    void on_actionAdd_Manitoba_shelter_benefit_slip_triggered();
-    void on_actionAdd_PRPP_slip_triggered();
-    void on_actionAdd_T1204_slip_triggered();
-    void on_actionAdd_NR4_slip_triggered();
-    void on_actionAdd_T2202_slip_triggered();
-    void onAddSlip_T4FHSA();
-
     // Commands of the file, information and help dialogs.
     void actionNewReturn();
     void actionOpenReturn();

@@ -27,7 +27,7 @@ public:
     class ShareField : public CFloatField
     {
     public:
-        Q_ALWAYS_INLINE ShareField(CSharableTaxData_Form *owner, const char *name,
+        Q_ALWAYS_INLINE ShareField(CSharableTaxData_Form *owner, FieldName name,
                                    const CFloatField &amount)
             : CFloatField(owner, name), m_amount(amount), m_next(owner->m_lastShare)
         {

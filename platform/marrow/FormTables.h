@@ -1,6 +1,8 @@
 // The form library's tables (forms, slips, provinces, wizard data) and the queries on them.
 #pragma once
 
+#include "marrow/TypeCodes.h"
+
 #include <vector>
 
 class QString;
@@ -67,10 +69,10 @@ struct ProvinceFormList
     int count;
 };
 
-constexpr int Global_Forms_Num = 214;   // codes 0 to 213, the index is the code
-constexpr int Global_Slips_Num = 27;    // codes 0 to 26
-constexpr int Global_Provs_Num = 14;    // codes 0 (none) to 13
-constexpr int Global_TaxWizard_Num = 7; // types 0 (none) to 6
+constexpr int Global_Forms_Num = 214;          // codes 0 to 213, the index is the code
+constexpr int Global_Slips_Num = kSlipCodeEnd; // codes 0 to the last of SlipType
+constexpr int Global_Provs_Num = 14;           // codes 0 (none) to 13
+constexpr int Global_TaxWizard_Num = 7;        // types 0 (none) to 6
 
 extern const FormInfoRow Global_Forms_Info[Global_Forms_Num];
 extern const SlipInfoRow Global_Slips_Info[Global_Slips_Num];

@@ -164,7 +164,8 @@ TaxData_T1KSNew::TaxData_T1KSNew(int code) : CTaxData_Form(code)
 {
     auto add = [this](const std::vector<Mirror> &mirrors) {
         for (const Mirror &m : mirrors)
-            m_mirrors.push_back(CField::createOwned(this, m.type, m.name));
+            // The mirror tables are static: their names outlive every summary.
+            m_mirrors.push_back(CField::createOwned(this, m.type, FieldName::outliving(m.name)));
     };
     add(kT1Part);
     for (int type : kBlockTypes)

@@ -165,6 +165,10 @@ constexpr int NR4 = 24;
 constexpr int T2202 = 25;
 constexpr int T4FHSA = 26;
 } // namespace SlipType
+// One past the highest slip code: the size of the slip table (Global_Slips_Num). Raise it with a
+// new code: the table refuses to build with a row more, and test_forms_tables fails with one
+// fewer.
+constexpr int kSlipCodeEnd = SlipType::T4FHSA + 1;
 
 // Wizard-data types of Global_TaxWizard_Info.
 namespace WizardType {

@@ -11,7 +11,7 @@ class CDateField : public CField
 {
 public:
     static constexpr FieldType kType = FieldType::Date;
-    Q_ALWAYS_INLINE CDateField(FieldOwner *owner, const char *name,
+    Q_ALWAYS_INLINE CDateField(FieldOwner *owner, FieldName name,
                                const QDate &defaultValue = QDate())
         : CField(owner, name, kType), m_date(defaultValue), m_default(defaultValue)
     {

@@ -51,7 +51,7 @@ std::unique_ptr<CField> CField::createDetached(FieldType type)
     return createOwned(nullptr, type, "");
 }
 
-std::unique_ptr<CField> CField::createOwned(FieldOwner *owner, FieldType type, const char *name)
+std::unique_ptr<CField> CField::createOwned(FieldOwner *owner, FieldType type, FieldName name)
 {
     switch (type) {
     case FieldType::Int:

@@ -1,6 +1,7 @@
 // CField: base of the typed fields that register themselves by name with their owner.
 #pragma once
 
+#include "ordane/FieldName.h"
 #include "ordane/FieldOwner.h"
 #include "ordane/FieldType.h"
 
@@ -51,7 +52,7 @@ public:
     static std::unique_ptr<CField> createDetached(FieldType type);
     // A single-value field registered with the owner under the name; null for a table, whose
     // shape a name alone does not give.
-    static std::unique_ptr<CField> createOwned(FieldOwner *owner, FieldType type, const char *name);
+    static std::unique_ptr<CField> createOwned(FieldOwner *owner, FieldType type, FieldName name);
     static bool isKnownType(int code)
     {
         return code >= int(FieldType::Int) && code <= int(FieldType::Table);
@@ -59,12 +60,12 @@ public:
 
 protected:
     // A null owner leaves the field unregistered. The name is a string literal (or text that
-    // outlives the field): without a prefix the field refers to it and makes no copy, since a
-    // loaded return builds thousands of fields.
+    // outlives the field, which FieldName holds to): without a prefix the field refers to it and
+    // makes no copy, since a loaded return builds thousands of fields.
     // Always inline, also into a form's constructor of a hundred fields: a literal name is then
     // measured when the program is built, and the usual field joins its owner without a call.
-    Q_ALWAYS_INLINE CField(FieldOwner *owner, const char *name, FieldType type)
-        : m_nameData(name), m_nameSize(int(__builtin_strlen(name))), m_type(type)
+    Q_ALWAYS_INLINE CField(FieldOwner *owner, FieldName name, FieldType type)
+        : m_nameData(name.text()), m_nameSize(int(__builtin_strlen(name.text()))), m_type(type)
     {
         // A block stores a name's length in one byte.
         Q_ASSERT(!owner || (m_nameSize > 0 && m_nameSize <= FieldOwner::kMaxNameLength));

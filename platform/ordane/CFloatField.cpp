@@ -10,7 +10,7 @@
 
 bool CFloatField::p_for_t2hollins = true;
 
-CFloatField::CFloatField(FieldOwner *owner, const char *name, bool, double defaultValue, int, bool,
+CFloatField::CFloatField(FieldOwner *owner, FieldName name, bool, double defaultValue, int, bool,
                          int, int, int flags)
     : CValueField(owner, name, defaultValue)
 {

@@ -10,14 +10,14 @@
 class CFloatField : public CValueField<double, FieldType::Float>
 {
 public:
-    Q_ALWAYS_INLINE CFloatField(FieldOwner *owner, const char *name, double defaultValue = 0.0)
+    Q_ALWAYS_INLINE CFloatField(FieldOwner *owner, FieldName name, double defaultValue = 0.0)
         : CValueField(owner, name, defaultValue)
     {
     }
     // The full form the dialog data classes use: calculated, default value, decimals,
     // visible, attribute, reserved and flags. Only the flags are kept: kDisplayOnly marks an
     // amount a page shows and the user does not edit.
-    CFloatField(FieldOwner *owner, const char *name, bool calculated, double defaultValue,
+    CFloatField(FieldOwner *owner, FieldName name, bool calculated, double defaultValue,
                 int decimals, bool visible, int attribute, int reserved, int flags);
     static constexpr int kDisplayOnly = 0x10000;
     bool isDisplayOnly() const { return m_subclassFlag != 0; }

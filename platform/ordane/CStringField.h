@@ -8,7 +8,7 @@ class CStringField : public CValueField<CString, FieldType::String>
 {
 public:
     // length is the width an entry widget allows; the field itself never cuts a text.
-    Q_ALWAYS_INLINE CStringField(FieldOwner *owner, const char *name, int length = 50,
+    Q_ALWAYS_INLINE CStringField(FieldOwner *owner, FieldName name, int length = 50,
                                  const char *defaultValue = "")
         : CValueField(owner, name, defaultText(defaultValue)), m_length(length)
     {

@@ -110,7 +110,7 @@ bool asBuilt(const CField &field)
 
 } // namespace
 
-CTableField::CTableField(FieldOwner *owner, const char *name, int rows,
+CTableField::CTableField(FieldOwner *owner, FieldName name, int rows,
                          std::initializer_list<FieldType> columns)
     : CField(owner, name, kType), m_rows(rows < 0 ? 0 : rows), m_columns(columns)
 {

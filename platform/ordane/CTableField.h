@@ -19,7 +19,7 @@ class CTableField : public CField
 public:
     static constexpr FieldType kType = FieldType::Table;
     // Columns may be Int, Float, String, Date or Bool.
-    CTableField(FieldOwner *owner, const char *name, int rows,
+    CTableField(FieldOwner *owner, FieldName name, int rows,
                 std::initializer_list<FieldType> columns);
     ~CTableField() override;
 

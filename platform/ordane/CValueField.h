@@ -34,7 +34,7 @@ protected:
     }
 
     // Always inline, as CField's: see there.
-    Q_ALWAYS_INLINE CValueField(FieldOwner *owner, const char *name, const T &defaultValue)
+    Q_ALWAYS_INLINE CValueField(FieldOwner *owner, FieldName name, const T &defaultValue)
         : CField(owner, name, Kind), m_value(defaultValue), m_default(defaultValue)
     {
     }

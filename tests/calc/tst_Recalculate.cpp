@@ -15,8 +15,12 @@
 #include "marrow/TypeCodes.h"
 #include "model/FamilyTaxData.h"
 #include "model/ReturnFile.h"
+#include "model/TaxDataEntryStru.h"
+#include "ordane/CField.h"
+#include "ordane/MyDataStream.h"
 #include "plugin/TestPluginRecorder.h"
 
+#include <map>
 #include <memory>
 #include <set>
 
@@ -75,6 +79,43 @@ struct FixtureCouple
     }
 };
 
+// Every field of every slip of the person, keyed "position type name" (the slip's place in the
+// list, its code, the field's name), as the bytes its value is saved as.
+std::map<QString, QByteArray> slipFieldBytes(const IndividualTaxData &person)
+{
+    std::map<QString, QByteArray> out;
+    int position = 0;
+    for (const TaxDataEntryStru *entry : person.m_slipList) {
+        for (const CField *field : entry->data->fields()) {
+            QByteArray bytes;
+            {
+                MyDataStream stream(&bytes, QIODevice::WriteOnly);
+                field->writeValue(stream, 0);
+            }
+            const QString key = QStringLiteral("%1 %2 %3")
+                                    .arg(position)
+                                    .arg(entry->type)
+                                    .arg(QString::fromLatin1(field->name()));
+            out[key] = bytes;
+        }
+        ++position;
+    }
+    return out;
+}
+
+// The keys whose bytes differ between the two, in key order.
+QStringList changedKeys(const std::map<QString, QByteArray> &before,
+                        const std::map<QString, QByteArray> &after)
+{
+    QStringList out;
+    for (const auto &field : after) {
+        const auto it = before.find(field.first);
+        if (it == before.end() || it->second != field.second)
+            out.append(field.first);
+    }
+    return out;
+}
+
 } // namespace
 
 class TestRecalculate : public QObject
@@ -98,6 +139,8 @@ private slots:
     void fileWithEmptyTaxpayerRecord();
     void recalculatingTwiceEqualsOnce();
     void heldSlipSumsCalculateAlike();
+    void passesWriteOnlyDerivedSlipFields_data();
+    void passesWriteOnlyDerivedSlipFields();
     void heldSlipSumsFollowTheAge_data();
     void heldSlipSumsFollowTheAge();
     void statementAddedRemovedAndAddedAgain();
@@ -460,6 +503,66 @@ void TestRecalculate::heldSlipSumsCalculateAlike()
     QVERIFY(held.isEqual(plain));
     for (IndividualTaxData *person : {held.taxpayer(), held.spouse()})
         QVERIFY(person->holdSlipSums(false));
+}
+
+void TestRecalculate::passesWriteOnlyDerivedSlipFields_data()
+{
+    // The taxpayer Élise, born 14 March 1958, is 67 at the end of 2025 (2025 - 1958). Once the
+    // return is loaded and calculated, she adds and types a T5 (code 8) of box 13 1000 and box
+    // 25 400, a T3 (code 9) of box 21 300 and a T4A(P) (code 3) of box 14 8000, each sharable
+    // one at the percent of the row, after the fixture's three slips (at 0 to 2).
+    QTest::addColumn<double>("percent");
+    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<QList<double>>("shares");
+    const QStringList written = {"3 8 box13Share", "3 8 box25Share", "4 9 box21Share", "5 3 age"};
+    // Whole slips: each share is its amount.
+    QTest::newRow("whole") << 100.0 << written << QList<double>{1000.0, 400.0, 300.0};
+    // Shared at 60%: 1000 x 0.6 = 600, 400 x 0.6 = 240, 300 x 0.6 = 180.
+    QTest::newRow("shared at 60%") << 60.0 << written << QList<double>{600.0, 240.0, 180.0};
+}
+
+// What a recalculation may write into a slip is only what the slip's summing derives: each
+// share (its amount at the slip's share percent) and the T4A(P)'s age (the T1's). Every other
+// field keeps its bytes, and a second recalculation writes nothing at all, so the sums held for
+// a run read nothing a pass changed.
+void TestRecalculate::passesWriteOnlyDerivedSlipFields()
+{
+    QFETCH(double, percent);
+    QFETCH(QStringList, written);
+    QFETCH(QList<double>, shares);
+    FixtureCouple couple;
+    QVERIFY(couple.setUp(3, 1));
+    FamilyTaxData &family = couple.family;
+    ReturnFixture::bringToLoadedState(family);
+    family.Recalculate(0, nullptr);
+    // The slips the person then adds and types.
+    IndividualTaxData &person = *family.taxpayer();
+    auto *t5 = static_cast<TaxData_Slip_T5 *>(person.addSlip(SlipType::T5, 0, 0)->data);
+    t5->box13 = 1000.0;
+    t5->box25 = 400.0;
+    t5->sharePercent = percent;
+    auto *t3 = static_cast<TaxData_Slip_T3 *>(person.addSlip(SlipType::T3, 0, 0)->data);
+    t3->box21 = 300.0;
+    t3->sharePercent = percent;
+    auto *t4ap = static_cast<TaxData_Slip_T4AP *>(person.addSlip(SlipType::T4AP, 0, 0)->data);
+    t4ap->box14 = 8000.0;
+    const auto taxpayerBefore = slipFieldBytes(person);
+    const auto spouseBefore = slipFieldBytes(*family.spouse());
+
+    family.Recalculate(0, nullptr);
+
+    QCOMPARE(changedKeys(taxpayerBefore, slipFieldBytes(person)), written);
+    QCOMPARE(changedKeys(spouseBefore, slipFieldBytes(*family.spouse())), QStringList());
+    QCOMPARE(double(t5->box13Share), shares.at(0));
+    QCOMPARE(double(t5->box25Share), shares.at(1));
+    QCOMPARE(double(t3->box21Share), shares.at(2));
+    QCOMPARE(int(t4ap->age), 67);
+
+    const auto taxpayerOnce = slipFieldBytes(person);
+    const auto spouseOnce = slipFieldBytes(*family.spouse());
+    family.Recalculate(0, nullptr);
+    QCOMPARE(changedKeys(taxpayerOnce, slipFieldBytes(person)), QStringList());
+    QCOMPARE(changedKeys(spouseOnce, slipFieldBytes(*family.spouse())), QStringList());
 }
 
 void TestRecalculate::heldSlipSumsFollowTheAge_data()

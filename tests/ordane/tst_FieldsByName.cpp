@@ -7,8 +7,28 @@
 #include "ordane/FieldOwner.h"
 
 #include <memory>
+#include <string>
+#include <type_traits>
 
 namespace {
+
+// A field keeps a pointer to its name, so only a name that outlives it may be given: a string
+// literal converts, and the compiler refuses text of a shorter or unknown life unless the
+// caller says it outlives the field (FieldName::outliving).
+static_assert(std::is_constructible<CFloatField, FieldOwner *, const char (&)[7]>::value,
+              "a string literal names a field");
+static_assert(!std::is_constructible<CFloatField, FieldOwner *, const char *>::value,
+              "a pointer of unknown life names no field");
+static_assert(!std::is_constructible<CIntField, FieldOwner *, QByteArray>::value,
+              "a temporary text names no field");
+static_assert(!std::is_constructible<CStringField, FieldOwner *, std::string>::value,
+              "a temporary text names no field");
+static_assert(!std::is_constructible<FieldName, char (&)[7]>::value,
+              "a writable buffer names no field");
+static_assert(!std::is_constructible<FieldName, const QByteArray &>::value,
+              "a text of its own life names no field");
+static_assert(!std::is_convertible<const char *, FieldName>::value,
+              "only an explicit outliving() takes a pointer");
 
 struct Owner : FieldOwner
 {
@@ -92,7 +112,9 @@ void TestFieldsByName::manyFieldsRegisterInOrder()
         names.push_back("f" + QByteArray::number(i));
     std::vector<std::unique_ptr<CField>> made;
     for (int i = 0; i < 150; ++i) {
-        made.push_back(CField::createOwned(&owner, FieldType::Int, names[size_t(i)].constData()));
+        // The names stay in the vector while the fields live.
+        made.push_back(CField::createOwned(&owner, FieldType::Int,
+                                           FieldName::outliving(names[size_t(i)].constData())));
         if (i == 99)
             QCOMPARE(owner.findField(prefix + "f0"), made.front().get());
     }
@@ -133,8 +155,9 @@ void TestFieldsByName::namesMatchByteForByte()
     QFETCH(QByteArray, probe);
     QFETCH(bool, same);
     FieldOwner owner;
+    // The name outlives the field: both end with this function.
     const std::unique_ptr<CField> field =
-        CField::createOwned(&owner, FieldType::Float, name.constData());
+        CField::createOwned(&owner, FieldType::Float, FieldName::outliving(name.constData()));
     QCOMPARE(field->hasName(probe), same);
     QCOMPARE(owner.findField(probe) == field.get(), same);
 }
