@@ -207,6 +207,12 @@ QVector<FieldDescription> linesOf(int province)
                 QStringLiteral("Line 63050: Ontario childcare access and relief from expenses "
                                "(CARE) tax credit (Schedule ON479-A)"),
                 FieldPart::Starts, refundable);
+        // Ontario pays its political contribution tax credit here, not against its tax.
+        addLine(lines, "politicalContributions",
+                QStringLiteral("Ontario political contributions made in 2025"), FieldPart::None);
+        addLine(lines, "politicalCredit",
+                QStringLiteral("Ontario political contribution tax credit (Form ON479)"),
+                FieldPart::Adds);
     } else if (province == ProvinceCode::NT || province == ProvinceCode::NU) {
         const bool nt = province == ProvinceCode::NT;
         addLine(lines, "costOfLivingIncome",

@@ -2,7 +2,9 @@
 #include "ProvinceTaxManager.h"
 
 #include "ProvincialForms.h"
+#include "ProvincialRates2025.h"
 #include "ProvincialTax.h"
+#include "ProvincialTaxAfterCredits.h"
 #include "RefundableCredits.h"
 #include "marrow/DependantInfoStruct.h"
 #include "marrow/FederalForms.h"
@@ -347,17 +349,36 @@ void ProvinceTaxManager::calculatePass5(TaxData_T1New *t1, int, TaxData_Sch5 *,
         return;
     const RefundableCreditResult result =
         RefundableCredits::calculate(RefundableCredits::input(m_province, *t1, m_dependants));
-    // The caller starts line 47900 from 0 each pass; other credits may join it after.
-    t1->f47900 = FederalTaxRules::roundCents(t1->f47900 + result.total);
-    m_refundableCredits = result.total;
+    // A province that pays its political contribution tax credit on its 479 (Ontario) adds it
+    // to the other refundable credits, on the contributions typed on the provincial form.
+    TaxData_Prov428 *form428 = nullptr;
     for (CTaxData_Form *form : m_forms) {
-        if (auto *form428 = dynamic_cast<TaxData_Prov428 *>(form)) {
-            form428->careCredit = result.careCredit;
-            form428->costOfLivingIncome = result.costOfLivingIncome;
-            form428->costOfLivingCredit = result.costOfLivingCredit;
-            form428->costOfLivingSupplement = result.costOfLivingSupplement;
-            form428->refundableCredits = result.total;
-        } else if (auto *care = dynamic_cast<TaxData_ON479A *>(form)) {
+        if (auto *found = dynamic_cast<TaxData_Prov428 *>(form))
+            form428 = found;
+    }
+    const bool refundablePolitical =
+        form428 && m_province > 0 && m_province < ProvincialRates2025::kProvinceCount &&
+        ProvincialRates2025::kProvinces[m_province].political.refundable;
+    const double political = refundablePolitical
+                                 ? ProvincialTaxAfterCredits::politicalCredit(
+                                       ProvincialRates2025::kProvinces[m_province],
+                                       std::max(0.0, form428->politicalContributions.value()))
+                                 : 0.0;
+    const double total = FederalTaxRules::roundCents(result.total + political);
+    // The caller starts line 47900 from 0 each pass; other credits may join it after.
+    t1->f47900 = FederalTaxRules::roundCents(t1->f47900 + total);
+    m_refundableCredits = total;
+    if (form428) {
+        form428->careCredit = result.careCredit;
+        form428->costOfLivingIncome = result.costOfLivingIncome;
+        form428->costOfLivingCredit = result.costOfLivingCredit;
+        form428->costOfLivingSupplement = result.costOfLivingSupplement;
+        if (refundablePolitical)
+            form428->politicalCredit = political;
+        form428->refundableCredits = total;
+    }
+    for (CTaxData_Form *form : m_forms) {
+        if (auto *care = dynamic_cast<TaxData_ON479A *>(form)) {
             care->childCareExpenses = t1->f21400.value();
             care->familyIncome = result.careFamilyIncome;
             care->creditRate = result.careRate * 100;

@@ -9,9 +9,7 @@
 // names each one:
 // - every province: the disability amount transferred from a dependant (the return holds no
 //   dependant's disability claim), the tuition amount transferred from a child, the education
-//   amounts per month (except MB), the first-time home buyers' amounts; where a province has
-//   both a caregiver amount and an amount for infirm dependants (MB, NB), the latter (the
-//   return does not say which dependant lived with the person);
+//   amounts per month (except MB), the first-time home buyers' amounts;
 // - AB: the caregiver and infirm dependant amounts, adoption, volunteer amounts;
 // - MB: adoption;
 // - SK: the caregiver, infirm dependant and disability
@@ -25,7 +23,8 @@
 // - PE: pension, disability, its supplement (no threshold), caregiver, medical, donations;
 // - NT: the age, caregiver and infirm dependant amounts, the minimum tax rate;
 // - YT: the minimum tax rate;
-// - ON: the political contribution credit is refundable (ON479), so the 428 takes none;
+// - ON: the political contribution credit is refundable (ON479): it joins line 47900, and the
+//   428 takes none;
 // - NU: every amount beyond the basic personal amount (its age amount only derived, and a page
 //   disagrees);
 // - QC: nothing; Quebec tax is on the Quebec return, so line 42800 stays 0.

@@ -296,8 +296,8 @@ void TestProvincialAfterCredits::politicalContributionCredit_data()
     QTest::newRow("PE 75 + 225 + 150") << int(PE) << 450.0;
     QTest::newRow("SK 300 + 175 + 83.33") << int(SK) << 558.33;
     QTest::newRow("YT 300 + 175 + 83.33") << int(YT) << 558.33;
-    // Ontario's credit is refundable (ON479): nothing comes off line 42800.
-    QTest::newRow("ON: not on the 428") << int(ON) << 0.0;
+    // Ontario's credit is refundable (ON479): it goes to line 47900, not off line 42800 (the
+    // row "ON, 1,000 of political contributions: refundable" of the refundable credits' test).
 }
 
 void TestProvincialAfterCredits::politicalContributionCredit()

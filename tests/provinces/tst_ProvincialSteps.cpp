@@ -343,6 +343,8 @@ void TestProvincialSteps::everyProvinceHasItsReadableForm()
     // return computes, and their total, line 47900.
     if (province == ON)
         order << "careCredit"
+              << "politicalContributions"
+              << "politicalCredit"
               << "refundableCredits";
     if (province == NT || province == NU)
         order << "costOfLivingIncome"

@@ -16,6 +16,7 @@
 #include "marrow/FieldDescriptions.h"
 #include "marrow/TaxData_T1New.h"
 #include "marrow/TypeCodes.h"
+#include "ordane/CFloatField.h"
 
 using namespace CalcFixture;
 using namespace ProvinceCode;
@@ -137,6 +138,32 @@ const std::vector<Row> &rows()
          [](LinkedReturn &r) { employee(r, ON, 60000); },
          {{"21400", 0}, {"47900", 0}},
          {{"careCredit", 0}, {"refundableCredits", 0}},
+         {}},
+        // T4 60,000 and 1,000 of contributions to Ontario parties typed on the provincial form.
+        // Federal: 57,375 x 14.5% + 2,625 x 20.5% = 8,857.50 less (16,129 + 1,471) x 14.5% =
+        // 2,552.00: 6,305.50. Ontario: 52,886 x 5.05% + 7,114 x 9.15% = 3,321.67 less 12,747 x
+        // 5.05% = 643.72: 2,677.95, no surtax, reduction or LIFT, health premium 600: 42800 =
+        // 3,277.95; 43500 = 9,583.45. Ontario's political contribution credit is refundable
+        // (ON479), so 42800 keeps its amount and the credit goes to 47900: 75% x 500.05 =
+        // 375.0375 plus 50% x (1,000 - 500.05 = 499.95) = 249.975: 625.0125 = 625.01 (under the
+        // 1,666.82 maximum); 48200 = 625.01; 48500 = 9,583.45 - 625.01 = 8,958.44.
+        {"ON, 1,000 of political contributions: refundable",
+         [](LinkedReturn &r) {
+             employee(r, ON, 60000);
+             auto *form428 = form<CTaxData_Form>(r.person(), FormType::PROV428);
+             if (auto *field =
+                     dynamic_cast<CFloatField *>(form428->findField("politicalContributions")))
+                 *field = 1000;
+         },
+         {{"42800", 3277.95},
+          {"43500", 9583.45},
+          {"47900", 625.01},
+          {"48200", 625.01},
+          {"48500", 8958.44}},
+         {{"politicalContributions", 1000},
+          {"politicalCredit", 625.01},
+          {"refundableCredits", 625.01},
+          {"provincialTax", 3277.95}},
          {}},
         // British Columbia has no CARE credit: the same child care leaves 47900 at 0.
         {"BC, child care earns no Ontario credit",
