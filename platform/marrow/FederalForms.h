@@ -104,6 +104,14 @@ public:
     // overpayment. The typed amount is the premiums paid.
     void calculate() override;
     double paidPremiums() const { return premiumsWithPpip - ppipPremiums; }
+    // Every figure comes from the T4 slips or the calculation, but for the self-employment
+    // income the person typed (ownFlag set).
+    bool isCalculatedField(const CField &field) const override
+    {
+        if (&field == &ownFlag)
+            return false;
+        return &field != &selfEmploymentIncome || ownFlag == 0;
+    }
     // Schedule 13's premiums on self-employment, with the self-employment income they are on
     // (taken from the return unless the form's own flag says it was typed).
     CIntField ownFlag{this, "ownFlag"};
