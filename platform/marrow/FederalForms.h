@@ -539,6 +539,11 @@ public:
 
     // The expenses entered, at most the employment income.
     void Calculate01() { deduction = qBound(0.0, expenses.value(), employmentIncome.value()); }
+    // The employment income is the T4 slips' (box 14).
+    bool isCalculatedField(const CField &field) const override
+    {
+        return &field == &employmentIncome || &field == &deduction;
+    }
 };
 
 // T1219: provincial or territorial minimum tax.
@@ -642,6 +647,11 @@ public:
     // The clergy residence deduction: the housing the slips or the form give, at most the
     // employment income.
     void Calculate01() { deduction = qBound(0.0, housingAmount.value(), employmentIncome.value()); }
+    // The housing is the T4 slips' (box 30) and the income the return's (line 10100).
+    bool isCalculatedField(const CField &field) const override
+    {
+        return &field == &housingAmount || &field == &employmentIncome || &field == &deduction;
+    }
 };
 
 // T1229: resource expenses and depletion.

@@ -570,6 +570,18 @@ void TestFormPages::resultsAreReadOnly_data()
     QTest::newRow("T2204 PPIP premiums")
         << int(FormType::T2204) << QByteArray("ppipPremiums") << true;
     QTest::newRow("T2204 premiums allowed") << int(FormType::T2204) << QByteArray("result") << true;
+    // Copied from the slips and the return by the calculation; beside them, what is typed.
+    QTest::newRow("T657 qualified gains")
+        << int(FormType::T657) << QByteArray("qualifiedGains") << true;
+    QTest::newRow("T657 earlier deductions typed")
+        << int(FormType::T657) << QByteArray("priorDeductions") << false;
+    QTest::newRow("T1223 housing") << int(FormType::T1223) << QByteArray("housingAmount") << true;
+    QTest::newRow("T777 employment income")
+        << int(FormType::T777) << QByteArray("employmentIncome") << true;
+    QTest::newRow("T777 expenses typed") << int(FormType::T777) << QByteArray("expenses") << false;
+    QTest::newRow("T1172 box 40") << int(FormType::T1172) << QByteArray("t4aBox40") << true;
+    QTest::newRow("T1172 contributions typed")
+        << int(FormType::T1172) << QByteArray("contributionsDeducted") << false;
     // Typed, though they are what the form comes to: the calculation never writes them.
     QTest::newRow("T2125 net income typed")
         << int(FormType::T2125) << QByteArray("netIncome2") << false;
