@@ -114,6 +114,10 @@ public:
     CFloatField additionalTax{this, "additionalTax"};
 
     void Calculate01();
+    bool isCalculatedField(const CField &field) const override
+    {
+        return &field != &partA && &field != &contributionsDeducted && &field != &earlierReductions;
+    }
 };
 
 // T1212: investment tax credit carry-forward statement.
@@ -205,6 +209,10 @@ public:
     CFloatField cumulativeLoss{this, "cumulativeLoss"};
     CFloatField priorDeductions{this, "priorDeductions"};
     CFloatField deduction{this, "deduction"};
+    bool isCalculatedField(const CField &field) const override
+    {
+        return &field != &priorDeductions;
+    }
 
     // The least of the lifetime limit left, the year's net taxable gains and the taxable
     // qualified gains less the cumulative net investment loss. The allowable business

@@ -104,6 +104,14 @@ public:
     // overpayment. The typed amount is the premiums paid.
     void calculate() override;
     double paidPremiums() const { return premiumsWithPpip - ppipPremiums; }
+    // Every figure comes from the T4 slips or the calculation, but for the self-employment
+    // income the person typed (ownFlag set).
+    bool isCalculatedField(const CField &field) const override
+    {
+        if (&field == &ownFlag)
+            return false;
+        return &field != &selfEmploymentIncome || ownFlag == 0;
+    }
     // Schedule 13's premiums on self-employment, with the self-employment income they are on
     // (taken from the return unless the form's own flag says it was typed).
     CIntField ownFlag{this, "ownFlag"};
@@ -531,6 +539,11 @@ public:
 
     // The expenses entered, at most the employment income.
     void Calculate01() { deduction = qBound(0.0, expenses.value(), employmentIncome.value()); }
+    // The employment income is the T4 slips' (box 14).
+    bool isCalculatedField(const CField &field) const override
+    {
+        return &field == &employmentIncome || &field == &deduction;
+    }
 };
 
 // T1219: provincial or territorial minimum tax.
@@ -634,6 +647,11 @@ public:
     // The clergy residence deduction: the housing the slips or the form give, at most the
     // employment income.
     void Calculate01() { deduction = qBound(0.0, housingAmount.value(), employmentIncome.value()); }
+    // The housing is the T4 slips' (box 30) and the income the return's (line 10100).
+    bool isCalculatedField(const CField &field) const override
+    {
+        return &field == &housingAmount || &field == &employmentIncome || &field == &deduction;
+    }
 };
 
 // T1229: resource expenses and depletion.

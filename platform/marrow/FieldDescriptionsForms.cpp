@@ -161,8 +161,10 @@ const FieldDescriptionRow kT936[] = {
 };
 
 const FieldDescriptionRow kT657[] = {
-    amount("qualifiedGains", "Taxable capital gains on qualified property"),
-    amount("netTaxableGains", "Net taxable capital gains"),
+    amount("qualifiedGains",
+           "Capital gains on qualified property (lines 10700 and 11000 of Schedule 3)"),
+    amount("netTaxableGains", "Taxable capital gains (line 12700) less net capital losses of "
+                              "other years (line 25300)"),
     amount("cumulativeLoss", "Cumulative net investment loss"),
     amount("priorDeductions", "Capital gains deductions claimed in earlier years"),
     result("deduction", "Capital gains deduction"),
@@ -354,9 +356,9 @@ const FieldDescriptionRow kT929[] = {
 
 const FieldDescriptionRow kT2204[] = {
     amount("insurableEarnings", "Insurable earnings (box 24 of your T4 slips)"),
-    amount("employmentIncome", "Employment income"),
-    amount("premiumsWithPpip", "EI premiums deducted"),
-    amount("ppipPremiums", "PPIP premiums deducted"),
+    amount("employmentIncome", "Employment income (box 14 of your T4 slips)"),
+    amount("premiumsWithPpip", "EI and PPIP premiums deducted (boxes 18 and 55 of your T4 slips)"),
+    amount("ppipPremiums", "PPIP premiums deducted (box 55 of your T4 slips)"),
     result("required", "EI premiums payable"),
     result("result", "EI premiums allowed on line 31200 of your return"),
 };
@@ -505,8 +507,12 @@ const FieldDescriptionRow kT2222[] = {
     number("days3", "Days in Zone A that qualify for the additional residency amount"),
     number("days4", "Days in Zone B that qualify for the additional residency amount"),
     result("residencyDeduction", "Residency deduction (at most 20% of net income)"),
-    result("slipAmount1", "Taxable travel benefits (T4 and T4A slips)", "Travel deduction"),
-    result("slipAmount2", "Other taxable travel benefits (T4 and T4A slips)"),
+    result("slipAmount1",
+           "Taxable travel benefits in the northern zone (Zone A): box 32 of your T4 slips and "
+           "box 124 of your T4A slips",
+           "Travel deduction"),
+    result("slipAmount2", "Taxable travel benefits in the intermediate zone (Zone B): box 32 of "
+                          "your T4 slips and box 124 of your T4A slips"),
     tick("standardAmount", "You use the $1,200 standard amount instead of the travel benefits"),
     amount("travelExpensesA", "Travel expenses of the trips from Zone A"),
     amount("lowestAirfareA", "Lowest return airfare of the trips from Zone A"),
@@ -542,7 +548,7 @@ const FieldDescriptionRow kCPT20[] = {
 
 const FieldDescriptionRow kT777[] = {
     text("employerName", "Employer's name"),
-    amount("employmentIncome", "Employment income"),
+    amount("employmentIncome", "Employment income (box 14 of your T4 slips)"),
     amount("expenses", "Total employment expenses"),
     result("deduction", "Employment expenses deduction"),
 };
@@ -586,9 +592,9 @@ const FieldDescriptionRow kT1M[] = {
 
 const FieldDescriptionRow kT1223[] = {
     text("address", "Address"),
-    amount("employmentIncome", "Employment income"),
-    amount("housingAmount", "Housing amount"),
-    result("deduction", "Clergy residence deduction"),
+    amount("employmentIncome", "Employment income (line 10100 of your return)"),
+    amount("housingAmount", "Housing, board and lodging (box 30 of your T4 slips)"),
+    result("deduction", "Line 23100: Clergy residence deduction"),
 };
 
 const FieldDescriptionRow kT1229[] = {

@@ -4,6 +4,7 @@
 #include "marrow/CTaxData_Form.h"
 #include "marrow/FieldDescriptions.h"
 #include "marrow/FormTables.h"
+#include "ordane/CFloatField.h"
 #include "ordane/CTableField.h"
 #include "ordane/DoubleLineEdit.h"
 #include "ordane/MyEvent.h"
@@ -12,6 +13,7 @@
 #include "ordane/StyledDateEdit.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -47,7 +49,8 @@ GenericTaxPage::GenericTaxPage(CTaxData_Form *form, QWidget *editor, const QStri
     m_grid->setColumnStretch(kButtonColumn, 0);
     m_grid->setColumnStretch(kButtonColumn + 1, 1);
     m_grid->setHorizontalSpacing(12);
-    connect(this, &BaseTaxPage::signalCalc, this, [this]() { updateShownRows(); });
+    connect(this, &BaseTaxPage::signalCalc, this,
+            [this](CTaxData_Form *, CField *field) { updateShownRows(field); });
 }
 
 void GenericTaxPage::beginShownRows(std::function<bool()> shown)
@@ -67,7 +70,7 @@ void GenericTaxPage::track(QWidget *widget)
         m_shownRows.last().widgets.append(widget);
 }
 
-void GenericTaxPage::updateShownRows()
+void GenericTaxPage::updateShownRows(const CField *changed)
 {
     for (const ShownRows &rows : m_shownRows) {
         const bool shown = form() && rows.shown();
@@ -75,6 +78,24 @@ void GenericTaxPage::updateShownRows()
             if (widget)
                 widget->setVisible(shown);
         }
+    }
+    updateQualifyingChoices(changed);
+}
+
+void GenericTaxPage::updateQualifyingChoices(const CField *changed)
+{
+    for (const QualifyingChoice &choice : qAsConst(m_qualifyingChoices)) {
+        auto *combo = qobject_cast<QComboBox *>(choice.entry.data());
+        // The choice just made stays shown, amount or not.
+        if (!combo || choice.choice == changed)
+            continue;
+        const bool held = choice.amount->type() == FieldType::Float &&
+                          static_cast<const CFloatField *>(choice.amount)->isPresent();
+        // No choice shown stores nothing: the code stays as it was read.
+        if (held)
+            binder().show(combo);
+        else
+            combo->setCurrentIndex(-1);
     }
 }
 
@@ -165,6 +186,16 @@ void GenericTaxPage::setReadOnly(QWidget *widget)
 {
     if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
         edit->setReadOnly(true);
+        // A text the program writes (a note) is read whole: its box widens to it, since the
+        // person cannot scroll through it.
+        if (!qobject_cast<DoubleLineEdit *>(edit)) {
+            QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString &text) {
+                const QFontMetrics metrics(edit->font());
+                const int needed =
+                    metrics.horizontalAdvance(text) + 2 * metrics.averageCharWidth() + 12;
+                edit->setMinimumWidth(qMax(kTextWidth, needed));
+            });
+        }
     } else if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget)) {
         spin->setReadOnly(true);
         spin->setButtonSymbols(QAbstractSpinBox::NoButtons);
@@ -221,6 +252,10 @@ QWidget *GenericTaxPage::addField(const FieldDescription &description)
     // undone by the next recalculation.
     if (description.total)
         setReadOnly(entry);
+    if (!description.printedWith.isEmpty() && qobject_cast<QComboBox *>(entry)) {
+        if (const CField *amount = owner->findField(description.printedWith))
+            m_qualifyingChoices.append({entry, field, amount});
+    }
     if (ownGroup)
         endShownRows();
     return entry;

@@ -60,7 +60,8 @@ private:
     QWidget *addRow(CField *field, QWidget *entry, const QString &title);
 
     void track(QWidget *widget);
-    void updateShownRows();
+    void updateShownRows(const CField *changed = nullptr);
+    void updateQualifyingChoices(const CField *changed);
 
     struct ShownRows
     {
@@ -72,5 +73,15 @@ private:
     int m_row = 0;
     QString m_section;
     QList<ShownRows> m_shownRows;
+    // A choice that qualifies an amount (the zone of a travel benefit): while the amount is
+    // empty it shows no choice, so the page never claims what the person never chose; the
+    // stored code is kept as it is, and a choice the person makes is shown.
+    struct QualifyingChoice
+    {
+        QPointer<QWidget> entry;
+        const CField *choice;
+        const CField *amount;
+    };
+    QList<QualifyingChoice> m_qualifyingChoices;
     bool m_grouping = false;
 };

@@ -53,7 +53,6 @@ const char *const kInputs[] = {
     "foreignPropertyAnswer",
     "principalResidenceAnswer",
     "multiYearFiling",
-    "partnershipText",
     "accessCode",
     "preparerIndicator",
     "preparerName",

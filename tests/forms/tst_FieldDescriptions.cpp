@@ -220,6 +220,43 @@ void TestFieldDescriptions::titles_data()
     QTest::newRow("Schedule 7") << 0 << int(FormType::SCH7) << QByteArray("contribMarToDec")
                                 << "Your RRSP contributions from March 4, 2025, to March 2, 2026"
                                 << "Contributions";
+    // A figure the calculation copies from the slips or the return names where it comes from.
+    QTest::newRow("T2204 employment income")
+        << 0 << int(FormType::T2204) << QByteArray("employmentIncome")
+        << "Employment income (box 14 of your T4 slips)" << QString();
+    QTest::newRow("T2204 premiums deducted")
+        << 0 << int(FormType::T2204) << QByteArray("premiumsWithPpip")
+        << "EI and PPIP premiums deducted (boxes 18 and 55 of your T4 slips)" << QString();
+    QTest::newRow("T2204 PPIP premiums")
+        << 0 << int(FormType::T2204) << QByteArray("ppipPremiums")
+        << "PPIP premiums deducted (box 55 of your T4 slips)" << QString();
+    QTest::newRow("T657 qualified gains")
+        << 0 << int(FormType::T657) << QByteArray("qualifiedGains")
+        << "Capital gains on qualified property (lines 10700 and 11000 of Schedule 3)" << QString();
+    QTest::newRow("T657 net taxable gains")
+        << 0 << int(FormType::T657) << QByteArray("netTaxableGains")
+        << "Taxable capital gains (line 12700) less net capital losses of other years (line "
+           "25300)"
+        << QString();
+    QTest::newRow("T2222 Zone A travel benefits")
+        << 0 << int(FormType::T2222) << QByteArray("slipAmount1")
+        << "Taxable travel benefits in the northern zone (Zone A): box 32 of your T4 slips and "
+           "box 124 of your T4A slips"
+        << "Travel deduction";
+    QTest::newRow("T2222 Zone B travel benefits")
+        << 0 << int(FormType::T2222) << QByteArray("slipAmount2")
+        << "Taxable travel benefits in the intermediate zone (Zone B): box 32 of your T4 slips "
+           "and box 124 of your T4A slips"
+        << "Travel deduction";
+    QTest::newRow("T1223 employment income")
+        << 0 << int(FormType::T1223) << QByteArray("employmentIncome")
+        << "Employment income (line 10100 of your return)" << QString();
+    QTest::newRow("T1223 housing")
+        << 0 << int(FormType::T1223) << QByteArray("housingAmount")
+        << "Housing, board and lodging (box 30 of your T4 slips)" << QString();
+    QTest::newRow("T777 employment income")
+        << 0 << int(FormType::T777) << QByteArray("employmentIncome")
+        << "Employment income (box 14 of your T4 slips)" << QString();
 }
 
 void TestFieldDescriptions::titles()

@@ -31,6 +31,7 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -205,6 +206,10 @@ private slots:
     void choicesRoundTripByteForByte_data();
     void choicesRoundTripByteForByte();
     void noShownLabelIsTheFieldNameInWords();
+    void zoneShownOnlyWithTravelBenefit_data();
+    void zoneShownOnlyWithTravelBenefit();
+    void zoneShownOnceTravelIsTyped();
+    void partnershipNoteReadWhole();
     void t1PageTabsAndButtons();
     void t2125AndNotePages();
     void slipDescription();
@@ -555,6 +560,28 @@ void TestFormPages::resultsAreReadOnly_data()
     QTest::newRow("T691 carry-over typed")
         << int(FormType::T691) << QByteArray("carryOver") << false;
     QTest::newRow("Schedule 3 total") << int(FormType::SCH3) << QByteArray("19700") << true;
+    // The T2204 is the T4 slips' figures and what the calculation makes of them.
+    QTest::newRow("T2204 insurable earnings")
+        << int(FormType::T2204) << QByteArray("insurableEarnings") << true;
+    QTest::newRow("T2204 employment income")
+        << int(FormType::T2204) << QByteArray("employmentIncome") << true;
+    QTest::newRow("T2204 premiums deducted")
+        << int(FormType::T2204) << QByteArray("premiumsWithPpip") << true;
+    QTest::newRow("T2204 PPIP premiums")
+        << int(FormType::T2204) << QByteArray("ppipPremiums") << true;
+    QTest::newRow("T2204 premiums allowed") << int(FormType::T2204) << QByteArray("result") << true;
+    // Copied from the slips and the return by the calculation; beside them, what is typed.
+    QTest::newRow("T657 qualified gains")
+        << int(FormType::T657) << QByteArray("qualifiedGains") << true;
+    QTest::newRow("T657 earlier deductions typed")
+        << int(FormType::T657) << QByteArray("priorDeductions") << false;
+    QTest::newRow("T1223 housing") << int(FormType::T1223) << QByteArray("housingAmount") << true;
+    QTest::newRow("T777 employment income")
+        << int(FormType::T777) << QByteArray("employmentIncome") << true;
+    QTest::newRow("T777 expenses typed") << int(FormType::T777) << QByteArray("expenses") << false;
+    QTest::newRow("T1172 box 40") << int(FormType::T1172) << QByteArray("t4aBox40") << true;
+    QTest::newRow("T1172 contributions typed")
+        << int(FormType::T1172) << QByteArray("contributionsDeducted") << false;
     // Typed, though they are what the form comes to: the calculation never writes them.
     QTest::newRow("T2125 net income typed")
         << int(FormType::T2125) << QByteArray("netIncome2") << false;
@@ -746,6 +773,91 @@ void TestFormPages::noShownLabelIsTheFieldNameInWords()
     }
     QVERIFY(labels > 300);
     QVERIFY2(mechanical.isEmpty(), qPrintable(mechanical.join('\n')));
+}
+
+void TestFormPages::zoneShownOnlyWithTravelBenefit_data()
+{
+    QTest::addColumn<double>("travel");
+    QTest::addColumn<int>("zone");
+    QTest::addColumn<QString>("shown");
+    // Without a travel benefit (box 32) the page claims no zone, whatever code is stored.
+    QTest::newRow("new slip") << 0.0 << 0 << "";
+    QTest::newRow("intermediate kept, no travel") << 0.0 << 1 << "";
+    QTest::newRow("northern") << 250.0 << 0 << "Northern zone";
+    QTest::newRow("intermediate") << 250.0 << 1 << "Intermediate zone";
+}
+
+void TestFormPages::zoneShownOnlyWithTravelBenefit()
+{
+    QFETCH(double, travel);
+    QFETCH(int, zone);
+    std::unique_ptr<CTaxData_Form> slip(createSlip(SlipType::T4));
+    auto *amount = static_cast<CFloatField *>(slip->findField("amtE"));
+    auto *kind = static_cast<CIntField *>(slip->findField("secondKind"));
+    amount->setValue(travel);
+    kind->setValue(zone);
+    const QByteArray before = savedBytes(*slip);
+    EventSink sink;
+    {
+        Pages pages(slip.get(), &sink);
+        auto *combo = qobject_cast<QComboBox *>(pages.widgetOf(kind));
+        QVERIFY(combo);
+        QTEST(combo->currentText(), "shown");
+        for (BaseTaxPage *page : pages.list)
+            page->commit();
+    }
+    QCOMPARE(savedBytes(*slip), before);
+}
+
+void TestFormPages::zoneShownOnceTravelIsTyped()
+{
+    std::unique_ptr<CTaxData_Form> slip(createSlip(SlipType::T4));
+    auto *amount = static_cast<CFloatField *>(slip->findField("amtE"));
+    auto *kind = static_cast<CIntField *>(slip->findField("secondKind"));
+    EventSink sink;
+    Pages pages(slip.get(), &sink);
+    auto *edit = qobject_cast<QLineEdit *>(pages.widgetOf(amount));
+    auto *combo = qobject_cast<QComboBox *>(pages.widgetOf(kind));
+    QVERIFY(edit);
+    QVERIFY(combo);
+    QCOMPARE(combo->currentText(), QString());
+    edit->setText("300.00");
+    emit edit->editingFinished();
+    QCOMPARE(amount->value(), 300.0);
+    QCOMPARE(combo->currentText(), QString("Northern zone"));
+    combo->setCurrentIndex(combo->findText("Intermediate zone"));
+    QCOMPARE(kind->value(), 1);
+    // Box 32 emptied again: the zone is no longer shown, and the person's choice is kept.
+    edit->setText("");
+    emit edit->editingFinished();
+    QCOMPARE(amount->value(), 0.0);
+    QCOMPARE(combo->currentText(), QString());
+    QCOMPARE(kind->value(), 1);
+    // A zone chosen before the amount is typed is stored and stays shown.
+    combo->setCurrentIndex(combo->findText("Northern zone"));
+    QCOMPARE(kind->value(), 0);
+    QCOMPARE(combo->currentText(), QString("Northern zone"));
+}
+
+void TestFormPages::partnershipNoteReadWhole()
+{
+    // The calculation writes the note: the page shows it read-only and whole in its box.
+    TaxData_T1New t1;
+    const QString note("Partnership Income/Loss from T5013 slip");
+    t1.partnershipText = note;
+    EventSink sink;
+    Pages pages(&t1, &sink);
+    BaseTaxPage *identification = pages.list[0];
+    identification->resize(1280, 800);
+    identification->show();
+    QCoreApplication::processEvents();
+    auto *edit = identification->findChild<QLineEdit *>("partnershipText");
+    QVERIFY(edit);
+    QVERIFY(isReadOnly(edit));
+    QCOMPARE(edit->text(), note);
+    QVERIFY2(edit->width() >= QFontMetrics(edit->font()).horizontalAdvance(note) + 12,
+             qPrintable(QString::number(edit->width())));
+    identification->hide();
 }
 
 void TestFormPages::t1PageTabsAndButtons()
