@@ -236,6 +236,8 @@ public:
     CStringField address{this, "address"};
     CStringField fullName{this, "fullName"};
     CStringField phone{this, "phone", 20};
+    // The refund is the return's (line 48400).
+    bool isCalculatedField(const CField &field) const override { return &field == &refund; }
     CFloatField refund{this, "refund"};
     // Electronic signature: set once signed, with the signature time ("yyyy-MM-ddThh:mm:ss").
     CBoolField esigned{this, "esigned"};
@@ -288,6 +290,12 @@ public:
     CFloatField refund{this, "refund"};
     CFloatField balanceDue{this, "balanceDue"};
     CBoolField directDeposit{this, "directDeposit"};
+    // The return's figures are copied from the T1 (lines 15000, 26000, 35000, 48400, 48500).
+    bool isCalculatedField(const CField &field) const override
+    {
+        return &field == &totalIncome || &field == &taxableIncome || &field == &amount ||
+               &field == &refund || &field == &balanceDue;
+    }
 
     bool hasSignDate() const { return signDate.IsValid(); }
 
@@ -493,6 +501,12 @@ public:
     // Entered: the contributor's spousal-plan contributions of the year and the two before.
     CFloatField contributions3Years{this, "contributions3Years"};
     CFloatField annuityPayments{this, "annuityPayments"};
+    // The withdrawals are the T4RSP slips'.
+    bool isCalculatedField(const CField &field) const override
+    {
+        return &field == &flaggedWithdrawals || &field == &amountToInclude ||
+               &field == &pensionPortion;
+    }
 
     // The contributor includes the withdrawals up to the contributions of the three years;
     // the part that came as annuity payments is pension income.

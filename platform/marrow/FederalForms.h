@@ -312,6 +312,11 @@ public:
     CBoolField overrideBase{this, "overrideBase"};
     CFloatField incomeBase{this, "incomeBase"};
     CFloatField slipAmount1{this, "slipAmount1"};
+    // The net income for the credit is the return's unless the person changes it.
+    bool isCalculatedField(const CField &field) const override
+    {
+        return &field == &incomeBase && !overrideBase;
+    }
     CFloatField slipAmount2{this, "slipAmount2"};
     CFloatField slipAmount3{this, "slipAmount3"};
     CFloatField slipAmount4{this, "slipAmount4"};
@@ -410,6 +415,10 @@ public:
     CTableField incomeParts{this, "incomeParts", kIncomeRows, {FieldType::Float, FieldType::Float}};
     CFloatField otherIncome{this, "otherIncome"};
     CFloatField deductions{this, "deductions"};
+    bool isCalculatedField(const CField &field) const override
+    {
+        return &field == &deductions && ownSwitch == 0;
+    }
     // Results: the non-capital loss of the year, the part of it applied to each earlier year
     // (what was asked for that year, at most what the earlier years left of the loss), their
     // total carried back and the part left to carry forward; the net capital loss applied to
@@ -810,6 +819,8 @@ public:
     CFloatField rrspDeductionLimit{this, "rrspDeductionLimit"};
     CFloatField pensionAdjustment{this, "pensionAdjustment"};
     CFloatField deduction{this, "deduction"};
+    // The RRSP deduction limit is Schedule 7's.
+    bool isCalculatedField(const CField &field) const override { return &field != &contributions; }
 
     // A commuter deducts the contributions up to the RRSP deduction limit; what is deducted
     // is the pension adjustment.
@@ -833,6 +844,8 @@ public:
     CFloatField cppEnhanced{this, "cppEnhanced"};
     CFloatField pensionAdjustment{this, "pensionAdjustment"};
     CFloatField deduction{this, "deduction"};
+    // The pensionable earnings are the CPP form's.
+    bool isCalculatedField(const CField &field) const override { return &field != &contributions; }
 
     // The simplest faithful way: the contributions are deducted as made and reported as the
     // pension adjustment; the limit tied to the foreign plan's own rules is not computed.
@@ -885,6 +898,12 @@ public:
     // contribution fields' own).
     CFloatField qppSelfEmploymentEarnings{this, "qppSelfEmploymentEarnings"};
     CFloatField cappedEarnings{this, "cappedEarnings"};
+    // The QPP months and earnings are the slips' and the return's; the election is typed.
+    bool isCalculatedField(const CField &field) const override
+    {
+        return &field == &qppMonths || &field == &qppEarnings ||
+               &field == &qppSelfEmploymentEarnings || &field == &cappedEarnings;
+    }
 
     // CPP on the slips outside Quebec and QPP on the Quebec slips, each on its own rates.
     void Calculate01();
@@ -902,6 +921,8 @@ public:
     CFloatField exemptCurrentYear{this, "exemptCurrentYear"};
     CFloatField f58750{this, "58750"};
     CFloatField f58810{this, "58810"};
+    // The contributions on exempt income are the T4 slips'; the exempt income may be typed.
+    bool isCalculatedField(const CField &field) const override { return &field != &exemptIncome; }
     // The exempt income the contributions may be deferred on and the contributions of both
     // years, summed.
     void Calculate01()

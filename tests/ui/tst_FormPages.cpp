@@ -554,54 +554,124 @@ void TestFormPages::resultsAreReadOnly_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<QByteArray>("field");
     QTest::addColumn<bool>("readOnly");
-    QTest::newRow("Schedule 11 credit") << int(FormType::SCH11) << QByteArray("45350") << true;
-    QTest::newRow("Schedule 11 fees") << int(FormType::SCH11) << QByteArray("fees") << false;
-    QTest::newRow("T691 minimum tax") << int(FormType::T691) << QByteArray("minimumTax") << true;
+    QTest::addColumn<QByteArray>("switchOn");
+    QTest::newRow("Schedule 11 credit")
+        << int(FormType::SCH11) << QByteArray("45350") << true << QByteArray();
+    QTest::newRow("Schedule 11 fees")
+        << int(FormType::SCH11) << QByteArray("fees") << false << QByteArray();
+    QTest::newRow("T691 minimum tax")
+        << int(FormType::T691) << QByteArray("minimumTax") << true << QByteArray();
     QTest::newRow("T691 carry-over typed")
-        << int(FormType::T691) << QByteArray("carryOver") << false;
-    QTest::newRow("Schedule 3 total") << int(FormType::SCH3) << QByteArray("19700") << true;
+        << int(FormType::T691) << QByteArray("carryOver") << false << QByteArray();
+    QTest::newRow("Schedule 3 total")
+        << int(FormType::SCH3) << QByteArray("19700") << true << QByteArray();
     // The T2204 is the T4 slips' figures and what the calculation makes of them.
     QTest::newRow("T2204 insurable earnings")
-        << int(FormType::T2204) << QByteArray("insurableEarnings") << true;
+        << int(FormType::T2204) << QByteArray("insurableEarnings") << true << QByteArray();
     QTest::newRow("T2204 employment income")
-        << int(FormType::T2204) << QByteArray("employmentIncome") << true;
+        << int(FormType::T2204) << QByteArray("employmentIncome") << true << QByteArray();
     QTest::newRow("T2204 premiums deducted")
-        << int(FormType::T2204) << QByteArray("premiumsWithPpip") << true;
+        << int(FormType::T2204) << QByteArray("premiumsWithPpip") << true << QByteArray();
     QTest::newRow("T2204 PPIP premiums")
-        << int(FormType::T2204) << QByteArray("ppipPremiums") << true;
-    QTest::newRow("T2204 premiums allowed") << int(FormType::T2204) << QByteArray("result") << true;
+        << int(FormType::T2204) << QByteArray("ppipPremiums") << true << QByteArray();
+    QTest::newRow("T2204 premiums allowed")
+        << int(FormType::T2204) << QByteArray("result") << true << QByteArray();
     // Copied from the slips and the return by the calculation; beside them, what is typed.
     QTest::newRow("T657 qualified gains")
-        << int(FormType::T657) << QByteArray("qualifiedGains") << true;
+        << int(FormType::T657) << QByteArray("qualifiedGains") << true << QByteArray();
     QTest::newRow("T657 earlier deductions typed")
-        << int(FormType::T657) << QByteArray("priorDeductions") << false;
-    QTest::newRow("T1223 housing") << int(FormType::T1223) << QByteArray("housingAmount") << true;
+        << int(FormType::T657) << QByteArray("priorDeductions") << false << QByteArray();
+    QTest::newRow("T1223 housing")
+        << int(FormType::T1223) << QByteArray("housingAmount") << true << QByteArray();
     QTest::newRow("T777 employment income")
-        << int(FormType::T777) << QByteArray("employmentIncome") << true;
-    QTest::newRow("T777 expenses typed") << int(FormType::T777) << QByteArray("expenses") << false;
-    QTest::newRow("T1172 box 40") << int(FormType::T1172) << QByteArray("t4aBox40") << true;
+        << int(FormType::T777) << QByteArray("employmentIncome") << true << QByteArray();
+    QTest::newRow("T777 expenses typed")
+        << int(FormType::T777) << QByteArray("expenses") << false << QByteArray();
+    QTest::newRow("T1172 box 40") << int(FormType::T1172) << QByteArray("t4aBox40") << true
+                                  << QByteArray();
     QTest::newRow("T1172 contributions typed")
-        << int(FormType::T1172) << QByteArray("contributionsDeducted") << false;
+        << int(FormType::T1172) << QByteArray("contributionsDeducted") << false << QByteArray();
     // Typed, though they are what the form comes to: the calculation never writes them.
     QTest::newRow("T2125 net income typed")
-        << int(FormType::T2125) << QByteArray("netIncome2") << false;
+        << int(FormType::T2125) << QByteArray("netIncome2") << false << QByteArray();
     QTest::newRow("Schedule 2 transfer typed")
-        << int(FormType::SCH2) << QByteArray("36100") << false;
+        << int(FormType::SCH2) << QByteArray("36100") << false << QByteArray();
+    // Copied by the calculation from Schedule 7, the CPP form, the slips and the return.
+    QTest::newRow("RC268 RRSP deduction limit")
+        << int(FormType::RC268) << QByteArray("rrspDeductionLimit") << true << QByteArray();
+    QTest::newRow("RC268 contributions typed")
+        << int(FormType::RC268) << QByteArray("contributions") << false << QByteArray();
+    QTest::newRow("RC269 pensionable earnings")
+        << int(FormType::RC269) << QByteArray("pensionableEarnings") << true << QByteArray();
+    QTest::newRow("RC269 contributions typed")
+        << int(FormType::RC269) << QByteArray("contributions") << false << QByteArray();
+    QTest::newRow("T2205 withdrawals")
+        << int(FormType::T2205) << QByteArray("flaggedWithdrawals") << true << QByteArray();
+    QTest::newRow("T2205 contributions typed")
+        << int(FormType::T2205) << QByteArray("contributions3Years") << false << QByteArray();
+    QTest::newRow("RC383 prior-year contributions")
+        << int(FormType::RC383) << QByteArray("exemptPriorYear") << true << QByteArray();
+    QTest::newRow("RC383 current-year contributions")
+        << int(FormType::RC383) << QByteArray("exemptCurrentYear") << true << QByteArray();
+    QTest::newRow("RC383 exempt income typed")
+        << int(FormType::RC383) << QByteArray("exemptIncome") << false << QByteArray();
+    QTest::newRow("T183 total income")
+        << int(FormType::T183) << QByteArray("totalIncome") << true << QByteArray();
+    QTest::newRow("T183 taxable income")
+        << int(FormType::T183) << QByteArray("taxableIncome") << true << QByteArray();
+    QTest::newRow("T183 non-refundable credits")
+        << int(FormType::T183) << QByteArray("amount") << true << QByteArray();
+    QTest::newRow("T183 refund") << int(FormType::T183) << QByteArray("refund") << true
+                                 << QByteArray();
+    QTest::newRow("T183 balance owing")
+        << int(FormType::T183) << QByteArray("balanceDue") << true << QByteArray();
+    QTest::newRow("T183 e-mail typed")
+        << int(FormType::T183) << QByteArray("email") << false << QByteArray();
+    QTest::newRow("RC71 refund") << int(FormType::RC71) << QByteArray("refund") << true
+                                 << QByteArray();
+    QTest::newRow("RC71 discounter typed")
+        << int(FormType::RC71) << QByteArray("businessName") << false << QByteArray();
+    QTest::newRow("RC381 QPP months")
+        << int(FormType::RC381) << QByteArray("qppMonths") << true << QByteArray();
+    QTest::newRow("RC381 QPP earnings")
+        << int(FormType::RC381) << QByteArray("qppEarnings") << true << QByteArray();
+    QTest::newRow("RC381 election typed")
+        << int(FormType::RC381) << QByteArray("electionAmount") << false << QByteArray();
+    // Written by the calculation only while the form's switch leaves them to it.
+    QTest::newRow("T1A deductions the return's")
+        << int(FormType::T1A) << QByteArray("deductions") << true << QByteArray();
+    QTest::newRow("T1A deductions typed")
+        << int(FormType::T1A) << QByteArray("deductions") << false << QByteArray("ownSwitch");
+    QTest::newRow("T2209 net income the return's")
+        << int(FormType::T2209) << QByteArray("incomeBase") << true << QByteArray();
+    QTest::newRow("T2209 net income changed")
+        << int(FormType::T2209) << QByteArray("incomeBase") << false << QByteArray("overrideBase");
 }
 
 void TestFormPages::resultsAreReadOnly()
 {
     QFETCH(int, type);
     QFETCH(QByteArray, field);
+    QFETCH(QByteArray, switchOn);
     std::unique_ptr<CTaxData_Form> form(createFederalForm(type));
-    auto *value = dynamic_cast<CFloatField *>(form->findField(field));
+    const CField *value = form->findField(field);
     QVERIFY(value);
+    if (!switchOn.isEmpty()) {
+        CField *flag = form->findField(switchOn);
+        if (auto *tick = dynamic_cast<CBoolField *>(flag))
+            *tick = true;
+        else if (auto *answer = dynamic_cast<CIntField *>(flag))
+            *answer = 1;
+        else
+            QFAIL(switchOn.constData());
+    }
     EventSink sink;
     Pages pages(form.get(), &sink);
-    auto *edit = qobject_cast<QLineEdit *>(pages.widgetOf(value));
-    QVERIFY(edit);
-    QTEST(edit->isReadOnly(), "readOnly");
-    QTEST(edit->focusPolicy() == Qt::NoFocus, "readOnly");
+    auto *entry = qobject_cast<QWidget *>(pages.widgetOf(value));
+    QVERIFY(entry);
+    QVERIFY(qobject_cast<QLineEdit *>(entry) || qobject_cast<QAbstractSpinBox *>(entry));
+    QTEST(isReadOnly(entry), "readOnly");
+    QTEST(entry->focusPolicy() == Qt::NoFocus, "readOnly");
 }
 
 void TestFormPages::countsShowWithoutCents_data()
