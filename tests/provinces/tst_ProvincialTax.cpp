@@ -650,6 +650,17 @@ void addChildren(LoadedProvince &p, int children)
     }
 }
 
+// One dependant of 30 (born 1995, another relative) with the infirmity answer and net income.
+void addInfirmAdult(LoadedProvince &p, int infirm, double netIncome)
+{
+    p.dependants.AllocData(1);
+    DependantRecord &record = p.dependants.record(0);
+    record.birthDate = QDate(1995, 6, 1);
+    record.relationship = 9;
+    record.infirm = infirm;
+    record.netIncome = netIncome;
+}
+
 const std::vector<StepRow> &stepRows()
 {
     static const std::vector<StepRow> rows = {
@@ -680,26 +691,14 @@ const std::vector<StepRow> &stepRows()
         // 5,839 - 1,058 = 4,781, not the smaller infirm dependant amount. (13,396 + 4,781) x
         // 9.4% = 1,708.64; 4,822.76 + 8,694 x 14% = 6,039.92; 4,331.28.
         {"NB caregiver", NB, 60000,
-         [](LoadedProvince &p, TaxData_Sch5 &) {
-             p.dependants.AllocData(1);
-             DependantRecord &record = p.dependants.record(0);
-             record.birthDate = QDate(1995, 6, 1);
-             record.relationship = 9;
-             record.infirm = 1;
-             record.netIncome = 21000;
-         },
-         "creditAmounts", 18177, 4331.28},
+         [](LoadedProvince &p, TaxData_Sch5 &) { addInfirmAdult(p, 1, 21000); }, "creditAmounts",
+         18177, 4331.28},
         // The same dependant, who lived elsewhere: the amount for infirm dependants, 5,839 less
         // (21,000 - 8,285 = 12,715), is 0. 13,396 x 9.4% = 1,259.22; 6,039.92 - 1,259.22 =
         // 4,780.70.
         {"NB infirm dependant who lived elsewhere", NB, 60000,
          [](LoadedProvince &p, TaxData_Sch5 &) {
-             p.dependants.AllocData(1);
-             DependantRecord &record = p.dependants.record(0);
-             record.birthDate = QDate(1995, 6, 1);
-             record.relationship = 9;
-             record.infirm = DependantRecord::kInfirmLivedElsewhere;
-             record.netIncome = 21000;
+             addInfirmAdult(p, DependantRecord::kInfirmLivedElsewhere, 21000);
          },
          "creditAmounts", 13396, 4780.70},
         // Of net income 10,000, who lived elsewhere: 5,839 - (10,000 - 8,285) = 4,124 (the
@@ -707,12 +706,7 @@ const std::vector<StepRow> &stepRows()
         // 1,646.88; 6,039.92 - 1,646.88 = 4,393.04.
         {"NB infirm dependant amount above its threshold", NB, 60000,
          [](LoadedProvince &p, TaxData_Sch5 &) {
-             p.dependants.AllocData(1);
-             DependantRecord &record = p.dependants.record(0);
-             record.birthDate = QDate(1995, 6, 1);
-             record.relationship = 9;
-             record.infirm = DependantRecord::kInfirmLivedElsewhere;
-             record.netIncome = 10000;
+             addInfirmAdult(p, DependantRecord::kInfirmLivedElsewhere, 10000);
          },
          "creditAmounts", 17520, 4393.04},
         // NS, a spouse of net income 0 and two children: 300 + 300 + 2 x 165 = 930 less 5% x
