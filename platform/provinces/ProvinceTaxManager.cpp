@@ -4,7 +4,6 @@
 #include "ProvincialForms.h"
 #include "ProvincialRates2025.h"
 #include "ProvincialTax.h"
-#include "ProvincialTaxAfterCredits.h"
 #include "RefundableCredits.h"
 #include "marrow/DependantInfoStruct.h"
 #include "marrow/FederalForms.h"
@@ -254,7 +253,7 @@ ProvincialTaxInput taxInput(const TaxData_T1New &t1, const TaxData_Sch5 *sch5,
 // T2209's foreign non-business income and tax, and the political contributions typed on the
 // provincial form.
 void addStepsAfterCredits(ProvincialTaxInput &in, const TaxData_T1New &t1,
-                          const T2209FormList &t2209, const std::set<CTaxData_Form *> &forms)
+                          const T2209FormList &t2209, const TaxData_Prov428 *form428)
 {
     in.federalMinimumTax = t1.minimumTaxAddition;
     in.federalMinimumTaxCarryover = t1.f40427;
@@ -269,10 +268,8 @@ void addStepsAfterCredits(ProvincialTaxInput &in, const TaxData_T1New &t1,
         foreign.incomeBase = country->incomeBase;
         in.foreignIncomes.push_back(foreign);
     }
-    for (CTaxData_Form *form : forms) {
-        if (const auto *form428 = dynamic_cast<const TaxData_Prov428 *>(form))
-            in.politicalContributions = std::max(0.0, form428->politicalContributions.value());
-    }
+    if (form428)
+        in.politicalContributions = std::max(0.0, form428->politicalContributions.value());
 }
 
 } // namespace
@@ -286,7 +283,7 @@ int ProvinceTaxManager::calculatePass4(TaxData_T1New *t1, TaxData_Sch2 *, TaxDat
     if (!t1 || t1->getMainTaxProvince() != m_province)
         return 0;
     ProvincialTaxInput input = taxInput(*t1, sch5, sch9, sch11, t1206, m_dependants);
-    addStepsAfterCredits(input, *t1, t2209, m_forms);
+    addStepsAfterCredits(input, *t1, t2209, provincialForm());
     // What the spouse's return in the file may transfer reads this person's own figures.
     m_ownInput = std::make_shared<const ProvincialTaxInput>(input);
     // The spouse's amounts are transferred on the person's provincial Schedule 2, as the
@@ -300,10 +297,7 @@ int ProvinceTaxManager::calculatePass4(TaxData_T1New *t1, TaxData_Sch2 *, TaxDat
     const ProvincialTaxResult result = ProvincialTax::calculate(m_province, input);
     t1->f42800 = result.tax;
     m_provincialTax = result.tax;
-    for (CTaxData_Form *form : m_forms) {
-        auto *form428 = dynamic_cast<TaxData_Prov428 *>(form);
-        if (!form428)
-            continue;
+    if (TaxData_Prov428 *form428 = provincialForm()) {
         form428->taxableIncome = t1->f26000.value();
         form428->basicTax = result.basicTax;
         form428->splitIncomeTax = result.splitIncomeTax;
@@ -330,6 +324,21 @@ int ProvinceTaxManager::calculatePass4(TaxData_T1New *t1, TaxData_Sch2 *, TaxDat
     return 0;
 }
 
+TaxData_Prov428 *ProvinceTaxManager::provincialForm() const
+{
+    for (CTaxData_Form *form : m_forms) {
+        if (auto *form428 = dynamic_cast<TaxData_Prov428 *>(form))
+            return form428;
+    }
+    return nullptr;
+}
+
+bool ProvinceTaxManager::refundablePoliticalCredit() const
+{
+    return m_province > 0 && m_province < ProvincialRates2025::kProvinceCount &&
+           ProvincialRates2025::kProvinces[m_province].political.refundable;
+}
+
 void ProvinceTaxManager::exchangeWithPartnerPass4(CProvincialTaxManager *partner)
 {
     // The spouse's figures of this round reach this person's Schedule 2 in the next round. They
@@ -349,21 +358,11 @@ void ProvinceTaxManager::calculatePass5(TaxData_T1New *t1, int, TaxData_Sch5 *,
         return;
     const RefundableCreditResult result =
         RefundableCredits::calculate(RefundableCredits::input(m_province, *t1, m_dependants));
-    // A province that pays its political contribution tax credit on its 479 (Ontario) adds it
-    // to the other refundable credits, on the contributions typed on the provincial form.
-    TaxData_Prov428 *form428 = nullptr;
-    for (CTaxData_Form *form : m_forms) {
-        if (auto *found = dynamic_cast<TaxData_Prov428 *>(form))
-            form428 = found;
-    }
-    const bool refundablePolitical =
-        form428 && m_province > 0 && m_province < ProvincialRates2025::kProvinceCount &&
-        ProvincialRates2025::kProvinces[m_province].political.refundable;
-    const double political = refundablePolitical
-                                 ? ProvincialTaxAfterCredits::politicalCredit(
-                                       ProvincialRates2025::kProvinces[m_province],
-                                       std::max(0.0, form428->politicalContributions.value()))
-                                 : 0.0;
+    // A province that pays its political contribution tax credit on its 479 (Ontario) adds the
+    // credit pass 4 worked out to the other refundable credits.
+    TaxData_Prov428 *form428 = provincialForm();
+    const double political =
+        form428 && refundablePoliticalCredit() ? form428->politicalCredit.value() : 0.0;
     const double total = FederalTaxRules::roundCents(result.total + political);
     // The caller starts line 47900 from 0 each pass; other credits may join it after.
     t1->f47900 = FederalTaxRules::roundCents(t1->f47900 + total);
@@ -373,8 +372,6 @@ void ProvinceTaxManager::calculatePass5(TaxData_T1New *t1, int, TaxData_Sch5 *,
         form428->costOfLivingIncome = result.costOfLivingIncome;
         form428->costOfLivingCredit = result.costOfLivingCredit;
         form428->costOfLivingSupplement = result.costOfLivingSupplement;
-        if (refundablePolitical)
-            form428->politicalCredit = political;
         form428->refundableCredits = total;
     }
     for (CTaxData_Form *form : m_forms) {

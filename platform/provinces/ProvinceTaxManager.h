@@ -8,6 +8,7 @@
 #include <set>
 
 class TaxData_ONWizard;
+class TaxData_Prov428;
 
 class ProvinceTaxManager : public CProvincialTaxManager
 {
@@ -73,6 +74,10 @@ public:
     void getProvincialThresholds(QList<double> &thresholds) override;
 
 private:
+    // The person's provincial tax form (the province's 428), if this manager made it.
+    TaxData_Prov428 *provincialForm() const;
+    // Whether the province pays its political contribution credit on its refundable 479.
+    bool refundablePoliticalCredit() const;
     // The forms this manager made and has not been given back: only these it deletes.
     std::set<CTaxData_Form *> m_forms;
     TaxData_ONWizard *m_wizard = nullptr;

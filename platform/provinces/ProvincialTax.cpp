@@ -458,8 +458,11 @@ ProvincialTaxResult calculate(int province, const ProvincialTaxInput &in)
         r.foreignTaxCredit = foreignTaxCredit(in, tax);
         tax = roundCents(tax - r.foreignTaxCredit);
     }
-    // Ontario pays its political contribution credit as a refundable credit, not here.
-    if (!row->political.refundable) {
+    // Ontario pays its political contribution credit as a refundable credit (line 47900): it
+    // is worked out here but neither limited by the tax nor taken off it.
+    if (row->political.refundable) {
+        r.politicalCredit = politicalCredit(*row, in.politicalContributions);
+    } else {
         r.politicalCredit =
             std::min(politicalCredit(*row, in.politicalContributions), std::max(0.0, tax));
         tax = roundCents(tax - r.politicalCredit);

@@ -123,7 +123,7 @@ struct ProvincialTaxResult
     double minimumTaxCarryover = 0;  // the province's share of line 40427
     double additionalMinimumTax = 0; // the province's share of the federal minimum tax
     double foreignTaxCredit = 0;     // Form T2036
-    double politicalCredit = 0;      // claimed against the tax (0 where refundable)
+    double politicalCredit = 0;      // against the tax, or refundable (ON: line 47900)
     double tax = 0;                  // line 42800
 
     // --- Lines of the credit amounts ---
