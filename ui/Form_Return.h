@@ -160,8 +160,9 @@ public:
     ActionShowReturn *showAction() const;
     const QString &returnLabel() const { return m_label; }
     CTaxData_Form *currentForm() const { return m_currentForm; }
-    // The pages of the form on screen, in tab order. A page makes its rows when first shown;
-    // one not shown yet makes them here, so a caller always reaches complete, bound pages.
+    // The pages of the form on screen, in tab order. A page makes its rows when first shown
+    // (the lower rows of the one shown at the open when needed); those not made yet are made
+    // here, so a caller always reaches complete, bound pages.
     const QList<BaseTaxPage *> &pages() const;
     int fontSize() const { return m_fontSize; }
     FolderView *folderView() const;

@@ -84,9 +84,13 @@ int Form_Return::openForm(int mode, CTaxData_Form *form)
         ui->tabForm->setTabToolTip(index, page->getTitle());
     }
     m_fillingTabs = false;
-    // The page on screen takes its values now; every other one when it is first shown
-    // (syncPageAt). All of them report their changes from the start.
-    completePageAt(ui->tabForm->currentIndex());
+    // The page on screen takes its values now, its rows below the window's height when first
+    // needed; every other one when it is first shown (syncPageAt). All of them report their
+    // changes from the start.
+    const int shown = ui->tabForm->currentIndex();
+    if (shown >= 0 && shown < m_pages.size())
+        m_pages.at(shown)->setRowsOnDemand(true);
+    completePageAt(shown);
     for (BaseTaxPage *page : qAsConst(m_pages))
         connect(page, &BaseTaxPage::signalCalc, this, &Form_Return::onSignalCalc);
     ui->lblFormDesc->setText(titleOf(form));
@@ -146,12 +150,13 @@ const QList<BaseTaxPage *> &Form_Return::pages() const
 {
     for (int i = 0; i < m_pages.size(); ++i) {
         BaseTaxPage *page = m_pages.at(i);
-        if (page->isSynced())
-            continue;
-        // Each page sits in the tab of its place in the list.
-        completePageAt(i);
-        if (!page->isSynced())
-            page->syncData();
+        if (!page->isSynced()) {
+            // Each page sits in the tab of its place in the list.
+            completePageAt(i);
+            if (!page->isSynced())
+                page->syncData();
+        }
+        page->makeAllRows();
     }
     return m_pages;
 }

@@ -34,8 +34,15 @@ public:
     // synchronised, which the editor does when the page is first shown: the factory hands them
     // over here, and they are made once, before the widgets are bound.
     void setDeferredRows(std::function<void()> rows);
-    // True once syncData has run: the rows exist and the widgets are bound.
+    // True once syncData has run: the rows exist (or those on screen, see setRowsOnDemand) and
+    // the widgets are bound.
     bool isSynced() const { return m_bound; }
+    // Set before the page is first synchronised: a page that can makes only the rows its window
+    // has room for then, and the rest when they are first needed (see GenericTaxPage).
+    void setRowsOnDemand(bool onDemand) { m_rowsOnDemand = onDemand; }
+    bool rowsOnDemand() const { return m_rowsOnDemand; }
+    // Makes, binds and shows any rows still waiting to be needed; nothing when none wait.
+    virtual void makeAllRows() {}
 
     // Null once the form is gone: the return frees forms while their pages wait for deletion.
     CTaxData_Form *form() const { return m_form; }
@@ -61,4 +68,5 @@ private:
     QString m_title;
     std::function<void()> m_deferredRows;
     bool m_bound = false;
+    bool m_rowsOnDemand = false;
 };

@@ -16,11 +16,15 @@
 #include "ordane/StyledDateEdit.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 
@@ -334,5 +338,155 @@ void GenericTaxPage::addHeading(const QString &text)
 
 void GenericTaxPage::finishRows()
 {
-    m_grid->setRowStretch(m_row + 1, 1);
+    // Rows made later take the place of the empty one that ended those made before.
+    if (m_stretchRow >= 0)
+        m_grid->setRowStretch(m_stretchRow, 0);
+    m_stretchRow = m_row + 1;
+    m_grid->setRowStretch(m_stretchRow, 1);
+}
+
+int GenericTaxPage::heightToFill() const
+{
+    QWidget *viewport = parentWidget();
+    auto *area = viewport ? qobject_cast<QScrollArea *>(viewport->parentWidget()) : nullptr;
+    if (!area || area->widget() != this || !rowsOnDemand())
+        return 0;
+    // The closest holder already laid out on screen: the area is never taller than it. A
+    // holder just made (the area itself, newly in its tab) has no size of its own yet.
+    for (QWidget *holder = area; holder; holder = holder->parentWidget()) {
+        if (holder->isVisible() && holder->testAttribute(Qt::WA_Resized))
+            return holder->height();
+    }
+    return 0;
+}
+
+int GenericTaxPage::leastRowsHeight(int first, int last) const
+{
+    int height = 0;
+    for (int row = first; row <= last; ++row) {
+        int rowHeight = 0;
+        for (int column = 0; column < m_grid->columnCount(); ++column) {
+            QLayoutItem *item = m_grid->itemAtPosition(row, column);
+            QWidget *widget = item ? item->widget() : nullptr;
+            if (!widget || widget->isHidden())
+                continue;
+            widget->ensurePolished();
+            // A wrapped title is at its lowest at the widest its column allows.
+            const int least = widget->hasHeightForWidth()
+                                  ? widget->heightForWidth(kTitleMaximumWidth)
+                                  : widget->sizeHint().height();
+            rowHeight = qMax(rowHeight, least);
+        }
+        height += rowHeight;
+    }
+    return height;
+}
+
+void GenericTaxPage::hideUnshownGroups(int from)
+{
+    for (int i = from; i < m_shownRows.size(); ++i) {
+        const ShownRows &rows = m_shownRows.at(i);
+        if (form() && rows.shown())
+            continue;
+        for (QWidget *widget : rows.widgets) {
+            if (widget)
+                widget->hide();
+        }
+    }
+}
+
+void GenericTaxPage::makeRows(QVector<std::function<void()>> steps)
+{
+    m_steps = std::move(steps);
+    m_nextStep = 0;
+    const int fill = heightToFill();
+    int filled = 0;
+    while (m_nextStep < m_steps.size() && (fill <= 0 || filled < fill)) {
+        const int firstRow = m_row + 1;
+        const int groups = m_shownRows.size();
+        m_steps.at(m_nextStep++)();
+        if (fill > 0) {
+            // A row shown only under a condition that does not hold fills nothing.
+            hideUnshownGroups(groups);
+            filled += leastRowsHeight(firstRow, m_row);
+        }
+    }
+    finishRows();
+    if (!hasWaitingRows()) {
+        m_steps.clear();
+        return;
+    }
+    auto *area = qobject_cast<QScrollArea *>(parentWidget()->parentWidget());
+    m_scrolled = connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this,
+                         &GenericTaxPage::makeAllRows);
+}
+
+void GenericTaxPage::makeAllRows()
+{
+    if (!hasWaitingRows())
+        return;
+    disconnect(m_scrolled);
+    const int before = children().size();
+    while (m_nextStep < m_steps.size())
+        m_steps.at(m_nextStep++)();
+    m_steps.clear();
+    m_nextStep = 0;
+    finishRows();
+    const QObjectList made = children().mid(before);
+    // Each new widget that takes the focus follows the last one made before it, as when made
+    // together (the window may have gained widgets meanwhile); on a page on screen it shows
+    // now, with its row.
+    const auto takesFocus = [](QObject *object) {
+        auto *widget = qobject_cast<QWidget *>(object);
+        return widget && widget->focusPolicy() != Qt::NoFocus ? widget : nullptr;
+    };
+    QWidget *previous = nullptr;
+    for (int i = before - 1; i >= 0 && !previous; --i)
+        previous = takesFocus(children().at(i));
+    for (QObject *object : made) {
+        if (QWidget *widget = takesFocus(object)) {
+            if (previous)
+                QWidget::setTabOrder(previous, widget);
+            previous = widget;
+        }
+        auto *widget = qobject_cast<QWidget *>(object);
+        if (widget && isVisible() && !widget->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            widget->show();
+    }
+    if (isSynced()) {
+        // Only the new widgets take their values: a row being typed in keeps its text.
+        bindFields();
+        for (QObject *object : made) {
+            if (binder().fieldOf(object))
+                binder().show(object);
+        }
+    }
+    updateShownRows();
+    // Laid out at once, so the area scrolls over every row before anything paints or takes
+    // the focus.
+    if (isVisible()) {
+        m_grid->activate();
+        if (QWidget *viewport = parentWidget()) {
+            QEvent request(QEvent::LayoutRequest);
+            QCoreApplication::sendEvent(viewport->parentWidget(), &request);
+        }
+    }
+}
+
+bool GenericTaxPage::focusNextPrevChild(bool next)
+{
+    // Tabbing on goes through rows not yet made.
+    makeAllRows();
+    return BaseTaxPage::focusNextPrevChild(next);
+}
+
+void GenericTaxPage::resizeEvent(QResizeEvent *event)
+{
+    BaseTaxPage::resizeEvent(event);
+    // Taller than its rows want: the area shows room below the rows made.
+    if (hasWaitingRows()) {
+        const int wanted = hasHeightForWidth() ? heightForWidth(width()) : sizeHint().height();
+        if (height() > wanted)
+            makeAllRows();
+    }
 }

@@ -7,13 +7,14 @@
 #include <functional>
 
 #include <QList>
+#include <QVector>
 
 struct FieldDescription;
 
 class QGridLayout;
 class QPushButton;
 
-class GenericTaxPage : public BaseTaxPage
+class QV_FORMS_EXPORT GenericTaxPage : public BaseTaxPage
 {
     Q_OBJECT
 public:
@@ -38,6 +39,16 @@ public:
     void addHeading(const QString &text);
     // Ends the rows: what is left of the page stays empty below them.
     void finishRows();
+    // Makes the rows in steps, one step a row with its heading and buttons, and ends them. A
+    // page set to make its rows on demand, inside a scroll area on screen, makes now only the
+    // rows that fill the height its window has room for; the others wait until first needed:
+    // the person scrolls the page or tabs out of its last row, the area grows taller than the
+    // rows made, or makeAllRows is called. Made late, a row is bound, shows its field's value
+    // and takes its place in the focus order, as if made with the others.
+    void makeRows(QVector<std::function<void()>> steps);
+    void makeAllRows() override;
+    // True while some of the rows wait to be needed.
+    bool hasWaitingRows() const { return m_nextStep < m_steps.size(); }
     // The rows, headings and buttons added from here to endShownRows show only while `shown`
     // holds; the page asks again whenever it shows the form's values or a field on it changes.
     // A row about the spouse (its description says so) is shown so without being asked.
@@ -56,7 +67,18 @@ public:
     static QWidget *createEntryWidget(const CField &field, QWidget *parent);
     static void setReadOnly(QWidget *widget);
 
+protected:
+    bool focusNextPrevChild(bool next) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    // The height of what holds the page's scroll area, when the page is the content of a scroll
+    // area on screen; otherwise 0 (every row is made at once).
+    int heightToFill() const;
+    // At least the height the rows first to last take (their spacing left out).
+    int leastRowsHeight(int first, int last) const;
+    // Hides the widgets of the groups from that index on whose condition does not hold.
+    void hideUnshownGroups(int from);
     QWidget *addRow(CField *field, QWidget *entry, const QString &title);
 
     void track(QWidget *widget);
@@ -84,4 +106,9 @@ private:
     };
     QList<QualifyingChoice> m_qualifyingChoices;
     bool m_grouping = false;
+    int m_stretchRow = -1;
+    // The rows' steps; those from m_nextStep on wait to be needed.
+    QVector<std::function<void()>> m_steps;
+    int m_nextStep = 0;
+    QMetaObject::Connection m_scrolled;
 };

@@ -29,22 +29,31 @@ bool RowCaption::measuresItself() const
     return false;
 }
 
+QSize RowCaption::wrappedSize(int width) const
+{
+    // Measured from the top left, as a label does: a centred text's bounding rectangle can
+    // round to a pixel more.
+    const int flags = int(alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter)) | Qt::TextWordWrap;
+    return fontMetrics().boundingRect(0, 0, width, kMeasureHeight, flags, m_measuredText).size();
+}
+
 QSize RowCaption::textSize(int width) const
 {
     if (m_measuredText != text() || m_measuredFont != font()) {
         m_measuredText = text();
         m_measuredFont = font();
         m_measured.clear();
+        m_oneLine = wrappedSize(QWIDGETSIZE_MAX);
     }
+    // At any width the text fits in, it is the one line it is at the widest: most titles are
+    // laid out once for every width asked.
+    if (width >= m_oneLine.width())
+        return m_oneLine;
     for (const Measured &m : qAsConst(m_measured)) {
         if (m.width == width)
             return m.size;
     }
-    // Measured from the top left, as a label does: a centred text's bounding rectangle can
-    // round to a pixel more.
-    const int flags = int(alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter)) | Qt::TextWordWrap;
-    const QSize size =
-        fontMetrics().boundingRect(0, 0, width, kMeasureHeight, flags, m_measuredText).size();
+    const QSize size = wrappedSize(width);
     m_measured.append({width, size});
     return size;
 }

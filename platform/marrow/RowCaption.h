@@ -26,6 +26,7 @@ private:
     // The bounding size of the text wrapped at that width, kept for the text and font it was
     // measured in.
     QSize textSize(int width) const;
+    QSize wrappedSize(int width) const;
 
     struct Measured
     {
@@ -35,4 +36,6 @@ private:
     mutable QString m_measuredText;
     mutable QFont m_measuredFont;
     mutable QVector<Measured> m_measured;
+    // The text on one line, unwrapped.
+    mutable QSize m_oneLine;
 };

@@ -130,43 +130,54 @@ bool isInput(const CField &field)
     return false;
 }
 
-// The rows of one T1 page, in the description's order, with the buttons beside their lines.
-void addT1Rows(GenericTaxPage &page, const QString &pageTitle)
+// One row of a T1 page, with the buttons beside its line.
+void addT1Row(GenericTaxPage &page, const FieldDescription &d)
 {
     const CTaxData_Form *form = page.form();
     if (!form)
         return;
+    // Elections Canada receives a citizen's information only: the question is asked of a
+    // citizen (0 is Yes).
+    if (d.name == "elecanauth")
+        page.beginShownRows([&page]() {
+            const auto *t1 = static_cast<const TaxData_T1New *>(page.form());
+            return t1->citizen == 0;
+        });
+    page.addField(d);
+    if (d.name == "elecanauth")
+        page.endShownRows();
+    for (const GotoRow &g : kGotoForms) {
+        // Quebec's tax is on its own return: its T1 has no provincial tax form.
+        const bool quebec = g.form == FormType::PROV428 && form->getMainTaxProvince() == 11;
+        if (d.name == g.field && !quebec)
+            page.addGotoButton(g.form);
+    }
+    if (d.name == "postalCode") {
+        page.beginShownRows([&page]() { return page.form()->showsSpouse(); });
+        page.addEventButton(QObject::tr("Copy address to spouse"), MyEvent::CopyAddressToSpouse)
+            ->setObjectName(QStringLiteral("btnCopyAddressToSpouse"));
+        page.endShownRows();
+    }
+    if (d.name == "preparerEfileNumber")
+        page.addEventButton(QObject::tr("Fill in from preferences"), MyEvent::CopyPreparerToBoth)
+            ->setObjectName(QStringLiteral("btnFillPreparer"));
+}
+
+// The rows of one T1 page, in the description's order, each a step with the buttons beside its
+// line.
+QVector<std::function<void()>> t1RowSteps(GenericTaxPage &page, const QString &pageTitle)
+{
+    QVector<std::function<void()>> steps;
+    const CTaxData_Form *form = page.form();
+    if (!form)
+        return steps;
+    GenericTaxPage *const on = &page;
     for (const FieldDescription &d : fieldDescriptions(form->getKind(), form->getType())) {
         if (d.page != pageTitle)
             continue;
-        // Elections Canada receives a citizen's information only: the question is asked of a
-        // citizen (0 is Yes).
-        if (d.name == "elecanauth")
-            page.beginShownRows([&page]() {
-                const auto *t1 = static_cast<const TaxData_T1New *>(page.form());
-                return t1->citizen == 0;
-            });
-        page.addField(d);
-        if (d.name == "elecanauth")
-            page.endShownRows();
-        for (const GotoRow &g : kGotoForms) {
-            // Quebec's tax is on its own return: its T1 has no provincial tax form.
-            const bool quebec = g.form == FormType::PROV428 && form->getMainTaxProvince() == 11;
-            if (d.name == g.field && !quebec)
-                page.addGotoButton(g.form);
-        }
-        if (d.name == "postalCode") {
-            page.beginShownRows([&page]() { return page.form()->showsSpouse(); });
-            page.addEventButton(QObject::tr("Copy address to spouse"), MyEvent::CopyAddressToSpouse)
-                ->setObjectName(QStringLiteral("btnCopyAddressToSpouse"));
-            page.endShownRows();
-        }
-        if (d.name == "preparerEfileNumber")
-            page.addEventButton(QObject::tr("Fill in from preferences"),
-                                MyEvent::CopyPreparerToBoth)
-                ->setObjectName(QStringLiteral("btnFillPreparer"));
+        steps.append([on, &d]() { addT1Row(*on, d); });
     }
-    page.finishRows();
+    return steps;
 }
 
 } // namespace
@@ -176,8 +187,9 @@ void TaxData_T1New::createPages(QList<BaseTaxPage *> &pages, QWidget *parent)
     for (const char *title : kPages) {
         auto *page = new GenericTaxPage(this, parent, QObject::tr(title));
         // The T1's pages are many rows each and only one shows at a time: each makes its rows
-        // when it is first shown.
-        page->setDeferredRows([page, title]() { addT1Rows(*page, QString::fromLatin1(title)); });
+        // when it is first shown (the first page's lower rows when they are needed).
+        page->setDeferredRows(
+            [page, title]() { page->makeRows(t1RowSteps(*page, QString::fromLatin1(title))); });
         pages.append(page);
     }
 }

@@ -215,6 +215,7 @@ private slots:
     void partnershipNoteReadWhole();
     void t1PageTabsAndButtons();
     void captionsMeasureAsWrappedLabels();
+    void captionsWrapJustBelowTheirOneLineWidth();
     void t2125AndNotePages();
     void slipDescription();
     void tableFieldEdits();
@@ -999,6 +1000,50 @@ void TestFormPages::captionsMeasureAsWrappedLabels()
     }
     // Every row of the five tabs, at both sizes.
     QVERIFY(compared > 100);
+}
+
+// Just below the width its title takes on one line, a row's title wraps as a label's does; at
+// that width and above it is one line again. Each width asked first, then again.
+void TestFormPages::captionsWrapJustBelowTheirOneLineWidth()
+{
+    TaxData_T1New t1;
+    EventSink sink;
+    int wrapped = 0;
+    for (int fontSize : {8, 14}) {
+        Pages pages(&t1, &sink);
+        for (BaseTaxPage *page : pages.list) {
+            page->setStyleSheet(pageStyleSheet(fontSize, false));
+            for (RowCaption *caption : page->findChildren<RowCaption *>()) {
+                auto *label = new QLabel(caption->text(), page);
+                label->setWordWrap(true);
+                // Narrower than the page lets a title be, so that each wraps.
+                caption->setMinimumWidth(0);
+                caption->ensurePolished();
+                label->ensurePolished();
+                // The least width at which the label shows its title on one line.
+                const int lineHeight = label->heightForWidth(QWIDGETSIZE_MAX);
+                int oneLine = 1;
+                for (int above = 4000; oneLine < above;) {
+                    const int middle = (oneLine + above) / 2;
+                    if (label->heightForWidth(middle) == lineHeight)
+                        above = middle;
+                    else
+                        oneLine = middle + 1;
+                }
+                const QByteArray name = caption->objectName().toLatin1();
+                for (int round = 0; round < 2; ++round) {
+                    for (int width = oneLine - 3; width <= oneLine + 3; ++width) {
+                        QVERIFY2(caption->heightForWidth(width) == label->heightForWidth(width),
+                                 name + " at " + QByteArray::number(width));
+                    }
+                }
+                wrapped +=
+                    caption->heightForWidth(oneLine - 3) > caption->heightForWidth(oneLine + 3);
+            }
+        }
+    }
+    // The widths tried were on both sides of the wrap for most titles.
+    QVERIFY2(wrapped > 100, QByteArray::number(wrapped));
 }
 
 void TestFormPages::t2125AndNotePages()

@@ -9,6 +9,7 @@
 #include "marrow/BusinessForms.h"
 #include "marrow/EmploymentSlips.h"
 #include "marrow/FormTables.h"
+#include "marrow/GenericTaxPage.h"
 #include "marrow/ScrollTaxForm.h"
 #include "marrow/TaxData_T1New.h"
 #include "marrow/TypeCodes.h"
@@ -25,12 +26,16 @@
 #include "ui/Form_Return.h"
 #include "ui/MainWindow.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFrame>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QToolTip>
@@ -62,6 +67,62 @@ QStringList formCaptions(Form_Return *editor)
     for (int i = 0; i < section->childCount(); ++i)
         texts.append(section->child(i)->text(0));
     return texts;
+}
+
+// The page in the editor's tab, as the tab holds it (asking the editor for its pages would
+// make every row of every page).
+GenericTaxPage *tabPage(Form_Return *editor, int tab)
+{
+    auto *scroll = qobject_cast<ScrollTaxForm *>(editor->tabWidget()->widget(tab));
+    return scroll ? qobject_cast<GenericTaxPage *>(scroll->getCtntWgt()) : nullptr;
+}
+
+// The page's own widgets in the order made, one line each: kind, name, what it shows, whether
+// it shows with the page, whether it can be typed in, its focus policy and whether enabled;
+// then, in the window's focus order, the names of those that take the focus.
+QStringList rowsOf(QWidget *page)
+{
+    QStringList rows;
+    for (auto *w : page->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        QString shown;
+        bool readOnly = false;
+        if (auto *label = qobject_cast<QLabel *>(w)) {
+            shown = label->text();
+        } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+            shown = edit->text();
+            readOnly = edit->isReadOnly();
+        } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
+            shown = combo->currentText();
+        } else if (auto *date = qobject_cast<QDateEdit *>(w)) {
+            shown = date->text();
+            readOnly = date->isReadOnly();
+        } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+            shown = button->text() + (button->isChecked() ? " [x]" : " [ ]");
+        }
+        rows.append(QStringLiteral("%1 %2 \"%3\" shown %4 read-only %5 focus %6 enabled %7")
+                        .arg(QLatin1String(w->metaObject()->className()), w->objectName(), shown)
+                        .arg(w->isVisibleTo(page))
+                        .arg(readOnly)
+                        .arg(int(w->focusPolicy()))
+                        .arg(w->isEnabled()));
+    }
+    // The window's whole focus chain, round to the page again.
+    for (QWidget *w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain()) {
+        if (w->parentWidget() == page && w->focusPolicy() != Qt::NoFocus)
+            rows.append(QStringLiteral("focus: ") + w->objectName());
+    }
+    return rows;
+}
+
+// The T1's first page made whole at once, away from any window, with the return's values.
+QStringList identificationMadeAtOnce(TaxData_T1New *t1)
+{
+    // The pages go with their holder.
+    QWidget holder;
+    QList<BaseTaxPage *> pages;
+    t1->createPages(pages, &holder);
+    pages.first()->syncData();
+    return rowsOf(pages.first());
 }
 
 } // namespace
@@ -106,6 +167,10 @@ private slots:
     void t1TabShownLaterBindsItsFields_data();
     void t1TabShownLaterBindsItsFields();
     void tabShownAfterAnEditShowsItsResult();
+    void lowerRowsMadeWhenNeeded_data();
+    void lowerRowsMadeWhenNeeded();
+    void tabbingOnKeepsTheTypedText();
+    void lowerRowsShowValuesOfTheirTime();
     void quickHelpAndNotes();
     void treeToolTipOnlyWhenCut();
     void treeRowsKeepTheirOwnHeight_data();
@@ -944,6 +1009,173 @@ void TestReturnEditor::tabShownAfterAnEditShowsItsResult()
     QCOMPARE(double(readT1->f12800), 5000.0);
     QCOMPARE(double(readT1->f22100), 310.0);
     QCOMPARE(readT1->f43500.toText(), after);
+}
+
+// The T1 page on screen at the open makes only the rows its window has room for; the rest
+// come when needed, each as it would have been made with the others: its value, its read-only
+// state, its place in the focus order, shown with its condition.
+void TestReturnEditor::lowerRowsMadeWhenNeeded_data()
+{
+    QTest::addColumn<QString>("need");
+    QTest::newRow("scrolled") << "scrolled";
+    QTest::newRow("tabbed on") << "tabbed on";
+    QTest::newRow("window grown") << "window grown";
+    QTest::newRow("every page asked for") << "every page asked for";
+}
+
+void TestReturnEditor::lowerRowsMadeWhenNeeded()
+{
+    QFETCH(QString, need);
+    FamilyTaxData *family = EditorFixture::singleReturn();
+    TaxData_T1New *t1 = t1Of(family->taxpayer());
+    t1->preparerName = QStringLiteral("Ada Preparer");
+    t1->email = QStringLiteral("louise@example.ca");
+    const QStringList whole = identificationMadeAtOnce(t1);
+    Form_Return *editor = openEditor(family);
+    GenericTaxPage *page = tabPage(editor, 0);
+    QVERIFY(page);
+    QCoreApplication::processEvents();
+    QVERIFY(page->isSynced());
+    QVERIFY(page->hasWaitingRows());
+    QVERIFY(!page->findChild<QWidget *>("preparerName"));
+    QVERIFY(!page->findChild<QWidget *>("btnFillPreparer"));
+    // The first rows, as on the page made whole.
+    const QStringList first = rowsOf(page);
+    const int made = int(first.size() - first.filter(QRegularExpression("^focus: ")).size());
+    QVERIFY(made > 20);
+    QVERIFY(made < whole.size() / 2);
+    QCOMPARE(first.mid(0, made), whole.mid(0, made));
+    auto *scroll = qobject_cast<QScrollArea *>(editor->tabWidget()->widget(0));
+    // Every row made: the bottom of the last one is within what the area scrolls over.
+    const int scrolledOver = page->height();
+
+    if (need == "scrolled") {
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->singleStep());
+    } else if (need == "tabbed on") {
+        auto *name = page->findChild<QLineEdit *>("firstName");
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_Tab);
+    } else if (need == "window grown") {
+        m_fixture->window()->resize(1270, 2600);
+    } else {
+        QCOMPARE(editor->pages().first(), static_cast<BaseTaxPage *>(page));
+    }
+    QCoreApplication::processEvents();
+    QVERIFY(!page->hasWaitingRows());
+    QCOMPARE(rowsOf(page), whole);
+    auto *preparer = page->findChild<QLineEdit *>("preparerName");
+    QVERIFY(preparer);
+    QCOMPARE(preparer->text(), QString("Ada Preparer"));
+    QVERIFY(preparer->isVisible());
+    QVERIFY(page->height() > scrolledOver);
+    QVERIFY(page->rect().contains(preparer->geometry()));
+    // The widgets made late are bound: storing every widget changes nothing, and typing in
+    // one reaches the return.
+    QVERIFY(!page->binder().storeAll());
+    QCOMPARE(page->binder().fieldOf(preparer), static_cast<CField *>(&t1->preparerName));
+    preparer->setFocus();
+    preparer->selectAll();
+    QTest::keyClicks(preparer, "Bo Preparer");
+    QTest::keyClick(preparer, Qt::Key_Tab);
+    QCOMPARE(QString(t1->preparerName), QString("Bo Preparer"));
+    QVERIFY(editor->isModified());
+}
+
+// Tab in a row of the first rows makes the rest before the focus moves on: what was typed is
+// stored, not replaced by the value the new rows are filled with, and the focus goes to the
+// next row, as on a page made whole.
+void TestReturnEditor::tabbingOnKeepsTheTypedText()
+{
+    Form_Return *editor = openEditor(EditorFixture::singleReturn());
+    GenericTaxPage *page = tabPage(editor, 0);
+    QCoreApplication::processEvents();
+    QVERIFY(page->hasWaitingRows());
+    // A widget the window gains after the open comes after the page's first rows in the
+    // window's focus chain; it must not come between them and the rest.
+    auto *gained = new QLineEdit(m_fixture->window()->statusBar());
+    gained->setObjectName(QStringLiteral("gainedAfterTheOpen"));
+    gained->show();
+    // The last row made that a person types text in; the next row in the focus order.
+    QLineEdit *last = nullptr;
+    for (auto *edit : page->findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!edit->isReadOnly() && edit->focusPolicy() != Qt::NoFocus && edit->isVisible())
+            last = edit;
+    }
+    QVERIFY(last);
+    const QString lastName = last->objectName();
+    CField *field = page->binder().fieldOf(last);
+    QVERIFY(field);
+    last->setFocus();
+    QVERIFY(last->hasFocus());
+    last->selectAll();
+    QTest::keyClicks(last, "Typed before the rest");
+    QTest::keyClick(last, Qt::Key_Tab);
+    QVERIFY(!page->hasWaitingRows());
+    QCOMPARE(field->toText(), QString("Typed before the rest"));
+    QCOMPARE(last->text(), QString("Typed before the rest"));
+    // The focus is on the next row a person can reach, in the order of a page made whole.
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    while (focused && focused->parentWidget() != page)
+        focused = focused->parentWidget();
+    QVERIFY(focused);
+    QStringList reachable;
+    for (QWidget *w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain()) {
+        if (w->parentWidget() == page && w->isVisible() && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus))
+            reachable.append(w->objectName());
+    }
+    const int at = reachable.indexOf(lastName);
+    QVERIFY(at >= 0 && at + 1 < reachable.size());
+    QCOMPARE(focused->objectName(), reachable.at(at + 1));
+}
+
+// Rows made after the open show the return as it is when they are made: a change made
+// meanwhile (a recalculated figure, a value typed on another row), and a save while they wait
+// writes every field, those never shown included.
+void TestReturnEditor::lowerRowsShowValuesOfTheirTime()
+{
+    FamilyTaxData *family = EditorFixture::singleReturn();
+    TaxData_T1New *t1 = t1Of(family->taxpayer());
+    t1->preparerName = QStringLiteral("Ada Preparer");
+    t1->ddAccount = QStringLiteral("1234567");
+    Form_Return *editor = openEditor(family);
+    GenericTaxPage *page = tabPage(editor, 0);
+    QCoreApplication::processEvents();
+    QVERIFY(page->hasWaitingRows());
+    QVERIFY(!page->findChild<QWidget *>("email"));
+
+    const QString path = m_fixture->dir() + "/Waiting.r25";
+    const QFileInfo file(path);
+    editor->setFilePath(&file);
+    QString written;
+    QCOMPARE(editor->saveToFile(written, false), 0);
+    QVERIFY(page->hasWaitingRows());
+    int read = -1;
+    std::unique_ptr<FamilyTaxData> back = loadReturnFile(path, &read, AppEdition);
+    QCOMPARE(read, 0);
+    QVERIFY(back);
+    QVERIFY(!t1Of(back->taxpayer())->isDifferentFrom(*t1));
+    QCOMPARE(QString(t1Of(back->taxpayer())->preparerName), QString("Ada Preparer"));
+    QCOMPARE(QString(t1Of(back->taxpayer())->ddAccount), QString("1234567"));
+
+    // Typed on a row made at the open, then changed by the program while the rows wait.
+    auto *name = page->findChild<QLineEdit *>("lastName");
+    QVERIFY(name);
+    name->setText(QStringLiteral("Tremblay"));
+    emit name->editingFinished();
+    QCOMPARE(QString(t1->lastName), QString("Tremblay"));
+    QVERIFY(page->hasWaitingRows());
+    changeEmail(editor, QStringLiteral("later@example.ca"));
+    QVERIFY(page->hasWaitingRows());
+
+    auto *scroll = qobject_cast<QScrollArea *>(editor->tabWidget()->widget(0));
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    QVERIFY(!page->hasWaitingRows());
+    QCOMPARE(page->findChild<QLineEdit *>("email")->text(), QString("later@example.ca"));
+    QCOMPARE(page->findChild<QLineEdit *>("ddAccount")->text(), QString("1234567"));
+    QCOMPARE(name->text(), QString("Tremblay"));
+    QCOMPARE(rowsOf(page), identificationMadeAtOnce(t1));
 }
 
 void TestReturnEditor::quickHelpAndNotes()
