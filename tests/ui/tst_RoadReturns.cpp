@@ -17,6 +17,7 @@
 #include "marrow/CTaxData_Form.h"
 #include "marrow/FieldDescriptions.h"
 #include "marrow/FormTables.h"
+#include "marrow/GenericTaxPage.h"
 #include "marrow/ScrollTaxForm.h"
 #include "marrow/TypeCodes.h"
 #include "model/FamilyTaxData.h"
@@ -286,6 +287,17 @@ void TestRoadReturns::everyPage()
                 QTest::qWait(20);
                 const QString where = tabs->count() > 1 ? page + " / " + tabs->tabText(t) : page;
                 seen << where;
+                // The person reads the page to its end and back, as a page made row by row
+                // on demand must then show every row to the checks and the whole capture.
+                if (auto *scroll = qobject_cast<QScrollArea *>(tabs->widget(t))) {
+                    QScrollBar *bar = scroll->verticalScrollBar();
+                    bar->setValue(bar->maximum());
+                    QTest::qWait(20);
+                    auto *rows = qobject_cast<GenericTaxPage *>(scroll->widget());
+                    if (rows && rows->hasWaitingRows())
+                        faults << where + ": rows still missing at the end of the page";
+                    bar->setValue(0);
+                }
                 faults << faultsOnScreen(tabs->widget(t), editor->currentForm(), where);
                 keepScreen("road-" + name + "-" + slug(where), tabs->widget(t));
             }
