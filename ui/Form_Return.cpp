@@ -49,7 +49,11 @@ Form_Return::Form_Return(const QFileInfo *file, FamilyTaxData *family, MainWindo
     m_showAction = new ActionShowReturn(this, QString(), window);
     m_showAction->setObjectName(m_label);
     setFilePath(file);
+    // The forms panel comes hidden from the form, so the splitter does not style it with the
+    // plain style while taking it in: each widget in it is styled once, here, with its sheets.
     applyBackgroundColor();
+    ui->frame->ensurePolished();
+    ui->frame->show();
 
     if (m_family) {
         bool spouseLast = false;

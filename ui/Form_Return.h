@@ -234,6 +234,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The stored width of the forms pane, or 0 when none is stored or it is unreadable.
+    static int storedPaneWidth();
     void askGotoForm(int formType);
     QString backgroundSetting() const;
     // A page of the current form shown for the first time takes its form's values (and makes

@@ -328,6 +328,15 @@ int Form_Return::restoreSplitterSizes(int width)
     return 1;
 }
 
+int Form_Return::storedPaneWidth()
+{
+    bool ok = false;
+    int width = 0;
+    if (TabWndApp *app = appInstance())
+        width = app->config.LeftPaneSize.toInt(&ok, 10);
+    return ok ? width : 0;
+}
+
 bool Form_Return::setMaximizedView()
 {
     const QList<int> current = ui->splitter->sizes();
@@ -341,14 +350,18 @@ bool Form_Return::setMaximizedView()
 void Form_Return::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    // Sized on its way to the screen: the splitter takes its width now (its panes would only
+    // at the show), so the panes have their stored widths before they and the page in them
+    // are first laid out, not laid out at the splitter's own shares and again at the show.
+    if (!isVisible()) {
+        ui->splitter->refresh();
+        restoreSplitterSizes(storedPaneWidth());
+    }
 }
 
 void Form_Return::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    bool ok = false;
-    int width = 0;
-    if (TabWndApp *app = appInstance())
-        width = app->config.LeftPaneSize.toInt(&ok, 10);
-    restoreSplitterSizes(ok ? width : 0);
+    // At every show; panes that have these widths already are not laid out again.
+    restoreSplitterSizes(storedPaneWidth());
 }
