@@ -181,6 +181,27 @@ public:
     CFloatField box14{this, "box14"};
 };
 
+// Visits each row title of the T1's five tabs, under the editor's sheet at a small and a large
+// font, with a word-wrapped label of the same text on the same page; stops at a failed check.
+template <typename Visit> void visitT1Captions(Visit visit)
+{
+    TaxData_T1New t1;
+    EventSink sink;
+    for (int fontSize : {8, 14}) {
+        Pages pages(&t1, &sink);
+        for (BaseTaxPage *page : pages.list) {
+            page->setStyleSheet(pageStyleSheet(fontSize, false));
+            for (RowCaption *caption : page->findChildren<RowCaption *>()) {
+                auto *label = new QLabel(caption->text(), page);
+                label->setWordWrap(true);
+                visit(caption, label);
+                if (QTest::currentTestFailed())
+                    return;
+            }
+        }
+    }
+}
+
 } // namespace
 
 class TestFormPages : public QObject
@@ -972,32 +993,21 @@ void TestFormPages::t1PageTabsAndButtons()
 // the same.
 void TestFormPages::captionsMeasureAsWrappedLabels()
 {
-    TaxData_T1New t1;
-    EventSink sink;
     int compared = 0;
-    for (int fontSize : {8, 14}) {
-        Pages pages(&t1, &sink);
-        for (BaseTaxPage *page : pages.list) {
-            page->setStyleSheet(pageStyleSheet(fontSize, false));
-            for (RowCaption *caption : page->findChildren<RowCaption *>()) {
-                auto *label = new QLabel(caption->text(), page);
-                label->setWordWrap(true);
-                label->setMinimumWidth(caption->minimumWidth());
-                label->setMaximumWidth(caption->maximumWidth());
-                label->setBuddy(caption->buddy());
-                const QByteArray name = caption->objectName().toLatin1();
-                for (int round = 0; round < 2; ++round) {
-                    QVERIFY2(caption->sizeHint() == label->sizeHint(), name);
-                    QVERIFY2(caption->minimumSizeHint() == label->minimumSizeHint(), name);
-                    for (int width : {0, 120, 300, 380, 460, 2000})
-                        QVERIFY2(caption->heightForWidth(width) == label->heightForWidth(width),
-                                 name);
-                }
-                QCOMPARE(caption->font(), label->font());
-                ++compared;
-            }
+    visitT1Captions([&compared](RowCaption *caption, QLabel *label) {
+        label->setMinimumWidth(caption->minimumWidth());
+        label->setMaximumWidth(caption->maximumWidth());
+        label->setBuddy(caption->buddy());
+        const QByteArray name = caption->objectName().toLatin1();
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY2(caption->sizeHint() == label->sizeHint(), name);
+            QVERIFY2(caption->minimumSizeHint() == label->minimumSizeHint(), name);
+            for (int width : {0, 120, 300, 380, 460, 2000})
+                QVERIFY2(caption->heightForWidth(width) == label->heightForWidth(width), name);
         }
-    }
+        QCOMPARE(caption->font(), label->font());
+        ++compared;
+    });
     // Every row of the five tabs, at both sizes.
     QVERIFY(compared > 100);
 }
@@ -1006,42 +1016,31 @@ void TestFormPages::captionsMeasureAsWrappedLabels()
 // that width and above it is one line again. Each width asked first, then again.
 void TestFormPages::captionsWrapJustBelowTheirOneLineWidth()
 {
-    TaxData_T1New t1;
-    EventSink sink;
     int wrapped = 0;
-    for (int fontSize : {8, 14}) {
-        Pages pages(&t1, &sink);
-        for (BaseTaxPage *page : pages.list) {
-            page->setStyleSheet(pageStyleSheet(fontSize, false));
-            for (RowCaption *caption : page->findChildren<RowCaption *>()) {
-                auto *label = new QLabel(caption->text(), page);
-                label->setWordWrap(true);
-                // Narrower than the page lets a title be, so that each wraps.
-                caption->setMinimumWidth(0);
-                caption->ensurePolished();
-                label->ensurePolished();
-                // The least width at which the label shows its title on one line.
-                const int lineHeight = label->heightForWidth(QWIDGETSIZE_MAX);
-                int oneLine = 1;
-                for (int above = 4000; oneLine < above;) {
-                    const int middle = (oneLine + above) / 2;
-                    if (label->heightForWidth(middle) == lineHeight)
-                        above = middle;
-                    else
-                        oneLine = middle + 1;
-                }
-                const QByteArray name = caption->objectName().toLatin1();
-                for (int round = 0; round < 2; ++round) {
-                    for (int width = oneLine - 3; width <= oneLine + 3; ++width) {
-                        QVERIFY2(caption->heightForWidth(width) == label->heightForWidth(width),
-                                 name + " at " + QByteArray::number(width));
-                    }
-                }
-                wrapped +=
-                    caption->heightForWidth(oneLine - 3) > caption->heightForWidth(oneLine + 3);
+    visitT1Captions([&wrapped](RowCaption *caption, QLabel *label) {
+        // Narrower than the page lets a title be, so that each wraps.
+        caption->setMinimumWidth(0);
+        caption->ensurePolished();
+        label->ensurePolished();
+        // The least width at which the label shows its title on one line.
+        const int lineHeight = label->heightForWidth(QWIDGETSIZE_MAX);
+        int oneLine = 1;
+        for (int above = 4000; oneLine < above;) {
+            const int middle = (oneLine + above) / 2;
+            if (label->heightForWidth(middle) == lineHeight)
+                above = middle;
+            else
+                oneLine = middle + 1;
+        }
+        const QByteArray name = caption->objectName().toLatin1();
+        for (int round = 0; round < 2; ++round) {
+            for (int width = oneLine - 3; width <= oneLine + 3; ++width) {
+                QVERIFY2(caption->heightForWidth(width) == label->heightForWidth(width),
+                         name + " at " + QByteArray::number(width));
             }
         }
-    }
+        wrapped += caption->heightForWidth(oneLine - 3) > caption->heightForWidth(oneLine + 3);
+    });
     // The widths tried were on both sides of the wrap for most titles.
     QVERIFY2(wrapped > 100, QByteArray::number(wrapped));
 }
