@@ -345,11 +345,17 @@ void GenericTaxPage::finishRows()
     m_grid->setRowStretch(m_stretchRow, 1);
 }
 
-int GenericTaxPage::heightToFill() const
+QScrollArea *GenericTaxPage::holdingArea() const
 {
     QWidget *viewport = parentWidget();
     auto *area = viewport ? qobject_cast<QScrollArea *>(viewport->parentWidget()) : nullptr;
-    if (!area || area->widget() != this || !rowsOnDemand())
+    return area && area->widget() == this ? area : nullptr;
+}
+
+int GenericTaxPage::heightToFill() const
+{
+    QScrollArea *area = holdingArea();
+    if (!area || !rowsOnDemand())
         return 0;
     // The closest holder already laid out on screen: the area is never taller than it. A
     // holder just made (the area itself, newly in its tab) has no size of its own yet.
@@ -416,8 +422,8 @@ void GenericTaxPage::makeRows(QVector<std::function<void()>> steps)
         m_steps.clear();
         return;
     }
-    auto *area = qobject_cast<QScrollArea *>(parentWidget()->parentWidget());
-    m_scrolled = connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this,
+    // Rows wait only on a page that fills a scroll area (heightToFill).
+    m_scrolled = connect(holdingArea()->verticalScrollBar(), &QScrollBar::valueChanged, this,
                          &GenericTaxPage::makeAllRows);
 }
 
@@ -466,9 +472,9 @@ void GenericTaxPage::makeAllRows()
     // the focus.
     if (isVisible()) {
         m_grid->activate();
-        if (QWidget *viewport = parentWidget()) {
+        if (QScrollArea *area = holdingArea()) {
             QEvent request(QEvent::LayoutRequest);
-            QCoreApplication::sendEvent(viewport->parentWidget(), &request);
+            QCoreApplication::sendEvent(area, &request);
         }
     }
 }

@@ -13,6 +13,7 @@ struct FieldDescription;
 
 class QGridLayout;
 class QPushButton;
+class QScrollArea;
 
 class QV_FORMS_EXPORT GenericTaxPage : public BaseTaxPage
 {
@@ -72,6 +73,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The scroll area whose content the page is; null when it is none.
+    QScrollArea *holdingArea() const;
     // The height of what holds the page's scroll area, when the page is the content of a scroll
     // area on screen; otherwise 0 (every row is made at once).
     int heightToFill() const;
