@@ -14,6 +14,7 @@
 #include "ordane/StringLineEdit.h"
 #include "ordane/StyledCheckBox.h"
 #include "ordane/StyledDateEdit.h"
+#include "ordane/WheelNeedsFocus.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -135,11 +136,13 @@ QWidget *GenericTaxPage::createEntryWidget(const CField &field, QWidget *parent)
         auto *spin = new QSpinBox(parent);
         spin->setRange(kIntMinimum, kIntMaximum);
         spin->setFixedWidth(kAmountWidth);
+        WheelNeedsFocus::watch(spin);
         return spin;
     }
     case FieldType::Date: {
         auto *date = new StyledDateEdit(parent);
         date->setMinimumWidth(kAmountWidth);
+        WheelNeedsFocus::watch(date);
         return date;
     }
     case FieldType::Bool:
@@ -169,6 +172,7 @@ QWidget *GenericTaxPage::createEntryWidget(const CField &field, const FieldDescr
         for (const CodeChoice &c : codeChoices(d.codeTable))
             combo->addItem(c.name, c.code);
         combo->setMinimumWidth(d.show == FieldShow::YesNo ? kAmountWidth : kChoiceWidth);
+        WheelNeedsFocus::watch(combo);
         return combo;
     }
     if ((d.show == FieldShow::Amount || d.show == FieldShow::Number) &&

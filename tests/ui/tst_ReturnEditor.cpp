@@ -17,6 +17,7 @@
 #include "model/IndividualTaxData.h"
 #include "model/ReturnFile.h"
 #include "model/TaxDataEntryStru.h"
+#include "ordane/CField.h"
 #include "ordane/CFloatField.h"
 #include "ordane/MyEvent.h"
 #include "ui/ActionShowReturn.h"
@@ -34,11 +35,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QToolTip>
+
+#include <functional>
 
 namespace {
 
@@ -170,6 +174,8 @@ private slots:
     void lowerRowsMadeWhenNeeded_data();
     void lowerRowsMadeWhenNeeded();
     void tabbingOnKeepsTheTypedText();
+    void wheelScrollsPastUnchosenFields_data();
+    void wheelScrollsPastUnchosenFields();
     void lowerRowsShowValuesOfTheirTime();
     void quickHelpAndNotes();
     void treeToolTipOnlyWhenCut();
@@ -1128,6 +1134,68 @@ void TestReturnEditor::tabbingOnKeepsTheTypedText()
     const int at = reachable.indexOf(lastName);
     QVERIFY(at >= 0 && at + 1 < reachable.size());
     QCOMPARE(focused->objectName(), reachable.at(at + 1));
+}
+
+// A person reading down a page with the mouse wheel changes no answer on the way: over a
+// drop-down list, a date or a number not chosen, the wheel is left to the page, which scrolls;
+// once the person has clicked or tabbed into the field, the wheel steps its value as usual.
+void TestReturnEditor::wheelScrollsPastUnchosenFields_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("drop-down list") << "drop-down list";
+    QTest::newRow("date") << "date";
+    QTest::newRow("number") << "number";
+}
+
+void TestReturnEditor::wheelScrollsPastUnchosenFields()
+{
+    QFETCH(QString, kind);
+    Form_Return *editor = openEditor(EditorFixture::singleReturn());
+    QWidget *field = nullptr;
+    std::function<QString()> value;
+    if (kind == "drop-down list") {
+        auto *combo = tabPage(editor, 0)->findChild<QComboBox *>("language");
+        field = combo;
+        value = [combo]() { return combo->currentText(); };
+    } else if (kind == "date") {
+        auto *date = tabPage(editor, 0)->findChild<QDateEdit *>("birthDate");
+        field = date;
+        value = [date]() { return date->text(); };
+    } else {
+        // A whole number without named choices: the form pages make it a spin box.
+        QWidget holder;
+        auto number = CField::createDetached(FieldType::Int);
+        auto *spin = qobject_cast<QSpinBox *>(GenericTaxPage::createEntryWidget(*number, &holder));
+        QVERIFY(spin);
+        spin->setParent(tabPage(editor, 0));
+        spin->setValue(7);
+        spin->show();
+        field = spin;
+        value = [spin]() { return spin->text(); };
+    }
+    QVERIFY(field);
+    QVERIFY(field->isVisible());
+    const QString before = value();
+    QVERIFY(!before.isEmpty());
+    // The wheel does not hand the field the focus, as it would by the usual policy.
+    QCOMPARE(field->focusPolicy(), Qt::StrongFocus);
+    const auto wheelDown = [field]() {
+        const QPoint at = field->rect().center();
+        QWheelEvent wheel(at, field->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(field, &wheel);
+        return wheel.isAccepted();
+    };
+    // Not chosen: left unaccepted, so the window hands it on to the page's scroll area.
+    QVERIFY(!field->hasFocus());
+    QVERIFY(!wheelDown());
+    QCOMPARE(value(), before);
+    QVERIFY(!editor->isModified());
+    // Chosen: the wheel steps the value.
+    field->setFocus();
+    QVERIFY(field->hasFocus());
+    QVERIFY(wheelDown());
+    QVERIFY(value() != before);
 }
 
 // Rows made after the open show the return as it is when they are made: a change made
