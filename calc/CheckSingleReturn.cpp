@@ -1,6 +1,8 @@
 // IndividualTaxData::CheckSingleReturn: each item's own checks, the slip totals, the return level.
 #include "calc/ReturnChecks.h"
 
+#include "marrow/FederalForms.h"
+#include "marrow/FederalSchedules.h"
 #include "marrow/FormTables.h"
 #include "marrow/TypeCodes.h"
 
@@ -26,6 +28,39 @@ void checkItem(unsigned char edition, const TaxDataEntryStru &entry, int kind,
 bool isT2091(int type)
 {
     return type == FormType::T2091 || type == FormType::T2091WS;
+}
+
+// The province's own checks, which its plug-in makes on the federal forms it reads.
+void provincialChecks(ReturnCheckContext &c)
+{
+    c.person.m_provsTaxMgr.collectProvincialCheckMessages(
+        c.group.m_msgs, &c.t1, c.form<TaxData_Sch2>(FormType::SCH2),
+        c.form<TaxData_Sch5>(FormType::SCH5), c.form<TaxData_Sch9>(FormType::SCH9),
+        c.form<TaxData_Sch11>(FormType::SCH11), c.form<TaxData_T691New>(FormType::T691),
+        c.form<TaxData_T1206New>(FormType::T1206));
+}
+
+// The return-level checks in the order their messages are shown; the province's own come
+// between the status checks and the rest.
+void runReturnChecks(ReturnCheckContext &c)
+{
+    using namespace ReturnChecks;
+    slipChecks(c);
+    efilerChecks(c);
+    beneficiaryAndCppChecks(c);
+    spouseAndDependantChecks(c);
+    schedule13Checks(c);
+    ageAndImmigrationChecks(c);
+    provincialChecks(c);
+    scheduleNineAndCppChecks(c);
+    investmentLossChecks(c);
+    capitalGainChecks(c);
+    benefitChecks(c);
+    rrspAndElectionChecks(c);
+    bankruptcyAndSplitChecks(c);
+    minimumTaxChecks(c);
+    otherFormChecks(c);
+    businessFormChecks(c);
 }
 
 } // namespace
@@ -56,8 +91,7 @@ int IndividualTaxData::CheckSingleReturn(unsigned char edition,
     auto *group = new ValidationMsgGroup;
     group->m_kind = ValidationMsgGroup::KindReturn;
     ReturnCheckContext context{*this, *t1, totals, *group, edition, bankrupt};
-    runFirstHalfChecks(context);
-    runSecondHalfChecks(context);
+    runReturnChecks(context);
     if (group->m_msgs.empty())
         delete group;
     else

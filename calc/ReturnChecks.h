@@ -1,4 +1,4 @@
-// ReturnChecks: what the return-level checks of one run share, and the two halves of them.
+// ReturnChecks: what the return-level checks of one run share, and the checks by topic.
 #pragma once
 
 #include "calc/AmountTests.h"
@@ -23,7 +23,35 @@ struct ReturnCheckContext
     bool isNewImmigrant() const;
 };
 
-// Checks 1 to 36 of the single-return check, in order.
-void runFirstHalfChecks(ReturnCheckContext &c);
-// Checks 37 to 121, run after the provincial checks.
-void runSecondHalfChecks(ReturnCheckContext &c);
+// The return-level checks, each file one topic. IndividualTaxData::CheckSingleReturn runs them
+// in the order their messages are shown.
+namespace ReturnChecks {
+
+// ReturnChecksSlipsAndEfiler.cpp
+void slipChecks(ReturnCheckContext &c);
+void efilerChecks(ReturnCheckContext &c);
+
+// ReturnChecksContributions.cpp
+void beneficiaryAndCppChecks(ReturnCheckContext &c);
+void schedule13Checks(ReturnCheckContext &c);
+void scheduleNineAndCppChecks(ReturnCheckContext &c);
+
+// ReturnChecksStatus.cpp
+void spouseAndDependantChecks(ReturnCheckContext &c);
+void ageAndImmigrationChecks(ReturnCheckContext &c);
+void bankruptcyAndSplitChecks(ReturnCheckContext &c);
+
+// ReturnChecksInvestments.cpp
+void investmentLossChecks(ReturnCheckContext &c);
+void capitalGainChecks(ReturnCheckContext &c);
+void minimumTaxChecks(ReturnCheckContext &c);
+
+// ReturnChecksBenefitsAndPlans.cpp
+void benefitChecks(ReturnCheckContext &c);
+void rrspAndElectionChecks(ReturnCheckContext &c);
+
+// ReturnChecksBusiness.cpp
+void otherFormChecks(ReturnCheckContext &c);
+void businessFormChecks(ReturnCheckContext &c);
+
+} // namespace ReturnChecks

@@ -9,6 +9,7 @@
 #include "marrow/CTaxData_Form.h"
 #include "marrow/FieldDescriptions.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -18,8 +19,18 @@
 
 namespace {
 
-const char *const kCheckSources[] = {"calc/ReturnChecksFirst.cpp", "calc/ReturnChecksSecond.cpp",
-                                     "calc/CoupleChecks.cpp"};
+// The files that hold checks: every topic file of the return-level checks, found by its name so
+// a new one is read too, and the couple checks.
+QStringList checkSources()
+{
+    QStringList paths;
+    const QDir calc(QStringLiteral(QV_SOURCE_DIR "/calc"));
+    for (const QString &name :
+         calc.entryList({QStringLiteral("ReturnChecks*.cpp")}, QDir::Files, QDir::Name))
+        paths.append(QStringLiteral("calc/") + name);
+    paths.append(QStringLiteral("calc/CoupleChecks.cpp"));
+    return paths;
+}
 
 QString sourceText(const QString &path)
 {
@@ -77,8 +88,9 @@ std::map<FieldKey, QStringList> fieldsTheChecksRead()
         R"((?:TaxData_T1New\s*[*&]\s*(\w+))|(?:auto\s*\*\s*(\w+)\s*=\s*(?:c\.form<|formOf<|dynamic_cast<)(?:const )?(\w+)))"));
     const QRegularExpression read(QStringLiteral(R"(\b(\w+)(?:->|\.)(\w+)\b(?!\s*\())"));
     std::map<FieldKey, QStringList> fields;
-    for (const char *path : kCheckSources) {
-        const QString code = codeOnly(sourceText(QString::fromLatin1(path)));
+    const QStringList sources = checkSources();
+    for (const QString &path : sources) {
+        const QString code = codeOnly(sourceText(path));
         // Declarations and reads in the order they stand, so a name declared again takes its
         // new class from there on.
         std::map<int, std::pair<QString, QString>> events;
@@ -105,8 +117,8 @@ std::map<FieldKey, QStringList> fieldsTheChecksRead()
             if (variable == classOf.end() || !classes.count(variable->second))
                 continue;
             QStringList &files = fields[{classes.at(variable->second), access.second}];
-            if (!files.contains(QString::fromLatin1(path)))
-                files.append(QString::fromLatin1(path));
+            if (!files.contains(path))
+                files.append(path);
         }
     }
     return fields;
@@ -115,9 +127,10 @@ std::map<FieldKey, QStringList> fieldsTheChecksRead()
 struct TableRow
 {
     int type = 0;
-    QString field;  // the name a form block and the pages know it by
-    QString member; // the name the code reads
-    QString source; // "page", "W <file>" or "open"
+    QString field;      // the name a form block and the pages know it by
+    QString member;     // the name the code reads
+    QString source;     // "page", "W <file>" or "open"
+    QStringList checks; // the functions that read it
 };
 
 // The table "Fields the checks read" of docs/REVIEW-CHECKS.md.
@@ -138,9 +151,44 @@ QList<TableRow> documentedFields()
         if (cells.size() < 7 || !number)
             continue;
         const auto bare = [](QString cell) { return cell.remove('`').trimmed(); };
-        rows.append({type, bare(cells.value(3)), bare(cells.value(4)), bare(cells.value(5))});
+        // Each check by its function's name; a note may follow it in brackets.
+        QStringList checks;
+        for (const QString &check : cells.value(6).split(',', Qt::SkipEmptyParts))
+            checks.append(check.trimmed().section(' ', 0, 0));
+        rows.append(
+            {type, bare(cells.value(3)), bare(cells.value(4)), bare(cells.value(5)), checks});
     }
     return rows;
+}
+
+// The table "Where the checks are" of docs/REVIEW-CHECKS.md: each check file with the functions
+// it holds.
+std::map<QString, QStringList> documentedFiles()
+{
+    const QString text = sourceText(QStringLiteral("docs/REVIEW-CHECKS.md"));
+    const int start = text.indexOf(QStringLiteral("## Where the checks are"));
+    const int end = text.indexOf(QStringLiteral("\n## "), start + 1);
+    std::map<QString, QStringList> files;
+    if (start < 0)
+        return files;
+    const QStringList lines = text.mid(start, end < 0 ? -1 : end - start).split('\n');
+    for (const QString &line : lines) {
+        const QStringList cells = line.split('|');
+        // | topic | file | functions |
+        const QString file = cells.value(2).remove('`').trimmed();
+        if (cells.size() < 5 || !file.startsWith(QLatin1String("calc/")))
+            continue;
+        for (const QString &name : cells.value(3).split(',', Qt::SkipEmptyParts))
+            files[file].append(name.trimmed());
+    }
+    return files;
+}
+
+// Whether the code defines the function (a member or a namespace's function as well).
+bool defines(const QString &code, const QString &function)
+{
+    return code.contains(QRegularExpression(QStringLiteral(R"(\b%1\s*\([^()]*\)\s*(?:const\s*)?\{)")
+                                                .arg(QRegularExpression::escape(function))));
 }
 
 // Whether the file assigns the member (or copies into it).
@@ -177,6 +225,7 @@ class TestReviewCheckFields : public QObject
 private slots:
     void everyFieldReadIsInTheTable();
     void everyFieldIsTypedOrWritten();
+    void everyCheckIsWhereTheTableSays();
 };
 
 // A check reads no field the table leaves out: a new read needs its row.
@@ -228,6 +277,51 @@ void TestReviewCheckFields::everyFieldIsTypedOrWritten()
                          row.source + ')');
         }
     }
+    QCOMPARE(wrong.join('\n'), QString());
+}
+
+// The table of files names every check file and every check function, each in the file that
+// defines it, and the checks the fields table names are among them.
+void TestReviewCheckFields::everyCheckIsWhereTheTableSays()
+{
+    const std::map<QString, QStringList> files = documentedFiles();
+    QStringList wrong;
+    QStringList named;
+    for (const auto &[file, functions] : files) {
+        const QString code = codeOnly(sourceText(file));
+        if (code.isEmpty())
+            wrong.append(file + QStringLiteral(": no such file"));
+        for (const QString &function : functions) {
+            if (!defines(code, function))
+                wrong.append(file + QStringLiteral(" does not define ") + function);
+        }
+        named += functions;
+    }
+    for (const QString &file : checkSources()) {
+        if (!files.count(file))
+            wrong.append(file + QStringLiteral(" is not in the table"));
+    }
+    // Every check the header declares.
+    const QString header = codeOnly(sourceText(QStringLiteral("calc/ReturnChecks.h")));
+    auto declared = QRegularExpression(QStringLiteral(R"(void (\w+)\(ReturnCheckContext &c\);)"))
+                        .globalMatch(header);
+    int declarations = 0;
+    while (declared.hasNext()) {
+        const QString function = declared.next().captured(1);
+        ++declarations;
+        if (!named.contains(function))
+            wrong.append(function + QStringLiteral(" is not in the table"));
+    }
+    QVERIFY(declarations > 10);
+    for (const TableRow &row : documentedFields()) {
+        for (const QString &check : row.checks) {
+            if (!named.contains(check))
+                wrong.append(QStringLiteral("%1 %2: %3 is in no file of the table")
+                                 .arg(row.type)
+                                 .arg(row.field, check));
+        }
+    }
+    wrong.removeDuplicates();
     QCOMPARE(wrong.join('\n'), QString());
 }
 
