@@ -18,7 +18,6 @@
 //   dependant amount), adoption;
 // - NS: the infirm dependant amount (no threshold);
 // - PE: the infirm dependant threshold, donations;
-// - NT: the caregiver and infirm dependant amounts (no thresholds);
 // - YT: the minimum tax rate;
 // - ON: the political contribution credit is refundable (ON479): it joins line 47900, and the
 //   428 takes none;
@@ -529,9 +528,12 @@ constexpr Province northwestTerritories()
     // Schedules 11 and 2, the disability supplement and other dependants' medical expenses.
     p.tuition = kTuitionAndCarryForward; // "tuition"
 
-    // Derived (D). Neither income threshold is read: both amounts count 0 until one is.
-    p.caregiver.amount = 5913;       // "caregiver and infirm dependant amounts"
-    p.infirmDependant.amount = 5913; // "caregiver and infirm dependant amounts"
+    // Derived (D): the amounts from the 2023 worksheet, the thresholds from the 2009 one, each
+    // carried to 2025 with the territory's own indexation.
+    p.caregiver.amount = 5913;            // "caregiver and infirm dependant amounts"
+    p.caregiver.reducedOver = 20193;      // "caregiver and infirm dependant amounts"
+    p.infirmDependant.amount = 5913;      // "caregiver and infirm dependant amounts"
+    p.infirmDependant.reducedOver = 8389; // "caregiver and infirm dependant amounts"
     return p;
 }
 

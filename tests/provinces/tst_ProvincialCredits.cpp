@@ -353,14 +353,15 @@ void addAdoptions(LinkedReturn &r, std::initializer_list<double> children)
         *fields[child++] = expenses;
 }
 
-// Two dependants of 30 with an infirmity: one who lived with the person (net income 15,000),
-// one who lived elsewhere (net income 3,000).
-void addInfirmAdults(LinkedReturn &r)
+// Two dependants of 30 with an infirmity: one who lived with the person (net income 15,000
+// unless given), one who lived elsewhere (net income 3,000 unless given).
+void addInfirmAdults(LinkedReturn &r, double livedWithIncome = 15000,
+                     double livedElsewhereIncome = 3000)
 {
     DependantInfoStruct &dependants = r.family.dependants();
     dependants.AllocData(2);
     const int answers[] = {1, DependantRecord::kInfirmLivedElsewhere};
-    const double incomes[] = {15000, 3000};
+    const double incomes[] = {livedWithIncome, livedElsewhereIncome};
     for (int i = 0; i < 2; ++i) {
         DependantRecord &record = dependants.record(i);
         record.birthDate = QDate(1995, 6, 1);
@@ -429,6 +430,19 @@ const std::vector<Row> &figureRows()
         // one who lived elsewhere: the amount for infirm dependants, whose income threshold is
         // not read, counts 0. Amounts 11,744 + 3,575 = 15,319 x 8.79% = 1,346.54; no
         // low-income reduction at 60,000. 42800 = 5,744.23.
+        // NT428: tax 51,964 x 5.9% = 3,065.876 + 8,036 x 8.6% = 691.096: 3,756.97. The
+        // dependant who lived with the person (net income 22,000): caregiver 5,913 - (22,000 -
+        // 20,193) = 4,106, more than the amount for infirm dependants (5,913 - (22,000 - 8,389)
+        // is below 0); the one who lived elsewhere (net income 10,000): infirm dependants 5,913
+        // - (10,000 - 8,389) = 4,302. Both thresholds and the amount are D. Amounts 17,842 +
+        // 4,106 + 4,302 = 26,250 x 5.9% = 1,548.75. 42800 = 3,756.97 - 1,548.75 = 2,208.22.
+        {"NT, caregiver and infirm dependant amounts on their reduction slopes",
+         [](LinkedReturn &r) {
+             buildEmployee(r, NT, kBorn1985, 60000);
+             addInfirmAdults(r, 22000, 10000);
+         },
+         {{"42800", 2208.22}},
+         {{"creditAmounts", 26250}, {"credits", 1548.75}, {"provincialTax", 2208.22}}},
         {"NS, caregiver amount; infirm dependant who lived elsewhere",
          [](LinkedReturn &r) {
              buildEmployee(r, NS, kBorn1985, 60000);
