@@ -74,6 +74,9 @@ void slipsIntoT3AndT4Rows(const SlipTotals &s, TaxData_T1New &t1, const Forms &f
     t1.additionalTaxes = 0.0;
     t1.uccbAmount = s.rc62Box10;
     t1.uccbRepayment = s.rc62Box12;
+    // The adjustment that takes the benefit out of net income where the couple's incomes are
+    // compared: the benefit repaid (line 21300) goes back in.
+    t1.childCareIncome = s.rc62Box12;
     t1.t3BusinessAmount = s.t3AmountBUnflagged;
     if (f.worksheet) {
         f.worksheet->t3ForeignIncome += s.t3Box25;
@@ -113,6 +116,8 @@ void slipsIntoT3AndT4Rows(const SlipTotals &s, TaxData_T1New &t1, const Forms &f
     t1.t4Box85Amount += s.t4Box85Flagged;
     t1.t4ExemptTotal = s.t4Box91 + s.t4AmountF + s.t4AmountG + s.t4Box92;
     t1.indianActFlag = s.hasIndianExemptIncome ? 1 : 0;
+    // Income exempt under the Indian Act on a slip is the return's tax-exempt income.
+    t1.taxExemptFlag = t1.indianActFlag.value();
     t1.t4ExemptF = s.t4AmountF + s.t4Box91;
     t1.taxedIncomeTotal += s.t4RetiringWithoutBox14;
     t1.furtherTaxDeducted1 += s.t4AmountA;

@@ -141,10 +141,18 @@ void donations(IndividualTaxData &person, TaxData_T1New &t1)
 // not allocated to the partner (line 21000; docs/TaxFigures2025.md).
 void pensionAmount(TaxData_T1New &t1)
 {
-    double eligible = t1.t4aPension + t1.f11600;
+    double counted11500 = t1.t4aPension.value();
     if (t1.IsAgeNotUnder65())
-        eligible += t1.pension11500A + t1.pension11500B + t1.annuityPension;
-    eligible = std::max(0.0, eligible - std::max(0.0, t1.f21000.value()));
+        counted11500 += t1.pension11500A + t1.pension11500B + t1.annuityPension;
+    // What the review holds line 31400 against beside lines 11500, 11600 and 12900: every
+    // pension the amount counts stands on lines 11500 and 11600 (nothing further to add), and
+    // it leaves out the rest of line 11500 and the RRSP income of line 12900 (the unrepaid
+    // plan minimums are kept apart).
+    t1.pensionCreditAmountP = 0.0;
+    t1.pensionCreditAmountQ =
+        roundCents(std::max(0.0, t1.f11500 - counted11500) + std::max(0.0, t1.rrspIncome.value()));
+    const double eligible =
+        std::max(0.0, counted11500 + t1.f11600 - std::max(0.0, t1.f21000.value()));
     t1.f31400 = roundCents(FederalTaxRules::pensionAmount(eligible));
 }
 

@@ -199,6 +199,10 @@ int IndividualTaxData::CalculatePass5(bool, int, TaxData_T1New &t1)
         sch6->childrenUnder19 = m_dependants ? m_dependants->GetDepChildrenNumberBetweenAges(
                                                    0, FederalRates2025::kCwbDependantMaxAge)
                                              : 0;
+        // Under 19 at the end of the year, the benefit needs a spouse or a child the person
+        // lived with then: the two facts it lacks.
+        sch6->under19Flag1 = t1.HasSpouse() ? 0 : 1;
+        sch6->under19Flag2 = sch6->childrenUnder19 > 0 ? 0 : 1;
         sch6->Calculate01();
         t1.f45300 = sch6->f45300.value();
     } else {

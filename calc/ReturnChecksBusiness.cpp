@@ -38,7 +38,8 @@ void ReturnChecks::otherFormChecks(ReturnCheckContext &c)
     if (exceeds(kRentalLoss, t1.f12600)) {
         for (const TaxDataEntryStru *entry : c.person.formEntriesOfType(FormType::T776)) {
             const auto *t776 = dynamic_cast<const TaxData_T776New *>(entry->data);
-            if (t776 && exceeds(kRentalLoss, t776->netRental) && isPositive(t776->f9936)) {
+            if (t776 && exceeds(kRentalLoss, t776->netRental) &&
+                isPositive(t776->capitalCostAllowance)) {
                 c.group.addMsg("Please lower CCA claim amount (Field 9936) in Rental form T776, "
                                "CCA claim cannot create/increase a rental loss.");
                 break;
@@ -60,9 +61,8 @@ void ReturnChecks::otherFormChecks(ReturnCheckContext &c)
     if (c.present(FormType::T929) && t1.disabilityFlag == 0)
         c.group.addMsg("Form T929 can be included in the tax return only when disability amount "
                        "is claimed on field 316 of Schedule 1.");
-    // Line 22900 as the return claims it: the T777, TL2 and RC359 deductions are kept apart
-    // from the typed line.
-    if (!isNonZero(t1.f22900 + t1.employmentExpenses) &&
+    // Line 22900 as the return claims it: the deductions of the T777, TL2 and RC359.
+    if (!isNonZero(t1.employmentExpenses) &&
         (c.person.hasForm(FormType::T777) || c.person.hasForm(FormType::T777S) ||
          c.person.hasForm(FormType::TL2)))
         c.group.addMsg("Please remove form T777/T777S or TL2 from the tax return, because there "

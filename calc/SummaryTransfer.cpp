@@ -89,7 +89,7 @@ void IndividualTaxData::TransferSpouseData(bool isCurrentPerson, IndividualTaxDa
         summary->averageRate =
             std::fabs(t1->f15000) >= kAmountTolerance ? t1->f43500 / t1->f15000 * 100 : 0.0;
         summary->contributionRoom =
-            estimateContributionRoom(earnedIncome(*t1), t1->f22900, t1->f20600);
+            estimateContributionRoom(earnedIncome(*t1), t1->employmentExpenses, t1->f20600);
     } else {
         summary->resetT1Part();
     }

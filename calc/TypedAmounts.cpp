@@ -49,8 +49,11 @@ void unrepaidPlans(IndividualTaxData &person, TaxData_T1New &t1)
     auto *sch7 = formOf<TaxData_Sch7>(person, FormType::SCH7);
     const double hbpRepaid = sch7 ? std::max(0.0, sch7->hbpRepayment.value()) : 0.0;
     const double llpRepaid = sch7 ? std::max(0.0, sch7->llpRepayment.value()) : 0.0;
-    t1.unrepaidPlanIncome = roundCents(std::max(0.0, t1.hbpRepaymentRequired - hbpRepaid) +
-                                       std::max(0.0, t1.llpRepaymentRequired - llpRepaid));
+    // What is not repaid of each plan's minimum is income at line 12900; each part is kept
+    // apart as well, since that income is no pension income and no repayment either.
+    t1.hbpRepayment = roundCents(std::max(0.0, t1.hbpRepaymentRequired - hbpRepaid));
+    t1.llpRepayment = roundCents(std::max(0.0, t1.llpRepaymentRequired - llpRepaid));
+    t1.unrepaidPlanIncome = roundCents(t1.hbpRepayment + t1.llpRepayment);
 }
 
 double movingCarryForward(const TaxData_T1New &t1)

@@ -245,6 +245,8 @@ void TaxData_T90::Calculate01()
 {
     cwbEmployment = roundCents(positive(exemptAmount));
     cwbSelfEmployment = roundCents(positive(secondAmount));
+    // Line 10000 adds the exempt employment and self-employment income (lines 1 to 3).
+    f10000 = roundCents(cwbEmployment + cwbSelfEmployment);
 }
 
 double TaxData_T2209_2036::taxOver15Percent(double income, double tax)

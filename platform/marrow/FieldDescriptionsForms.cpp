@@ -718,6 +718,7 @@ const FieldDescriptionRow kT90[] = {
     amount("eiAmount", "Exempt employment insurance benefits"),
     result("cwbEmployment", "Exempt employment income for the Canada workers benefit"),
     result("cwbSelfEmployment", "Exempt self-employment income for the Canada workers benefit"),
+    result("10000", "Line 10000: Total exempt working income"),
 };
 
 const FieldDescriptionRow kWSD1[] = {

@@ -277,7 +277,7 @@ const FieldDescriptionRow kCreditsAndTax[] = {
 const FieldDescriptionRow kRefundOrBalance[] = {
     total("43500", "Refund or balance owing"),
     starts("43700"),
-    memo("43800"),
+    less("43800"),
     line("44000"),
     line("44800"),
     line("45000"),

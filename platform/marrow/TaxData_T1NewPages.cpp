@@ -95,6 +95,7 @@ const char *const kInputs[] = {
     "dependantMedical",
     "politicalContributions",
     "taxInstalmentsPaid",
+    "43800",
     "instalmentInterest",
 };
 

@@ -242,8 +242,11 @@ void TaxData_T1New::CalculateBeforeLine437(bool)
 void TaxData_T1New::CalculateBalance(bool)
 {
     f44000 = quebecAbatement.value();
+    // The tax a Quebec resident transfers to Quebec (line 43800) comes off the tax deducted
+    // (docs/TaxFigures2025.md).
     f48200 = roundCents(sumOf({&f43700, &f44000, &f44800, &f45000, &f45300, &f45350, &f45355,
-                               &f45700, &taxInstalmentsPaid, &f47555, &f47900}));
+                               &f45700, &taxInstalmentsPaid, &f47555, &f47900}) -
+                        f43800);
     const double difference = roundCents(f43500 - f48200);
     signedBalance = difference;
     f48500 = difference > 0 ? difference : 0.0;

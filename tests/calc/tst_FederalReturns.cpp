@@ -1623,6 +1623,8 @@ const std::vector<TypedRow> &typedRows()
         // 75% of 400 + 50% of 350 + a third of 1,250 = 891.67, at most 650.
         {"politicalContributions", "41000", 650, nullptr},
         {"taxInstalmentsPaid", "48200", 2000, nullptr},
+        // Transferred to Quebec, it comes off the tax deducted (43700 - 43800).
+        {"43800", "48200", -2000, nullptr},
         {"netCapitalLossCarryForward", nullptr, 0,
          "claimed only against taxable capital gains, and the base return has none"},
         {"rrspDeductionLimit", nullptr, 0, "a limit: it deducts nothing without contributions"},

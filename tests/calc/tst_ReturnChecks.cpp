@@ -385,7 +385,7 @@ void TestReturnChecks::returnLevelChecks_data()
             auto *t776 =
                 dynamic_cast<TaxData_T776New *>(p.addForm(FormType::T776, 0, true, 0, false)->data);
             t776->netRental = -400;
-            t776->f9936 = 150;
+            t776->capitalCostAllowance = 150;
         }
     }) << QStringList{kCca};
 

@@ -392,6 +392,12 @@ void TestSummaryEstimates::summaryFromT1()
     QCOMPARE(couple.recorder.calls,
              (QStringList{"2 updateProvincialSummary 1", "2 transferSpouseData 0"}));
 
+    // Employment expenses claimed on line 22900 come off the earned income:
+    // (200,000 - 20,000) x 18% = 32,400, under the 33,810 limit; 32,400 - 5,000 = 27,400.
+    t1->employmentExpenses = 20000;
+    person.TransferSpouseData(true, nullptr);
+    QCOMPARE(double(summary.contributionRoom), 27400.0);
+
     // Without the T1 the T1 part goes back to its built values.
     person.removeForm(t1, true, false);
     person.TransferSpouseData(true, nullptr);

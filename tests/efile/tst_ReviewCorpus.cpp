@@ -690,6 +690,48 @@ void factualResident(FamilyTaxData &family)
     tick(family.getForm(FormType::T1, false), "factualResident");
 }
 
+// Ethan, 18 at the end of 2025, single, T4 9,000 in Ontario: CPP (9,000 - 3,500) x 5.95% =
+// 327.25, EI 9,000 x 1.64% = 147.60, no tax deducted.
+std::unique_ptr<FamilyTaxData> ontarioEighteenYearOldEmployee()
+{
+    auto family =
+        singleReturn({"Ethan", "Morrison", "512345679", QDate(2007, 3, 15)}, ProvinceCode::ON);
+    identify(*family, kToronto, "ethan.morrison@example.org");
+    addT4(*family, "Harbourfront Grocers Ltd.", ProvinceCode::ON, 9000.00, 327.25, 147.60, 0.00);
+    family->Recalculate(-1, nullptr);
+    return family;
+}
+
+void workersBenefitClaimed(FamilyTaxData &family)
+{
+    form(family, FormType::SCH6);
+}
+
+// The benefit under 19 needs a child the person lived with: his daughter Mia, born in 2024.
+void daughterLivedWithHim(FamilyTaxData &family)
+{
+    CTaxData_Form *dependants = dependantsPage(family);
+    tableCells(dependants, "dependants", 0, {"Mia", "Morrison", QDate(2024, 5, 1), kDaughter, 0.0});
+    pageChanged(family, dependants);
+}
+
+// A rented condominium: rents 12,000, expenses 10,000 and capital cost allowance 3,000, a
+// rental loss of 1,000 (line 12600) that the allowance creates.
+void rentalLossFromTheAllowance(FamilyTaxData &family)
+{
+    CTaxData_Form *t776 = form(family, FormType::T776);
+    text(t776, "propertyAddress", "12 Queens Quay W, Unit 1404, Toronto");
+    amount(t776, "grossRents", 12000.00);
+    amount(t776, "expenses", 10000.00);
+    amount(t776, "capitalCostAllowance", 3000.00);
+}
+
+// A T777 added with the employer's name and no expenses: nothing is claimed on line 22900.
+void employmentExpensesFormLeftEmpty(FamilyTaxData &family)
+{
+    text(form(family, FormType::T777), "employerName", "Lakeshore Logistics Inc.");
+}
+
 // ---- reading the return back
 
 // The texts the validate command shows with the person on screen: that person's groups with
@@ -866,7 +908,8 @@ QStringList notAddingUp(const QMap<int, double> &lines)
     check(33500, sum(kCreditAmounts), "credit amounts");
     check(35000, sum(kCredits), "33800, 34900 and 34990");
     check(43500, sum(kPayable), "42000 to 42800");
-    check(48200, sum(kTotalCredits), "43700 to 47900");
+    // Line 43800, the tax a Quebec resident transfers to Quebec, comes off line 43700.
+    check(48200, sum(kTotalCredits) - line(43800), "43700 less 43800, to 47900");
     const double difference = line(43500) - line(48200);
     check(48500, std::max(0.0, difference), "43500 less 48200");
     check(48400, std::max(0.0, -difference), "48200 less 43500");
@@ -1540,6 +1583,31 @@ void TestReviewCorpus::answerClearsTheCheck_data()
         << Builder(ontarioEmployeeWithDonation) << Typing(residencySchedule) << none
         << Typing(factualResident) << none
         << "Please select the residency type of the tax payer in form T1248 Schedule D.";
+
+    // Lines a page takes or the calculation now works out. Line 43800 is held to 45% of the
+    // tax deducted on the T4 (5,000.00 x 45% = 2,250.00).
+    QTest::newRow("Quebec tax transfer above 45% of the tax deducted")
+        << Builder(quebecEmployee) << Typing(nullptr)
+        << TypedAnswer{PersonTaxpayer, FormType::T1, "43800", 2500.00} << Typing(nullptr)
+        << TypedAnswer{PersonTaxpayer, FormType::T1, "43800", 2250.00}
+        << "Line 438 on page 4 of T1 cannot exceed 45 percent of the income tax deducted on "
+           "Non-Quebec T4 slips.";
+    // 12,000 - 10,000 - 2,000 = 0: the allowance lowered to what the rents leave.
+    QTest::newRow("capital cost allowance creating a rental loss")
+        << Builder(ontarioEmployeeWithDonation) << Typing(rentalLossFromTheAllowance) << none
+        << Typing(nullptr)
+        << TypedAnswer{PersonTaxpayer, FormType::T776, "capitalCostAllowance", 2000.00}
+        << "Please lower CCA claim amount (Field 9936) in Rental form T776, CCA claim cannot "
+           "create/increase a rental loss.";
+    QTest::newRow("T777 with no employment expenses on line 22900")
+        << Builder(ontarioEmployeeWithDonation) << Typing(employmentExpensesFormLeftEmpty) << none
+        << Typing(nullptr) << TypedAnswer{PersonTaxpayer, FormType::T777, "expenses", 500.00}
+        << "Please remove form T777/T777S or TL2 from the tax return, because there is no work "
+           "expense claimed on line 22900 of T1.";
+    QTest::newRow("Schedule 6 under 19 without a spouse or child")
+        << Builder(ontarioEighteenYearOldEmployee) << Typing(workersBenefitClaimed) << none
+        << Typing(daughterLivedWithHim) << none
+        << "Schedule 6 can not be claimed because you were under age 19 in the tax year.";
 }
 
 void TestReviewCorpus::answerClearsTheCheck()
