@@ -1011,11 +1011,15 @@ public:
     CFloatField eiAmount{this, "eiAmount"};
     CFloatField f10000{this, "10000"};
     CFloatField f10026{this, "10026"};
-    // Entered: the exempt employment income (exemptAmount) and the exempt self-employment
-    // income (secondAmount), the exempt EI benefits. Results: the exempt working income the
-    // Canada workers benefit counts, employment and self-employment.
+    // From the slips: the exempt employment income (exemptAmount) and the exempt
+    // self-employment income (secondAmount). Entered: the exempt EI benefits. Results: the
+    // exempt working income the Canada workers benefit counts, employment and self-employment.
     CFloatField cwbEmployment{this, "cwbEmployment"};
     CFloatField cwbSelfEmployment{this, "cwbSelfEmployment"};
+    // The exempt employment and self-employment income and the tick come from the slips (T4
+    // box 71, the flagged T4A(P) box 20) and the T1's Indian Act answer at every recalculation:
+    // only the exempt EI benefits are typed here.
+    bool isCalculatedField(const CField &field) const override { return &field != &eiAmount; }
     void Calculate01();
 };
 
