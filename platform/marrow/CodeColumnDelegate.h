@@ -7,7 +7,7 @@
 
 #include <QStyledItemDelegate>
 
-class CodeColumnDelegate : public QStyledItemDelegate
+class QV_FORMS_EXPORT CodeColumnDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 

@@ -983,8 +983,8 @@ public:
     // typed.
     bool isCalculatedField(const CField &field) const override
     {
-        return &field != &electionFlag && &field != &electionAmount && &field != &f50372 && &field != &f50374 && &field != &cpt30Month &&
-               &field != &electionInForce;
+        return &field != &electionFlag && &field != &electionAmount && &field != &f50372 &&
+               &field != &f50374 && &field != &cpt30Month && &field != &electionInForce;
     }
 
     // CPP on the slips outside Quebec and QPP on the Quebec slips, each on its own rates.
