@@ -46,14 +46,11 @@ void TaxData_Sch8_14::Calculate01()
 
 void TaxData_RC381::Calculate01()
 {
-    if (!electionFlag)
-        electionOption = 0;
-    else if (f50374 >= kAmountTolerance)
+    electionOption = 0;
+    if (electionFlag && f50374 >= kAmountTolerance)
         electionOption = kRevocation;
-    else if (f50372 >= kAmountTolerance || cpt30Month > 0 || electionInForce)
+    else if (electionFlag && (f50372 >= kAmountTolerance || cpt30Month > 0 || electionInForce))
         electionOption = kStopPaying;
-    else
-        electionOption = 0;
     const auto onCpp = FederalTaxRules::pensionPlanSplit(false, cpp.pensionableEarnings, cpp.months,
                                                          box16Total, box16ATotal);
     const auto onQpp =

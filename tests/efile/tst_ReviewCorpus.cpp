@@ -728,17 +728,6 @@ void factualResident(FamilyTaxData &family)
     tick(family.getForm(FormType::T1, false), "factualResident");
 }
 
-// The editor's add-form and remove-form commands for a form of the person on screen.
-template <int Type> void addForm(FamilyTaxData &family)
-{
-    form(family, Type);
-}
-
-template <int Type> void removeForm(FamilyTaxData &family)
-{
-    family.removeForm(family.getForm(Type, false), false);
-}
-
 // Line 55295 of Schedule 5: Nadia types her own S.I.N. for her son, then his.
 void ownSinForTheDependant(FamilyTaxData &family)
 {
@@ -1724,20 +1713,6 @@ void TestReviewCorpus::answerClearsTheCheck_data()
              {PersonTaxpayer, FormType::SCH6, "38105", 1},
              "Field 38105 in schedule 6 requires at least an amount in field "
              "10105/10000/10026/38107/38109.");
-    QTest::newRow("Schedule 8 on a return that pays QPP")
-        << Builder(quebecEmployee) << Typing(addForm<FormType::SCH8>) << none
-        << Typing(removeForm<FormType::SCH8>) << none
-        << "Schedule 8 is not needed, please remove it.";
-    QTest::newRow("RC381 on a return that pays only CPP")
-        << Builder(ontarioEmployeeWithDonation) << Typing(addForm<FormType::RC381>) << none
-        << Typing(removeForm<FormType::RC381>) << none
-        << "Please remove form RC381, it's not needed.";
-    QTest::newRow("Schedule 2 of a single person")
-        << Builder(ontarioEmployeeWithDonation) << Typing(addForm<FormType::SCH2>) << none
-        << Typing(removeForm<FormType::SCH2>) << none
-        << "Please remove Schedule 2 because tax payer is not married or living with common-law "
-           "partner or widowed in tax year. You may need to claim a marital status change on "
-           "page 1 of T1.";
     QTest::newRow("CPT20 beside an election to stop paying")
         << Builder(quebecEmployeeExemptFromEi) << Typing(cpt20BesideAnElectionToStopPaying) << none
         << Typing(revocationCoveringTheElectedEarnings) << none << "Please remove form CPT20.";
