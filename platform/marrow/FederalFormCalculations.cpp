@@ -65,16 +65,16 @@ void TaxData_Sch5::CalculateCaregiver()
     // The top-up: the caregiver amount for the spouse or eligible dependant, less what the
     // spouse or eligible dependant amount already gives for the same person.
     f30425 = 0.0;
-    if (canClaimSpouse && spouseInfirm)
+    if (claimsSpouseAmount() && spouseInfirm)
         f30425 = roundCents(std::max(0.0, prorated(caregiverAmount(spouseNetIncome)) - f30300));
-    else if (!canClaimSpouse && eligibleDependants > 0 && dependantInfirm)
+    else if (claimsEligibleDependant() && dependantInfirm)
         f30425 = roundCents(std::max(0.0, prorated(caregiverAmount(dependantNetIncome)) - f30400));
 
     // The other infirm dependants 18 or older; the eligible dependant claimed above (known by
     // the S.I.N. given for it) is not counted twice.
     double others = 0;
     const DependantInfoStruct *dependants = depInfo();
-    const bool eligibleClaimed = !canClaimSpouse && eligibleDependants > 0;
+    const bool eligibleClaimed = claimsEligibleDependant();
     const QString eligibleSin = sin55295.value().trimmed();
     for (int i = 0; dependants && i < dependants->count(); ++i) {
         const DependantRecord &record = dependants->record(i);

@@ -568,7 +568,8 @@ public:
     {
         return qAbs(double(line16)) >= kAmountTolerance || qAbs(double(line17)) >= kAmountTolerance;
     }
-    // The election reaches the CPP schedule (option 1 or 2 of the form).
+    // The election reaches the CPP schedule (option 1 or 2 of the form): the calculation sets
+    // the option from the incomes elected, 1 for line 16, 2 for line 17 alone, 0 for none.
     bool hadElectedF399IncomeToPayCPP() const { return option == 1 || option == 2; }
     // The identification pass 2 copies in, and the CPP form's months and pensionable earnings
     // (months -100 when the return has no CPP form).
@@ -581,7 +582,16 @@ public:
     CIntField cppFormMonths{this, "cppFormMonths"};
     // The elected income, the larger of the incomes elected at lines 16 and 17.
     CFloatField electedIncome{this, "electedIncome"};
-    void calculate() override { electedIncome = qMax(0.0, qMax(line16.value(), line17.value())); }
+    void calculate() override
+    {
+        electedIncome = qMax(0.0, qMax(line16.value(), line17.value()));
+        if (qAbs(double(line16)) >= kAmountTolerance)
+            option = 1;
+        else if (qAbs(double(line17)) >= kAmountTolerance)
+            option = 2;
+        else
+            option = 0;
+    }
 };
 
 // T777: employment expenses.
@@ -947,7 +957,12 @@ public:
     CFloatField box17ATotal{this, "box17ATotal"};
     CIntField employmentKind{this, "employmentKind"};
     CBoolField electionFlag{this, "electionFlag"};
+    // What the ticked election is, from the months typed: a revocation of an earlier election
+    // to stop paying (line 50374), whose earnings covered are then typed; an election to stop
+    // paying (line 50372, Form CPT30 or one in force); or nothing said (0).
     CIntField electionOption{this, "electionOption"};
+    static constexpr int kRevocation = 1;
+    static constexpr int kStopPaying = 3;
     CFloatField electionAmount{this, "electionAmount"};
     CppContributionFields cpp{this};
     CIntField qppMonths{this, "qppMonths", 12};
@@ -968,9 +983,8 @@ public:
     // typed.
     bool isCalculatedField(const CField &field) const override
     {
-        return &field != &electionFlag && &field != &electionOption && &field != &electionAmount &&
-               &field != &f50372 && &field != &f50374 && &field != &cpt30Month &&
-               &field != &electionInForce;
+        return &field != &electionFlag && &field != &electionAmount && &field != &f50372 &&
+               &field != &f50374 && &field != &cpt30Month && &field != &electionInForce;
     }
 
     // CPP on the slips outside Quebec and QPP on the Quebec slips, each on its own rates.

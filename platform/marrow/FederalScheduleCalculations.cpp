@@ -46,6 +46,11 @@ void TaxData_Sch8_14::Calculate01()
 
 void TaxData_RC381::Calculate01()
 {
+    electionOption = 0;
+    if (electionFlag && f50374 >= kAmountTolerance)
+        electionOption = kRevocation;
+    else if (electionFlag && (f50372 >= kAmountTolerance || cpt30Month > 0 || electionInForce))
+        electionOption = kStopPaying;
     const auto onCpp = FederalTaxRules::pensionPlanSplit(false, cpp.pensionableEarnings, cpp.months,
                                                          box16Total, box16ATotal);
     const auto onQpp =
@@ -83,14 +88,11 @@ void TaxData_Sch5::Calculate01()
     const auto prorated = [this](double amount) {
         return FederalTaxRules::residentPart(amount, daysInCanada, daysInYear);
     };
-    // A person who did not live with, support or was not supported by the spouse claims an
-    // eligible dependant in place of the spouse (the box at the top of the schedule).
-    const bool dependantInPlaceOfSpouse = topCheckbox != 0 && eligibleDependants > 0;
-    if (canClaimSpouse && !dependantInPlaceOfSpouse)
+    if (claimsSpouseAmount())
         f30300 = roundCents(
             std::max(0.0, prorated(base + (spouseInfirm ? kCaregiverSpouseAddition : 0.0)) -
                               spouseNetIncome));
-    else if (eligibleDependants > 0)
+    else if (claimsEligibleDependant())
         f30400 = roundCents(
             std::max(0.0, prorated(base + (dependantInfirm ? kCaregiverSpouseAddition : 0.0)) -
                               dependantNetIncome));

@@ -165,6 +165,20 @@ public:
     CFloatField f30425{this, "30425"};
     CFloatField f30450{this, "30450"};
 
+    // A person who did not live with, support or was not supported by the spouse claims an
+    // eligible dependant in place of the spouse (the box at the top of the schedule).
+    bool dependantInPlaceOfSpouse() const { return topCheckbox != 0 && eligibleDependants > 0; }
+    // Of a couple only the spouse who answers that they claim it gets the spouse amount (and
+    // the caregiver top-up for the spouse): a couple where both would qualify claims it once.
+    bool claimsSpouseAmount() const
+    {
+        return canClaimSpouse && spouseClaim != 0 && !dependantInPlaceOfSpouse();
+    }
+    bool claimsEligibleDependant() const
+    {
+        return eligibleDependants > 0 && (!canClaimSpouse || dependantInPlaceOfSpouse());
+    }
+
     // The spouse amount, or the amount for an eligible dependant when there is no spouse to
     // claim: the claimant's basic personal amount (with the caregiver addition for an infirm
     // person) less the other person's net income; then the caregiver amounts.

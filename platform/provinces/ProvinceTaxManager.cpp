@@ -211,9 +211,9 @@ ProvincialTaxInput taxInput(const TaxData_T1New &t1, const TaxData_Sch5 *sch5,
     in.spouse65OrOver = t1.IsSpouseAgeNotUnder65();
     in.spouseNetIncome = in.hasSpouse ? t1.spouseNetIncome.value() : 0.0;
     if (sch5) {
-        in.claimSpouse = sch5->canClaimSpouse;
+        in.claimSpouse = sch5->claimsSpouseAmount();
         in.spouseNetIncome = in.claimSpouse ? sch5->spouseNetIncome.value() : in.spouseNetIncome;
-        in.claimEligibleDependant = !in.claimSpouse && sch5->eligibleDependants > 0;
+        in.claimEligibleDependant = sch5->claimsEligibleDependant();
         in.dependantNetIncome = sch5->dependantNetIncome;
     }
     in.pensionAmount = t1.f31400;

@@ -226,6 +226,24 @@ void identify(FamilyTaxData &family, const Address &address, const char *email)
     choose(t1, "principalResidenceAnswer", 0);
 }
 
+// A single person living at the address, identified on the T1 as the person does it.
+std::unique_ptr<FamilyTaxData> singleAt(const Person &person, const Address &address,
+                                        const char *email)
+{
+    auto family = singleReturn(person, address.province);
+    identify(*family, address, email);
+    return family;
+}
+
+// A couple living at the address; the taxpayer, on screen, identified on the T1.
+std::unique_ptr<FamilyTaxData> coupleAt(const Person &taxpayer, const Person &spouse,
+                                        const Address &address, const char *email)
+{
+    auto family = coupledReturn(taxpayer, spouse, address.province);
+    identify(*family, address, email);
+    return family;
+}
+
 // What the editor's add-slip command adds for the person on screen.
 CTaxData_Form *addSlip(FamilyTaxData &family, int code, const char *payer)
 {
@@ -248,6 +266,14 @@ CTaxData_Form *addT4(FamilyTaxData &family, const char *employer, int province, 
     amount(t4, "box24", qMin(income, 65700.0));
     amount(t4, "box26", income);
     return t4;
+}
+
+// The T4 of 60,200 from Lakeshore Logistics in Ontario that several returns hold: CPP 3,373.65,
+// EI 987.28, with the tax deducted given.
+void addLakeshoreT4(FamilyTaxData &family, double taxDeducted)
+{
+    addT4(family, "Lakeshore Logistics Inc.", ProvinceCode::ON, 60200.00, 3373.65, 987.28,
+          taxDeducted);
 }
 
 // A benefit slip (T4A(OAS) boxes 18 and 19, T4A(P) boxes 14 and 20) paying the whole year's
@@ -304,11 +330,9 @@ constexpr int kClaimedByYourSpouse = 1;
 
 std::unique_ptr<FamilyTaxData> ontarioEmployeeWithDonation()
 {
-    auto family =
-        singleReturn({"Olivia", "Chen", "046454286", QDate(1985, 4, 12)}, ProvinceCode::ON);
-    identify(*family, kToronto, "olivia.chen@example.org");
-    addT4(*family, "Lakeshore Logistics Inc.", ProvinceCode::ON, 60200.00, 3373.65, 987.28,
-          9000.00);
+    auto family = singleAt({"Olivia", "Chen", "046454286", QDate(1985, 4, 12)}, kToronto,
+                           "olivia.chen@example.org");
+    addLakeshoreT4(*family, 9000.00);
     amount(form(*family, FormType::SCH9), "donations", 500.00);
     family->Recalculate(-1, nullptr);
     return family;
@@ -316,9 +340,8 @@ std::unique_ptr<FamilyTaxData> ontarioEmployeeWithDonation()
 
 std::unique_ptr<FamilyTaxData> ontarioEmployeeWithRrspMedicalDonation()
 {
-    auto family =
-        singleReturn({"Daniel", "Okafor", "130692544", QDate(1978, 9, 3)}, ProvinceCode::ON);
-    identify(*family, kToronto, "d.okafor@example.org");
+    auto family = singleAt({"Daniel", "Okafor", "130692544", QDate(1978, 9, 3)}, kToronto,
+                           "d.okafor@example.org");
     CTaxData_Form *t4 = addT4(*family, "Northbridge Engineering Ltd.", ProvinceCode::ON, 75000.00,
                               4034.10, 1077.48, 14000.00);
     amount(t4, "box16A", 148.00);
@@ -334,10 +357,9 @@ std::unique_ptr<FamilyTaxData> ontarioEmployeeWithRrspMedicalDonation()
 
 std::unique_ptr<FamilyTaxData> quebecSeniorsTransferringAgeAndPension()
 {
-    auto family =
-        coupledReturn({"Jean", "Gagnon", "200332245", QDate(1953, 5, 20)},
-                      {"Louise", "Gagnon", "213758584", QDate(1955, 8, 14)}, ProvinceCode::QC);
-    identify(*family, kMontreal, "jean.gagnon@example.org");
+    auto family = coupleAt({"Jean", "Gagnon", "200332245", QDate(1953, 5, 20)},
+                           {"Louise", "Gagnon", "213758584", QDate(1955, 8, 14)}, kMontreal,
+                           "jean.gagnon@example.org");
     CTaxData_Form *pension =
         addSlip(*family, SlipType::T4A, "Regime de retraite des employes municipaux");
     amount(pension, "box16", 45000.00);
@@ -357,10 +379,9 @@ std::unique_ptr<FamilyTaxData> quebecSeniorsTransferringAgeAndPension()
 
 std::unique_ptr<FamilyTaxData> ontarioCoupleTransferringTuition()
 {
-    auto family =
-        coupledReturn({"Priya", "Natarajan", "242792877", QDate(1990, 2, 8)},
-                      {"Arjun", "Natarajan", "382357416", QDate(2001, 11, 30)}, ProvinceCode::ON);
-    identify(*family, kToronto, "priya.n@example.org");
+    auto family = coupleAt({"Priya", "Natarajan", "242792877", QDate(1990, 2, 8)},
+                           {"Arjun", "Natarajan", "382357416", QDate(2001, 11, 30)}, kToronto,
+                           "priya.n@example.org");
     addT4(*family, "Meridian Health Network", ProvinceCode::ON, 70200.00, 3968.65, 1077.48,
           12500.00);
     onScreen(*family, PersonSpouse);
@@ -379,9 +400,8 @@ std::unique_ptr<FamilyTaxData> ontarioCoupleTransferringTuition()
 
 std::unique_ptr<FamilyTaxData> ontarioSelfEmployed()
 {
-    auto family =
-        singleReturn({"Marco", "Rossi", "385945266", QDate(1982, 7, 19)}, ProvinceCode::ON);
-    identify(*family, kToronto, "marco@rossidesign.example");
+    auto family = singleAt({"Marco", "Rossi", "385945266", QDate(1982, 7, 19)}, kToronto,
+                           "marco@rossidesign.example");
     CTaxData_Form *t2125 = form(*family, FormType::T2125);
     text(t2125, "ownerName", "Marco Rossi");
     text(t2125, "businessName", "Rossi Design Studio");
@@ -402,9 +422,8 @@ std::unique_ptr<FamilyTaxData> ontarioSelfEmployed()
 
 std::unique_ptr<FamilyTaxData> ontarioEmployeeWithForeignIncome()
 {
-    auto family =
-        singleReturn({"Helen", "Whitfield", "367496577", QDate(1970, 1, 25)}, ProvinceCode::ON);
-    identify(*family, kToronto, "helen.whitfield@example.org");
+    auto family = singleAt({"Helen", "Whitfield", "367496577", QDate(1970, 1, 25)}, kToronto,
+                           "helen.whitfield@example.org");
     CTaxData_Form *t4 = addT4(*family, "Bay Street Capital Partners", ProvinceCode::ON, 150000.00,
                               4034.10, 1077.48, 42000.00);
     amount(t4, "box16A", 396.00);
@@ -421,9 +440,8 @@ std::unique_ptr<FamilyTaxData> ontarioEmployeeWithForeignIncome()
 
 std::unique_ptr<FamilyTaxData> ontarioStudent()
 {
-    auto family =
-        singleReturn({"Emma", "Tremblay", "472323096", QDate(2004, 3, 9)}, ProvinceCode::ON);
-    identify(*family, kToronto, "emma.tremblay@example.org");
+    auto family = singleAt({"Emma", "Tremblay", "472323096", QDate(2004, 3, 9)}, kToronto,
+                           "emma.tremblay@example.org");
     addT4(*family, "Riverside Cafe", ProvinceCode::ON, 24000.00, 1219.75, 393.60, 1000.00);
     CTaxData_Form *t2202 = addSlip(*family, SlipType::T2202, "Toronto Metropolitan University");
     text(t2202, "box10", "Bachelor of Commerce");
@@ -434,10 +452,9 @@ std::unique_ptr<FamilyTaxData> ontarioStudent()
 
 std::unique_ptr<FamilyTaxData> ontarioPensionSplit()
 {
-    auto family =
-        coupledReturn({"George", "Kowalski", "467334348", QDate(1955, 6, 1)},
-                      {"Anna", "Kowalski", "485355309", QDate(1957, 10, 12)}, ProvinceCode::ON);
-    identify(*family, kToronto, "george.kowalski@example.org");
+    auto family = coupleAt({"George", "Kowalski", "467334348", QDate(1955, 6, 1)},
+                           {"Anna", "Kowalski", "485355309", QDate(1957, 10, 12)}, kToronto,
+                           "george.kowalski@example.org");
     CTaxData_Form *pension = addSlip(*family, SlipType::T4A, "Ontario Teachers' Pension Plan");
     amount(pension, "box16", 60000.00);
     amount(pension, "box22", 9000.00);
@@ -463,9 +480,8 @@ std::unique_ptr<FamilyTaxData> ontarioPensionSplit()
 
 std::unique_ptr<FamilyTaxData> quebecEmployee()
 {
-    auto family =
-        singleReturn({"Sophie", "Lavoie", "504310145", QDate(1988, 12, 2)}, ProvinceCode::QC);
-    identify(*family, kMontreal, "sophie.lavoie@example.org");
+    auto family = singleAt({"Sophie", "Lavoie", "504310145", QDate(1988, 12, 2)}, kMontreal,
+                           "sophie.lavoie@example.org");
     CTaxData_Form *t4 =
         addT4(*family, "Groupe Boreal inc.", ProvinceCode::QC, 55000.00, 3296.00, 720.50, 5000.00);
     amount(t4, "box55", 271.70);
@@ -478,10 +494,9 @@ std::unique_ptr<FamilyTaxData> quebecEmployee()
 // claimant leaves it at its first choice).
 std::unique_ptr<FamilyTaxData> haddadFamily(const QVariant &claimant)
 {
-    auto family =
-        coupledReturn({"Samira", "Haddad", "177087863", QDate(1986, 3, 14)},
-                      {"Omar", "Haddad", "446699886", QDate(1984, 9, 2)}, ProvinceCode::ON);
-    identify(*family, kToronto, "samira.haddad@example.org");
+    auto family = coupleAt({"Samira", "Haddad", "177087863", QDate(1986, 3, 14)},
+                           {"Omar", "Haddad", "446699886", QDate(1984, 9, 2)}, kToronto,
+                           "samira.haddad@example.org");
     addT4(*family, "Meridian Health Network", ProvinceCode::ON, 70200.00, 3968.65, 1077.48,
           12500.00);
     CTaxData_Form *dependants = dependantsPage(*family);
@@ -505,33 +520,61 @@ std::unique_ptr<FamilyTaxData> ontarioCoupleWithAnInfirmChild()
     return haddadFamily(kClaimedByYourSpouse);
 }
 
-// Kevin (T4 17,000) and Mai (T4 9,000) each add Schedule 6, as the review before filing
-// suggests; on Mai's schedule they answer that Kevin claims the basic benefit.
-std::unique_ptr<FamilyTaxData> ontarioLowIncomeCoupleWithSchedule6()
+// A T4 of ordinary employment: box 14, CPP (box 16), EI (box 18) and tax deducted (box 22).
+struct T4Boxes
 {
-    auto family = coupledReturn({"Kevin", "Tran", "295248603", QDate(1992, 1, 17)},
-                                {"Mai", "Tran", "513212688", QDate(1994, 6, 23)}, ProvinceCode::ON);
-    identify(*family, kToronto, "kevin.tran@example.org");
-    addT4(*family, "Kensington Market Grocers", ProvinceCode::ON, 17000.00, 803.25, 278.80, 300.00);
+    double income;
+    double pensionContributions;
+    double eiPremiums;
+    double taxDeducted;
+};
+
+// Kevin (T4 in Ontario) and Mai (T4 9,000) each add Schedule 6, as the review before filing
+// suggests; on Mai's schedule they answer that Kevin claims the basic benefit. Mai's answer on
+// Schedule 5 to "You claim the amount for your spouse" is the one given (the new return
+// answers Yes for both).
+std::unique_ptr<FamilyTaxData> tranFamily(const T4Boxes &kevin, int maiClaimsSpouseAmount)
+{
+    auto family = coupleAt({"Kevin", "Tran", "295248603", QDate(1992, 1, 17)},
+                           {"Mai", "Tran", "513212688", QDate(1994, 6, 23)}, kToronto,
+                           "kevin.tran@example.org");
+    addT4(*family, "Kensington Market Grocers", ProvinceCode::ON, kevin.income,
+          kevin.pensionContributions, kevin.eiPremiums, kevin.taxDeducted);
     choose(form(*family, FormType::SCH6), "basicBenefitAnswer", 0);
     onScreen(*family, PersonSpouse);
     identify(*family, kToronto, "mai.tran@example.org");
     addT4(*family, "Queen West Laundry", ProvinceCode::ON, 9000.00, 327.25, 147.60, 100.00);
     choose(form(*family, FormType::SCH6), "basicBenefitAnswer", 1);
+    choose(form(*family, FormType::SCH5), "spouseClaim", maiClaimsSpouseAmount);
     onScreen(*family, PersonTaxpayer);
     family->Recalculate(-1, nullptr);
     return family;
+}
+
+constexpr int kNo = 0;
+constexpr int kYes = 1;
+
+// Kevin's T4 17,000: his net income is above the basic personal amount, so Mai has no spouse
+// amount to claim.
+std::unique_ptr<FamilyTaxData> ontarioLowIncomeCoupleWithSchedule6()
+{
+    return tranFamily({17000.00, 803.25, 278.80, 300.00}, kYes);
+}
+
+// Kevin's T4 14,000: each could claim the spouse amount for the other; Mai answers No, so
+// only Kevin claims it.
+std::unique_ptr<FamilyTaxData> ontarioLowIncomeCoupleClaimingTheSpouseAmountOnce()
+{
+    return tranFamily({14000.00, 624.75, 229.60, 200.00}, kNo);
 }
 
 // An employee who sold shares (Schedule 3) and whose deferred security options benefit can no
 // longer be deferred (T1212 line 65210).
 std::unique_ptr<FamilyTaxData> ontarioEmployeeWithT1212AndShareSale()
 {
-    auto family =
-        singleReturn({"Laura", "Bennett", "292343332", QDate(1975, 10, 8)}, ProvinceCode::ON);
-    identify(*family, kToronto, "laura.bennett@example.org");
-    addT4(*family, "Lakeshore Logistics Inc.", ProvinceCode::ON, 60200.00, 3373.65, 987.28,
-          9500.00);
+    auto family = singleAt({"Laura", "Bennett", "292343332", QDate(1975, 10, 8)}, kToronto,
+                           "laura.bennett@example.org");
+    addLakeshoreT4(*family, 9500.00);
     CTaxData_Form *sch3 = form(*family, FormType::SCH3);
     // 100 shares sold for 12,000, bought for 8,000.
     tableRow(sch3, "dispositions", 0, {12000.00, 8000.00, 0.00});
@@ -548,9 +591,8 @@ std::unique_ptr<FamilyTaxData> ontarioEmployeeWithT1212AndShareSale()
 // Schedule 13.
 std::unique_ptr<FamilyTaxData> quebecEmployeeExemptFromEi()
 {
-    auto family =
-        singleReturn({"Chloe", "Bergeron", "193409562", QDate(1980, 2, 11)}, ProvinceCode::QC);
-    identify(*family, kMontreal, "chloe.bergeron@example.org");
+    auto family = singleAt({"Chloe", "Bergeron", "193409562", QDate(1980, 2, 11)}, kMontreal,
+                           "chloe.bergeron@example.org");
     CTaxData_Form *t4 =
         addT4(*family, "Bergeron Conseil inc.", ProvinceCode::QC, 55000.00, 3296.00, 0.00, 5000.00);
     tick(t4, "eiExempt");
@@ -570,8 +612,7 @@ std::unique_ptr<FamilyTaxData> ontarioMarriedPersonWithEligibleDependant()
               MaritalStatus::Married);
     auto family = newReturn(answers);
     identify(*family, kToronto, "nadia.rahman@example.org");
-    addT4(*family, "Lakeshore Logistics Inc.", ProvinceCode::ON, 60200.00, 3373.65, 987.28,
-          9000.00);
+    addLakeshoreT4(*family, 9000.00);
     CTaxData_Form *dependants = dependantsPage(*family);
     tableCells(dependants, "dependants", 0, {"Yusuf", "Rahman", QDate(2016, 11, 4), kSon, 0.0});
     pageChanged(*family, dependants);
@@ -588,9 +629,8 @@ std::unique_ptr<FamilyTaxData> ontarioMarriedPersonWithEligibleDependant()
 // (T777).
 std::unique_ptr<FamilyTaxData> ontarioEmployeeWhoMoved()
 {
-    auto family =
-        singleReturn({"Liam", "Bouchard", "046454286", QDate(1986, 8, 21)}, ProvinceCode::ON);
-    identify(*family, kToronto, "liam.bouchard@example.org");
+    auto family = singleAt({"Liam", "Bouchard", "046454286", QDate(1986, 8, 21)}, kToronto,
+                           "liam.bouchard@example.org");
     addT4(*family, "Northbridge Engineering Ltd.", ProvinceCode::ON, 75000.00, 4034.10, 1077.48,
           14000.00);
     CTaxData_Form *t1m = form(*family, FormType::T1M);
@@ -608,11 +648,9 @@ std::unique_ptr<FamilyTaxData> ontarioEmployeeWhoMoved()
 // them no longer deferred.
 std::unique_ptr<FamilyTaxData> ontarioEmployeeWithDeferredBenefits()
 {
-    auto family =
-        singleReturn({"Nadia", "Haddad", "130692544", QDate(1975, 1, 30)}, ProvinceCode::ON);
-    identify(*family, kToronto, "nadia.haddad@example.org");
-    addT4(*family, "Lakeshore Logistics Inc.", ProvinceCode::ON, 60200.00, 3373.65, 987.28,
-          9000.00);
+    auto family = singleAt({"Nadia", "Haddad", "130692544", QDate(1975, 1, 30)}, kToronto,
+                           "nadia.haddad@example.org");
+    addLakeshoreT4(*family, 9000.00);
     CTaxData_Form *t1212 = form(*family, FormType::T1212);
     amount(t1212, "carryAmount", 10000.00);
     amount(t1212, "65210", 4000.00);
@@ -730,6 +768,43 @@ void rentalLossFromTheAllowance(FamilyTaxData &family)
 void employmentExpensesFormLeftEmpty(FamilyTaxData &family)
 {
     text(form(family, FormType::T777), "employerName", "Lakeshore Logistics Inc.");
+}
+
+// Line 55295 of Schedule 5: Nadia types her own S.I.N. for her son, then his.
+void ownSinForTheDependant(FamilyTaxData &family)
+{
+    text(form(family, FormType::SCH5), "55295", "780953584");
+}
+
+void dependantsOwnSin(FamilyTaxData &family)
+{
+    text(form(family, FormType::SCH5), "55295", "130692544");
+}
+
+// Line 31270 of both T1s: each spouse claims the whole home buyers' amount.
+void homeBuyersAmountOnBothReturns(FamilyTaxData &family)
+{
+    typeAnswer(family, {PersonTaxpayer, FormType::T1, "31270", 10000.00});
+    typeAnswer(family, {PersonSpouse, FormType::T1, "31270", 10000.00});
+}
+
+// Form CPT20 electing 10,000 of earnings, and on Form RC381 an election to stop paying from
+// March; then the election becomes the revocation of an earlier one from March, covering the
+// same earnings.
+void cpt20BesideAnElectionToStopPaying(FamilyTaxData &family)
+{
+    amount(form(family, FormType::CPT20), "line16", 10000.00);
+    CTaxData_Form *rc381 = form(family, FormType::RC381);
+    tick(rc381, "electionFlag");
+    amount(rc381, "50372", 3);
+}
+
+void revocationCoveringTheElectedEarnings(FamilyTaxData &family)
+{
+    CTaxData_Form *rc381 = form(family, FormType::RC381);
+    amount(rc381, "50372", 0);
+    amount(rc381, "50374", 3);
+    amount(rc381, "electionAmount", 10000.00);
 }
 
 // ---- reading the return back
@@ -1335,6 +1410,31 @@ void TestReviewCorpus::corpusRows()
                        "Mai 42000 0.00",       "Mai 42800 0.00",       "Mai 45300 0.00",
                        "Mai 43700 100.00",     "Mai 48400 100.00",     "Mai 48500 0.00"};
 
+    // As the couple above with Kevin's T4 at 14,000: CPP (14,000 - 3,500) x 5.95% = 624.75
+    // (first additional 10,500 x 1% = 105.00, base 519.75), EI 14,000 x 1.64% = 229.60; net
+    // income 13,895.00. Mai's net income 8,945.00 as above.
+    // Both net incomes are below the basic personal amount 16,129, so each could claim the
+    // spouse amount for the other; only one of a couple may, and Mai answers No on Schedule 5.
+    // Kevin 30300 = 16,129 - 8,945 = 7,184.00; Mai 30300 = 0.
+    // Kevin: federal tax 13,895 x 14.5% = 2,014.78, below the credits (16,129 + 7,184 + 519.75
+    // + 229.60 + 1,471) x 14.5%: 42000 = 0. Ontario tax 13,895 x 5.05% = 701.70, below the
+    // credits (12,747 + 519.75 + 229.60) x 5.05% = 681.57 plus the spouse amount's: at most
+    // 20.13, all taken by the reduction 2 x 294; taxable income below 20,000: no health premium;
+    // 42800 = 0.
+    // Workers benefit, Kevin's: family working income 14,000 + 9,000 = 23,000; 27% x (23,000 -
+    // 3,000) = 5,400, at most 2,813; adjusted family net income 13,895 + 8,945 = 22,840, below
+    // 30,639: 45300 = 2,813.00. Refund 2,813.00 + 200.00 deducted = 3,013.00.
+    // Mai: no federal or Ontario tax, no basic benefit (Kevin claims it): refund of the 100.00
+    // deducted.
+    QTest::newRow("low-income couple, spouse amount claimed once")
+        << Builder(ontarioLowIncomeCoupleClaimingTheSpouseAmountOnce)
+        << QStringList{"Kevin 15000 14000.00", "Kevin 23600 13895.00", "Kevin 30300 7184.00",
+                       "Kevin 42000 0.00",     "Kevin 42800 0.00",     "Kevin 45300 2813.00",
+                       "Kevin 43700 200.00",   "Kevin 48400 3013.00",  "Kevin 48500 0.00",
+                       "Mai 15000 9000.00",    "Mai 23600 8945.00",    "Mai 30300 0.00",
+                       "Mai 42000 0.00",       "Mai 42800 0.00",       "Mai 45300 0.00",
+                       "Mai 43700 100.00",     "Mai 48400 100.00",     "Mai 48500 0.00"};
+
     // T4 60,200 as in the first row (CPP 3,373.65 with 567.00 first additional, EI 987.28).
     // T1212: the 3,000 of benefits that can no longer be deferred (65210) go into employment
     // income, 10100 = 63,200, and half of them, 1,500, is deducted on line 24900. Schedule 3:
@@ -1526,6 +1626,14 @@ void TestReviewCorpus::netfileReachesTheReturnXml()
     }
 }
 
+// A row of the table below whose check one field's entry makes fire and another's clears.
+void fieldRow(const char *name, Builder build, const TypedAnswer &unanswered,
+              const TypedAnswer &answer, const char *message)
+{
+    QTest::newRow(name) << build << Typing(nullptr) << unanswered << Typing(nullptr) << answer
+                        << QString(message);
+}
+
 // Each check that asks the person for an answer: a corpus return, typed so that the check
 // fires, then the answer a page takes, after which the review has no such text.
 void TestReviewCorpus::answerClearsTheCheck_data()
@@ -1540,45 +1648,117 @@ void TestReviewCorpus::answerClearsTheCheck_data()
     QTest::addColumn<QString>("message");
     const TypedAnswer none{PersonTaxpayer, 0, nullptr, 0};
 
+    fieldRow("couple: spouse amount on both returns",
+             ontarioLowIncomeCoupleClaimingTheSpouseAmountOnce,
+             {PersonSpouse, FormType::SCH5, "spouseClaim", kYes},
+             {PersonSpouse, FormType::SCH5, "spouseClaim", kNo},
+             "Both spouses claimed spouse amount in schedule 5, only one should claim it.");
     QTest::newRow("couple: line 30500 on both returns")
         << Builder(ontarioCoupleWithAnInfirmChild) << Typing(adamClaimedBySamira) << none
         << Typing(adamClaimedByOmar) << none
         << "You and your spouse can NOT claim the amount at field 30500 at the same time.";
-    QTest::newRow("couple: basic workers benefit on both returns")
-        << Builder(ontarioLowIncomeCoupleWithSchedule6) << Typing(nullptr)
-        << TypedAnswer{PersonSpouse, FormType::SCH6, "basicBenefitAnswer", 0} << Typing(nullptr)
-        << TypedAnswer{PersonSpouse, FormType::SCH6, "basicBenefitAnswer", 1}
-        << "Only one person between Married or Common-law couple can claim basic CWB benefit "
-           "in schedule 6.";
+    fieldRow("couple: basic workers benefit on both returns", ontarioLowIncomeCoupleWithSchedule6,
+             {PersonSpouse, FormType::SCH6, "basicBenefitAnswer", 0},
+             {PersonSpouse, FormType::SCH6, "basicBenefitAnswer", 1},
+             "Only one person between Married or Common-law couple can claim basic CWB benefit "
+             "in schedule 6.");
     QTest::newRow("couple: T778 higher net income on neither return")
         << Builder(ontarioCoupleWithAnInfirmChild) << Typing(childCareOnBothReturns) << none
         << Typing(nullptr) << TypedAnswer{PersonTaxpayer, FormType::T778, "higherIncomeFlag1", 1}
         << "One tax return should claim it has higher net income in form T778 for child care "
            "expenses.";
-    QTest::newRow("eligible dependant of a married person")
-        << Builder(ontarioMarriedPersonWithEligibleDependant) << Typing(nullptr)
-        << TypedAnswer{PersonTaxpayer, FormType::SCH5, "topCheckbox", 0} << Typing(nullptr)
-        << TypedAnswer{PersonTaxpayer, FormType::SCH5, "topCheckbox", 1}
-        << "Tax payer's was married or living with common-law partner, to claim eligible "
-           "dependant amount on line 30400 on Schedule 5, either (1)Tax payer's marital status "
-           "changed during the tax year. Claim marital status change on page 1 of T1; or (2) "
-           "Read the checkbox condition on top of Schedule 5.";
-    QTest::newRow("T778 higher net income")
-        << Builder(ontarioMarriedPersonWithEligibleDependant) << Typing(nullptr)
-        << TypedAnswer{PersonTaxpayer, FormType::T778, "amount", 2000.00} << Typing(nullptr)
-        << TypedAnswer{PersonTaxpayer, FormType::T778, "higherIncomeFlag1", 1}
-        << "The chekbox selection for who has higher net income in form T778 is wrongfully "
-           "selected.";
-    QTest::newRow("PPIP on a T4 exempt from EI")
-        << Builder(quebecEmployeeExemptFromEi) << Typing(nullptr)
-        << TypedAnswer{PersonTaxpayer, FormType::SCH13, "54493", 0.00} << Typing(nullptr)
-        << TypedAnswer{PersonTaxpayer, FormType::SCH13, "54493", 55000.00}
-        << "PPIP amount in box 55 of T4 slip requires an amount in field 54493 of Schedule 13.";
-    QTest::newRow("T1212 line 65210 without shares sold")
-        << Builder(ontarioEmployeeWithT1212AndShareSale) << Typing(nullptr)
-        << TypedAnswer{PersonTaxpayer, FormType::SCH3, "13100", 0.00} << Typing(nullptr)
-        << TypedAnswer{PersonTaxpayer, FormType::SCH3, "13100", 4000.00}
-        << "Field 65210 in form T1212 requires an entry at field 13200 of Schedule 3.";
+    fieldRow("eligible dependant of a married person", ontarioMarriedPersonWithEligibleDependant,
+             {PersonTaxpayer, FormType::SCH5, "topCheckbox", 0},
+             {PersonTaxpayer, FormType::SCH5, "topCheckbox", 1},
+             "Tax payer's was married or living with common-law partner, to claim eligible "
+             "dependant amount on line 30400 on Schedule 5, either (1)Tax payer's marital status "
+             "changed during the tax year. Claim marital status change on page 1 of T1; or (2) "
+             "Read the checkbox condition on top of Schedule 5.");
+    fieldRow("T778 higher net income", ontarioMarriedPersonWithEligibleDependant,
+             {PersonTaxpayer, FormType::T778, "amount", 2000.00},
+             {PersonTaxpayer, FormType::T778, "higherIncomeFlag1", 1},
+             "The chekbox selection for who has higher net income in form T778 is wrongfully "
+             "selected.");
+    fieldRow("PPIP on a T4 exempt from EI", quebecEmployeeExemptFromEi,
+             {PersonTaxpayer, FormType::SCH13, "54493", 0.00},
+             {PersonTaxpayer, FormType::SCH13, "54493", 55000.00},
+             "PPIP amount in box 55 of T4 slip requires an amount in field 54493 of Schedule 13.");
+    fieldRow("T1212 line 65210 without shares sold", ontarioEmployeeWithT1212AndShareSale,
+             {PersonTaxpayer, FormType::SCH3, "13100", 0.00},
+             {PersonTaxpayer, FormType::SCH3, "13100", 4000.00},
+             "Field 65210 in form T1212 requires an entry at field 13200 of Schedule 3.");
+    QTest::newRow("couple: home buyers' amount over the limit of both returns")
+        << Builder(ontarioCoupleWithAnInfirmChild) << Typing(homeBuyersAmountOnBothReturns) << none
+        << Typing(nullptr) << TypedAnswer{PersonSpouse, FormType::T1, "31270", 0.00}
+        << "The total of Home Buyer's Amount in field 31270 in both returns is more than "
+           "$10,000.";
+    QTest::newRow("Schedule 5 S.I.N. of the person")
+        << Builder(ontarioMarriedPersonWithEligibleDependant) << Typing(ownSinForTheDependant)
+        << none << Typing(dependantsOwnSin) << none
+        << "S.I.N. entered in field 55295 of schedule 5 cannot be identical to tax payer's or "
+           "the spouse's S.I.N.";
+    fieldRow("Schedule 13 line 54493 above employment income", quebecEmployeeExemptFromEi,
+             {PersonTaxpayer, FormType::SCH13, "54493", 60000.00},
+             {PersonTaxpayer, FormType::SCH13, "54493", 55000.00},
+             "Field 54493 of Schedule 13 cannot be greater than field 10100 of T1.");
+    fieldRow("spouse's RRSP of a single person", ontarioEmployeeWithDonation,
+             {PersonTaxpayer, FormType::SCH7, "spouseContribJanToMar", 1000.00},
+             {PersonTaxpayer, FormType::SCH7, "spouseContribJanToMar", 0.00},
+             "You entered spouse RRSP amount, however, your marital status is not married or "
+             "common-law.");
+    fieldRow("Home Buyers' Plan repayment below the minimum", ontarioEmployeeWithDonation,
+             {PersonTaxpayer, FormType::T1, "hbpRepaymentRequired", 1000.00},
+             {PersonTaxpayer, FormType::SCH7, "hbpRepayment", 1000.00},
+             "RRSP HBP repayment doesn't meet the minimum requirement according to last year "
+             "assessment.");
+    fieldRow("Lifelong Learning Plan repayment below the minimum", ontarioEmployeeWithDonation,
+             {PersonTaxpayer, FormType::T1, "llpRepaymentRequired", 1000.00},
+             {PersonTaxpayer, FormType::SCH7, "llpRepayment", 1000.00},
+             "RRSP LLP repayment doesn't meet the minimum requirement according to last year "
+             "assessment.");
+    fieldRow("Schedule 9 line 33700 without Schedule 3", ontarioEmployeeWithDonation,
+             {PersonTaxpayer, FormType::SCH9, "giftsOfDepreciableProperty", 1000.00},
+             {PersonTaxpayer, FormType::SCH3, "13100", 1000.00},
+             "You entered an amount in line 33700 of Schedule 9, please enter the related entry "
+             "in schedule 3.");
+    fieldRow("Schedule 9 line 33900 without Schedule 3", ontarioEmployeeWithDonation,
+             {PersonTaxpayer, FormType::SCH9, "giftsOfCapitalProperty", 1000.00},
+             {PersonTaxpayer, FormType::SCH3, "13100", 1000.00},
+             "You entered an amount in line 33900 of Schedule 9, please enter the related fields "
+             "in schedule 3.");
+    fieldRow("Schedule 7 line 24640 above the pension and other income",
+             ontarioEmployeeWithDonation, {PersonTaxpayer, FormType::SCH7, "24640", 500.00},
+             {PersonTaxpayer, FormType::SCH7, "24640", 0.00},
+             "Field 24640 in Schedule 7 cannot be greater than the total of fields 11500, 12900 "
+             "and 13000 of T1.");
+    fieldRow("T691 line 67820 without carrying charges", ontarioEmployeeWithForeignIncome,
+             {PersonTaxpayer, FormType::T691, "67820", 1000.00},
+             {PersonTaxpayer, FormType::T1, "22100", 1000.00},
+             "Field 67820 of form T691 requires an entry at field 22100 or 23200 of T1.");
+    fieldRow("T691 line 6784 without carrying charges", ontarioEmployeeWithForeignIncome,
+             {PersonTaxpayer, FormType::T691, "6784", 1000.00},
+             {PersonTaxpayer, FormType::T1, "22100", 1000.00},
+             "You cannot enter an amount at line 6784 in T691 while there is no amount claimed at "
+             "field 12200, 22100 or 23200 in T1.");
+    fieldRow("T691 line 6786 without carrying charges", ontarioEmployeeWithForeignIncome,
+             {PersonTaxpayer, FormType::T691, "6786", 1000.00},
+             {PersonTaxpayer, FormType::T1, "22100", 1000.00},
+             "You cannot enter an amount at line 6786 in T691 while there is no amount claimed at "
+             "line 22100, 22400 or 23200 in T1.");
+    fieldRow("Schedule 6 line 38105 unanswered with the spouse's working income",
+             ontarioLowIncomeCoupleWithSchedule6,
+             {PersonTaxpayer, FormType::SCH6, "38107", 1000.00},
+             {PersonTaxpayer, FormType::SCH6, "38105", 1},
+             "Please answer, in field 38105 of Schedule 6, whether you want to include tax-exempt "
+             "income into calculation.");
+    fieldRow("Schedule 6 line 38105 Yes without tax-exempt income",
+             ontarioLowIncomeCoupleWithSchedule6, {PersonTaxpayer, FormType::SCH6, "38105", 0},
+             {PersonTaxpayer, FormType::SCH6, "38105", 1},
+             "Field 38105 in schedule 6 requires at least an amount in field "
+             "10105/10000/10026/38107/38109.");
+    QTest::newRow("CPT20 beside an election to stop paying")
+        << Builder(quebecEmployeeExemptFromEi) << Typing(cpt20BesideAnElectionToStopPaying) << none
+        << Typing(revocationCoveringTheElectedEarnings) << none << "Please remove form CPT20.";
     QTest::newRow("T1248 Schedule D residency")
         << Builder(ontarioEmployeeWithDonation) << Typing(residencySchedule) << none
         << Typing(factualResident) << none
@@ -1766,8 +1946,7 @@ void TestReviewCorpus::oneAmountAtATime()
     for (const TypedAmount &typed : amounts) {
         auto family =
             singleReturn({"Olivia", "Chen", "046454286", QDate(1985, 4, 12)}, ProvinceCode::ON);
-        addT4(*family, "Lakeshore Logistics Inc.", ProvinceCode::ON, 60200.00, 3373.65, 987.28,
-              9000.00);
+        addLakeshoreT4(*family, 9000.00);
         CTaxData_Form *target = nullptr;
         if (typed.slip) {
             TaxDataEntryStru *entry = family->addSlip(typed.type, 0, 0);

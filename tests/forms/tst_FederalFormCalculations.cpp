@@ -152,24 +152,38 @@ void TestFederalFormCalculations::caregiver_data()
     QTest::newRow("infirm spouse, 15,000")
         << Values{{"claimantNetIncome", 60000},
                   {"canClaimSpouse", 1},
+                  {"spouseClaim", 1},
                   {"spouseInfirm", 1},
                   {"spouseNetIncome", 15000}}
         << none << Values{{"30300", 3816}, {"30425", 4785}, {"30450", 0}};
+    // The same spouse, but the person answers No to claiming the amount for the spouse (the
+    // other spouse claims it): neither the spouse amount nor the top-up.
+    QTest::newRow("infirm spouse, 15,000, claimed by the other spouse")
+        << Values{{"claimantNetIncome", 60000},
+                  {"canClaimSpouse", 1},
+                  {"spouseClaim", 0},
+                  {"spouseInfirm", 1},
+                  {"spouseNetIncome", 15000}}
+        << none << Values{{"30300", 0}, {"30425", 0}, {"30450", 0}};
     // 25,000: no spouse amount (18,816 - 25,000 < 0); 8,601 - (25,000 - 20,197) = 3,798.
     QTest::newRow("infirm spouse, 25,000") << Values{{"claimantNetIncome", 60000},
                                                      {"canClaimSpouse", 1},
+                                                     {"spouseClaim", 1},
                                                      {"spouseInfirm", 1},
                                                      {"spouseNetIncome", 25000}}
                                            << none << Values{{"30300", 0}, {"30425", 3798}};
     // Above 28,798 nothing is left.
     QTest::newRow("infirm spouse, 30,000") << Values{{"claimantNetIncome", 60000},
                                                      {"canClaimSpouse", 1},
+                                                     {"spouseClaim", 1},
                                                      {"spouseInfirm", 1},
                                                      {"spouseNetIncome", 30000}}
                                            << none << Values{{"30300", 0}, {"30425", 0}};
-    QTest::newRow("spouse not infirm")
-        << Values{{"claimantNetIncome", 60000}, {"canClaimSpouse", 1}, {"spouseNetIncome", 15000}}
-        << none << Values{{"30300", 1129}, {"30425", 0}};
+    QTest::newRow("spouse not infirm") << Values{{"claimantNetIncome", 60000},
+                                                 {"canClaimSpouse", 1},
+                                                 {"spouseClaim", 1},
+                                                 {"spouseNetIncome", 15000}}
+                                       << none << Values{{"30300", 1129}, {"30425", 0}};
     // Eligible dependant of 12,000: 30400 = 18,816 - 12,000 = 6,816; top-up 8,601 - 6,816.
     QTest::newRow("infirm eligible dependant, 12,000")
         << Values{{"claimantNetIncome", 60000},
@@ -204,14 +218,16 @@ void TestFederalFormCalculations::caregiver_data()
     // amount's base prorated: (16,129 + 2,687) x 92 / 365 = 4,742.66, less 2,000: 2,742.66;
     // the caregiver amount 8,601 x 92 / 365 = 2,167.92 less that: the top-up 0.
     QTest::newRow("part year: infirm spouse, 2,000")
-        << Values{{"claimantNetIncome", 20000}, {"canClaimSpouse", 1}, {"spouseInfirm", 1},
-                  {"spouseNetIncome", 2000},    {"daysInCanada", 92},  {"daysInYear", 365}}
+        << Values{{"claimantNetIncome", 20000}, {"canClaimSpouse", 1},     {"spouseClaim", 1},
+                  {"spouseInfirm", 1},          {"spouseNetIncome", 2000}, {"daysInCanada", 92},
+                  {"daysInYear", 365}}
         << none << Values{{"30300", 2742.66}, {"30425", 0}};
     // 15,000: 4,742.66 - 15,000 leaves no spouse amount; the top-up is the whole prorated
     // caregiver amount, 2,167.92.
     QTest::newRow("part year: infirm spouse, 15,000")
-        << Values{{"claimantNetIncome", 20000}, {"canClaimSpouse", 1}, {"spouseInfirm", 1},
-                  {"spouseNetIncome", 15000},   {"daysInCanada", 92},  {"daysInYear", 365}}
+        << Values{{"claimantNetIncome", 20000}, {"canClaimSpouse", 1},      {"spouseClaim", 1},
+                  {"spouseInfirm", 1},          {"spouseNetIncome", 15000}, {"daysInCanada", 92},
+                  {"daysInYear", 365}}
         << none << Values{{"30300", 0}, {"30425", 2167.92}};
     // The parent of 70 with 22,000 of the row above: 6,798 x 92 / 365 = 1,713.47.
     QTest::newRow("part year: other infirm dependants")

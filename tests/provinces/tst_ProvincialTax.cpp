@@ -553,6 +553,7 @@ void TestProvincialTax::creditsOfTheProvincesRows()
     p.t1.f12010 = 1150;
     TaxData_Sch5 sch5;
     sch5.canClaimSpouse = true;
+    sch5.spouseClaim = 1;
     sch5.spouseNetIncome = 2000;
     TaxData_Sch9 sch9;
     sch9.f33700 = 1200;

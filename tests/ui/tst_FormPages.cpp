@@ -9,6 +9,7 @@
 #include "marrow/BaseTaxPage.h"
 #include "marrow/BusinessForms.h"
 #include "marrow/CTaxData_Form.h"
+#include "marrow/CodeColumnDelegate.h"
 #include "marrow/EmploymentSlips.h"
 #include "marrow/FieldDescriptions.h"
 #include "marrow/FormTables.h"
@@ -1197,6 +1198,8 @@ void TestFormPages::tableFieldEdits()
 void TestFormPages::codedColumnsShowNames()
 {
     CWizData_Dependant data;
+    data.dependants.textAt(0, 0).setValue(CString("Lina"));
+    data.dependants.textAt(1, 0).setValue(CString("Adam"));
     data.dependants.intAt(0, 3) = 2;  // relationship
     data.dependants.intAt(0, 5) = 2;  // infirm
     data.dependants.intAt(0, 9) = 1;  // eligible for the disability tax credit
@@ -1206,21 +1209,29 @@ void TestFormPages::codedColumnsShowNames()
     Pages pages(&data, &sink);
     auto *table = qobject_cast<QTableWidget *>(pages.widgetOf(data.findField("dependants")));
     QVERIFY(table);
+    // What the cell paints.
     const auto shown = [table](int row, int column) {
-        QAbstractItemDelegate *delegate = table->itemDelegateForColumn(column);
-        const QVariant value = table->item(row, column)->data(Qt::DisplayRole);
-        auto *styled = qobject_cast<QStyledItemDelegate *>(delegate);
-        return styled ? styled->displayText(value, QLocale()) : value.toString();
+        auto *coded = qobject_cast<CodeColumnDelegate *>(table->itemDelegateForColumn(column));
+        const QModelIndex index = table->model()->index(row, column);
+        if (!coded)
+            return index.data(Qt::DisplayRole).toString();
+        QStyleOptionViewItem option;
+        coded->initStyleOption(&option, index);
+        return option.text;
     };
     QCOMPARE(shown(0, 3), QString("Daughter"));
     QCOMPARE(shown(0, 5), QString("Yes, and lived elsewhere"));
     QCOMPARE(shown(0, 9), QString("Yes"));
     QCOMPARE(shown(0, 16), QString("Your spouse"));
     QCOMPARE(shown(1, 3), QString("7"));
-    // A row not filled in: no relationship, and the answers' first choice.
+    // A named dependant whose answers are left: their first choice.
+    QCOMPARE(shown(1, 5), QString("No"));
+    QCOMPARE(shown(1, 16), QString("You"));
+    // A row with no dependant shows no answer, though its cells hold the first choice's code.
     QCOMPARE(shown(2, 3), QString());
-    QCOMPARE(shown(2, 5), QString("No"));
-    QCOMPARE(shown(2, 16), QString("You"));
+    QCOMPARE(shown(2, 5), QString());
+    QCOMPARE(shown(2, 16), QString());
+    QCOMPARE(table->item(2, 16)->text(), QString("0"));
     // Plain columns keep their values as typed.
     QCOMPARE(table->itemDelegateForColumn(4), nullptr);
     // Each code table stands under the heading it answers.
