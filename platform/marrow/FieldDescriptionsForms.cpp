@@ -635,8 +635,8 @@ const FieldDescriptionRow kT1170[] = {
     amount("outlays", "Outlays and expenses"),
     amount("advantage", "Advantage received for the gift"),
     amount("exchangeGain", "Capital gain on shares exchanged for the donated securities"),
-    tick("exchangeWithin30Days", "The securities were donated within 30 days of the exchange, "
-                                 "and nothing else was received for the shares"),
+    tick("exchangeWithin30Days",
+         "Donated within 30 days of the exchange, with nothing else received for the shares"),
     amount("exemptionThreshold",
            "Exemption threshold of the flow-through share class of the donated property"),
     result("67890", "Capital gains on the gift and the exchange"),
