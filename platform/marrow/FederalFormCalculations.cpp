@@ -166,12 +166,22 @@ void CTaxData_T1DD::Calculate01()
 
 void TaxData_T1170::Calculate01()
 {
-    f67890 = roundCents(std::max(0.0, proceeds - adjustedCostBase - outlays));
+    const double giftGain = std::max(0.0, proceeds - adjustedCostBase - outlays);
+    const double exchanged = positive(exchangeGain);
+    // Shares exchanged for the donated securities: the gain on the exchange shares the gift's
+    // inclusion rate of zero when the securities were donated within 30 days of it; otherwise
+    // it is an ordinary gain (docs/TaxFigures2025.md, "T1170: exchanged shares").
+    const double atZeroRate = giftGain + (exchangeWithin30Days ? exchanged : 0.0);
+    f67890 = roundCents(giftGain + exchanged);
     // Without an advantage the whole gain is eligible; with one, the share of the proceeds the
     // gift's eligible amount is (docs/TaxFigures2025.md, "T1170").
     const double value = positive(proceeds);
     const double eligible = std::clamp(value - positive(advantage), 0.0, value);
-    zeroInclusionGain = value > 0 ? roundCents(f67890 * eligible / value) : 0.0;
+    zeroInclusionGain = value > 0 ? roundCents(atZeroRate * eligible / value) : 0.0;
+    // Property of a flow-through share class: a further gain is deemed, the lesser of the
+    // class's exemption threshold and the gains of the disposition at the rate of zero
+    // (docs/TaxFigures2025.md, "T1170: flow-through shares").
+    flowThroughGain = roundCents(std::min(positive(exemptionThreshold), atZeroRate));
 }
 
 void TaxData_Sch12_2016::Calculate01()

@@ -763,17 +763,29 @@ public:
     CFloatField adjustedCostBase{this, "adjustedCostBase"};
     CFloatField outlays{this, "outlays"};
     CFloatField advantage{this, "advantage"};
-    // Results: the capital gain on the gift (a loss counts as none), and the part of it
-    // eligible for the inclusion rate of zero; the rest is counted on Schedule 3 at its rate.
+    // Entered: the capital gain on shares exchanged for the donated securities, and whether the
+    // securities were donated within 30 days of the exchange with nothing but them received
+    // for the shares (only then does the gain share the gift's inclusion rate of zero).
+    CFloatField exchangeGain{this, "exchangeGain"};
+    CBoolField exchangeWithin30Days{this, "exchangeWithin30Days"};
+    // Entered: the exemption threshold of the flow-through share class the donated property
+    // is in, at the time of the gift (0 when it is in none).
+    CFloatField exemptionThreshold{this, "exemptionThreshold"};
+    // Results: the capital gains on the gift and on the exchange (a loss counts as none), the
+    // part of them eligible for the inclusion rate of zero (the rest is counted on Schedule 3
+    // at its rate), and the gain deemed on the flow-through share class, counted on Schedule 3
+    // in full.
     CFloatField f67890{this, "67890"};
     CFloatField zeroInclusionGain{this, "zeroInclusionGain"};
+    CFloatField flowThroughGain{this, "flowThroughGain"};
 
-    // The gain, and its part at the inclusion rate of zero: the gain x the eligible amount of
-    // the gift (the proceeds less the advantage) / the proceeds (FederalFormCalculations.cpp).
+    // The gains, and their part at the inclusion rate of zero: the gain x the eligible amount
+    // of the gift (the proceeds less the advantage) / the proceeds; the gain deemed on a
+    // flow-through share class (FederalFormCalculations.cpp).
     void Calculate01();
     double getF67890() const { return f67890; }
-    // The part of the gain Schedule 3 counts at the ordinary inclusion rate.
-    double ordinaryGain() const { return f67890 - zeroInclusionGain; }
+    // The part of the gains Schedule 3 counts at the ordinary inclusion rate.
+    double ordinaryGain() const { return f67890 - zeroInclusionGain + flowThroughGain; }
 };
 
 // T1032: joint election to split pension income.

@@ -634,8 +634,14 @@ const FieldDescriptionRow kT1170[] = {
     amount("adjustedCostBase", "Adjusted cost base"),
     amount("outlays", "Outlays and expenses"),
     amount("advantage", "Advantage received for the gift"),
-    result("67890", "Capital gain on the gift"),
+    amount("exchangeGain", "Capital gain on shares exchanged for the donated securities"),
+    tick("exchangeWithin30Days",
+         "Donated within 30 days of the exchange, with nothing else received for the shares"),
+    amount("exemptionThreshold",
+           "Exemption threshold of the flow-through share class of the donated property"),
+    result("67890", "Capital gains on the gift and the exchange"),
     result("zeroInclusionGain", "Capital gain eligible for the inclusion rate of zero"),
+    result("flowThroughGain", "Capital gain deemed on the flow-through share class"),
 };
 
 const FieldDescriptionRow kT1032[] = {

@@ -77,12 +77,32 @@ void capitalGain(IndividualTaxData &person, double gain, bool withT691 = true)
 
 // A gift of listed shares to a registered charity (T1170): fair market value 50,000, cost
 // 10,000, and the advantage received for it.
-void giftOfShares(IndividualTaxData &person, double advantage)
+TaxData_T1170 *giftOfShares(IndividualTaxData &person, double advantage)
 {
     auto *t1170 = form<TaxData_T1170>(person, FormType::T1170);
     t1170->proceeds = 50000;
     t1170->adjustedCostBase = 10000;
     t1170->advantage = advantage;
+    return t1170;
+}
+
+// An Ontario employee of 40 with a T4 of 60,000 (box 14 only).
+void ontarioEmployee(Return &r)
+{
+    r.setUp(ON, kBornAt40);
+    Return::addSlip(r.person(), SlipType::T4, {{"box14", 60000}});
+}
+
+// Shares of cost 10,000 exchanged for listed shares worth 50,000 (a gain of 40,000 on the
+// exchange), which are given to a registered charity (T1170: proceeds 50,000, cost 50,000, no
+// gain on the gift itself), within 30 days of the exchange or later, and the advantage received
+// for the gift.
+void giftOfExchangedShares(IndividualTaxData &person, bool within30Days, double advantage)
+{
+    TaxData_T1170 *t1170 = giftOfShares(person, advantage);
+    t1170->adjustedCostBase = 50000;
+    t1170->exchangeGain = 40000;
+    t1170->exchangeWithin30Days = within30Days;
 }
 
 // A T1212 with the opening balance of deferred security options benefits and the part of
@@ -144,6 +164,19 @@ void pensionerInBusiness(Return &r)
     fromWizard(r, ON, kBornAt66, true);
     typeBusinessIncome(r, 50000);
     cppPension(r);
+}
+
+// A person of 66 in Quebec made through the wizard with 30,000 of business income and a CPP
+// retirement pension of 9,001 (T4A(P) boxes 14 and 20), who gave an employer Form CPT30 in May;
+// the month is typed on the RC381 that comes with the income.
+void quebecBeneficiaryElectingInMay(Return &r)
+{
+    fromWizard(r, QC, kBornAt66, true);
+    typeBusinessIncome(r, 30000);
+    Return::addSlip(r.person(), SlipType::T4AP, {{"box14", 9001}, {"box20", 9001}});
+    r.family.Recalculate(0, nullptr);
+    if (auto *rc381 = existing<TaxData_RC381>(r.person(), FormType::RC381))
+        rc381->cpt30Month = 5;
 }
 
 // What the person types on Schedule 8, which is on the return once the income is.
@@ -678,6 +711,56 @@ const std::vector<WholeReturn> &rows()
              giftOfShares(r.person(), 10000);
          },
          {{"12700", 4000}, {"15000", 64000}, {"26000", 64000}, {"42000", 7125.5}}},
+        // Listed shares received for other shares in an exchange that gained 40,000, donated
+        // within 30 days (T1170): the gain on the exchange takes the gift's inclusion rate of
+        // zero, 40,000 x 50,000 / 50,000 = 40,000, and the gift itself gains nothing (50,000 -
+        // 50,000): 12700 = 0, every line as for the gift of listed shares with no advantage
+        // above (42000 = 6,305.50).
+        {"ON, 60,000 and exchanged shares donated within 30 days",
+         [](Return &r) {
+             ontarioEmployee(r);
+             giftOfExchangedShares(r.person(), true, 0);
+         },
+         {{"12700", 0}, {"15000", 60000}, {"26000", 60000}, {"42000", 6305.5}}},
+        // The same exchange with an advantage of 10,000 for the gift: at the rate of zero 40,000
+        // x 40,000 / 50,000 = 32,000; the other 8,000 on Schedule 3 at 50%: 12700 = 4,000,
+        // every line as for the gift with the same advantage above (42000 = 7,125.50).
+        {"ON, 60,000 and exchanged shares donated within 30 days with an advantage",
+         [](Return &r) {
+             ontarioEmployee(r);
+             giftOfExchangedShares(r.person(), true, 10000);
+         },
+         {{"12700", 4000}, {"15000", 64000}, {"26000", 64000}, {"42000", 7125.5}}},
+        // The same shares donated more than 30 days after the exchange: the gain of 40,000 is
+        // an ordinary one, 12700 = 20,000. Net 80,000: tax 8,319.375 + 22,625 x 20.5% =
+        // 4,638.125: 12,957.50; credits (16,129 + 1,471) x 14.5% = 2,552.00; 42000 =
+        // 10,405.50.
+        {"ON, 60,000 and exchanged shares donated after 30 days",
+         [](Return &r) {
+             ontarioEmployee(r);
+             giftOfExchangedShares(r.person(), false, 0);
+         },
+         {{"12700", 20000}, {"15000", 80000}, {"26000", 80000}, {"42000", 10405.5}}},
+        // A gift of listed shares of a flow-through share class (T1170: gain 40,000, no
+        // advantage) with an exemption threshold of 15,000: the gain itself at the rate of zero,
+        // and a gain of the lesser of 15,000 and 40,000 deemed, counted at 50%: 12700 = 7,500.
+        // Net 67,500: tax 8,319.375 + 10,125 x 20.5% = 2,075.625: 10,395.00; credits 2,552.00;
+        // 42000 = 7,843.00.
+        {"ON, 60,000 and a gift of flow-through shares, threshold 15,000",
+         [](Return &r) {
+             ontarioEmployee(r);
+             giftOfShares(r.person(), 0)->exemptionThreshold = 15000;
+         },
+         {{"12700", 7500}, {"15000", 67500}, {"26000", 67500}, {"42000", 7843}}},
+        // The same gift with a threshold of 60,000, above the gain: the gain deemed is the
+        // lesser, 40,000: 12700 = 20,000, every line as for the shares donated after 30 days
+        // above (42000 = 10,405.50).
+        {"ON, 60,000 and a gift of flow-through shares, threshold above the gain",
+         [](Return &r) {
+             ontarioEmployee(r);
+             giftOfShares(r.person(), 0)->exemptionThreshold = 60000;
+         },
+         {{"12700", 20000}, {"15000", 80000}, {"26000", 80000}, {"42000", 10405.5}}},
         // A gain of 400,000 sold (12700 = 200,000) and a gift of listed shares with a gain of
         // 500,000 and no advantage (none of it in 12700), no T691 added by hand. Taxable
         // 200,000: tax 8,319.375 + 11,761.875 + 16,414.32 + 22,118 x 29% = 42,909.79 (40400).
@@ -830,6 +913,31 @@ const std::vector<WholeReturn> &rows()
           {"35000", 3354.62},
           {"42000", 5297.88},
           {"42100", 0}}},
+        // The working beneficiary of 66 in Quebec who elected in May (Form CPT30), with 30,000 of
+        // business income and a CPP pension of 9,001. RC381, Part 2: box A (CPP) = 5, the
+        // months up to and including the month of the election; box B (QPP) = 12, an election
+        // to stop paying CPP does not apply to the QPP. The business income of a Quebec
+        // resident is on the QPP, for the 12 months of box B: contributory 30,000 - 3,500 =
+        // 26,500 (below 71,300 - 3,500); base 10.8% = 2,862.00, first additional 2% = 530.00,
+        // no second additional (below 71,300). 31000 = 2,862 / 2 = 1,431.00; 22200 = 1,431 +
+        // 530 = 1,961.00; 42100 = 0 (paid with the Quebec return). Income 9,001 (11400) +
+        // 30,000 = 39,001; net 39,001 - 1,961 = 37,040 (below 45,522: age amount 9,028 in
+        // full). Credits 16,129 + 9,028 + 1,431 = 26,588 x 14.5% = 3,855.26; tax 37,040 x
+        // 14.5% = 5,370.80; 42000 = 1,515.54; abatement 1,515.54 x 16.5% = 250.06.
+        {"QC, 66, self-employed 30,000 with a CPP pension, CPT30 given in May",
+         quebecBeneficiaryElectingInMay,
+         {{"11400", 9001},
+          {"15000", 39001},
+          {"22200", 1961},
+          {"23600", 37040},
+          {"26000", 37040},
+          {"30100", 9028},
+          {"31000", 1431},
+          {"33500", 26588},
+          {"35000", 3855.26},
+          {"42000", 1515.54},
+          {"42100", 0},
+          {"44000", 250.06}}},
         // An employee of 66 with a CPP retirement pension (T4A(P) boxes 14 and 20: 9,000) who
         // gave the employer Form CPT30 in June: the T4 of 60,000 reports 29,750 of pensionable
         // earnings (box 26) and 1,666.00 of contributions (box 16) for January to June.
@@ -1831,6 +1939,7 @@ private slots:
     void unusedRrspContributions();
     void cppElectionRowsAreTyped_data();
     void cppElectionRowsAreTyped();
+    void workingBeneficiaryMonthsInQuebec();
 };
 
 void TestFederalReturns::wholeReturns_data()
@@ -2781,6 +2890,22 @@ void TestFederalReturns::cppElectionRowsAreTyped()
     QVERIFY(!description->total);
     TaxData_Sch8_14 sch8;
     QVERIFY(sch8.findField(name));
+}
+
+// The months of the working beneficiary of 66 in Quebec who gave Form CPT30 in May (worked out
+// at the whole-return row): box A of the RC381 counts January to May, box B the whole year, and
+// the T1 takes the months of box A.
+void TestFederalReturns::workingBeneficiaryMonthsInQuebec()
+{
+    Return r;
+    quebecBeneficiaryElectingInMay(r);
+    r.family.Recalculate(0, nullptr);
+    auto *rc381 = existing<TaxData_RC381>(r.person(), FormType::RC381);
+    QVERIFY(rc381);
+    QCOMPARE(int(r.t1->cppMode), 2);
+    QCOMPARE(int(rc381->cpp.months), 5);
+    QCOMPARE(int(rc381->qppMonths), 12);
+    QCOMPARE(int(r.t1->cppMonths), 5);
 }
 
 QV_TEST_MAIN(TestFederalReturns)
