@@ -45,6 +45,20 @@ int IndividualTaxData::countBarcodeSFDForms()
 
 namespace {
 
+// Writes the form's block through the person's writer for its class; false when the form is
+// of another class.
+template <typename Form>
+bool writeBlockAs(IndividualTaxData &person, CTaxData_Form &form,
+                  void (IndividualTaxData::*write)(Form &, CMemoryBlock &, int),
+                  CMemoryBlock &block, int blockNumber)
+{
+    auto *typed = dynamic_cast<Form *>(&form);
+    if (!typed)
+        return false;
+    (person.*write)(*typed, block, blockNumber);
+    return true;
+}
+
 // One statement's block for a row of the archive's order; false when the form is not of the
 // row's class.
 bool writeStatementBlock(IndividualTaxData &person, int row, CTaxData_Form &form,
@@ -52,23 +66,14 @@ bool writeStatementBlock(IndividualTaxData &person, int row, CTaxData_Form &form
 {
     switch (row) {
     case FormType::T776:
-        if (auto *t776 = dynamic_cast<TaxData_T776New *>(&form)) {
-            person.writeT776BarcodeBlock(*t776, block, blockNumber);
-            return true;
-        }
-        return false;
+        return writeBlockAs(person, form, &IndividualTaxData::writeT776BarcodeBlock, block,
+                            blockNumber);
     case FormType::T2042:
-        if (auto *t2042 = dynamic_cast<TaxData_T2042New *>(&form)) {
-            person.writeT2042BarcodeBlock(*t2042, block, blockNumber);
-            return true;
-        }
-        return false;
+        return writeBlockAs(person, form, &IndividualTaxData::writeT2042BarcodeBlock, block,
+                            blockNumber);
     case FormType::T2121:
-        if (auto *t2121 = dynamic_cast<TaxData_T2121New *>(&form)) {
-            person.writeT2121BarcodeBlock(*t2121, block, blockNumber);
-            return true;
-        }
-        return false;
+        return writeBlockAs(person, form, &IndividualTaxData::writeT2121BarcodeBlock, block,
+                            blockNumber);
     case FormType::T2125:
     case FormType::T2125C:
         if (auto *t2125 = dynamic_cast<TaxData_T2125_New *>(&form)) {
@@ -77,23 +82,14 @@ bool writeStatementBlock(IndividualTaxData &person, int row, CTaxData_Form &form
         }
         return false;
     case FormType::T777:
-        if (auto *t777 = dynamic_cast<TaxData_T777New *>(&form)) {
-            person.writeT777BarcodeBlock(*t777, block, blockNumber);
-            return true;
-        }
-        return false;
+        return writeBlockAs(person, form, &IndividualTaxData::writeT777BarcodeBlock, block,
+                            blockNumber);
     case FormType::TL2:
-        if (auto *tl2 = dynamic_cast<TaxData_TL2_New *>(&form)) {
-            person.writeTL2BarcodeBlock(*tl2, block, blockNumber);
-            return true;
-        }
-        return false;
+        return writeBlockAs(person, form, &IndividualTaxData::writeTL2BarcodeBlock, block,
+                            blockNumber);
     case FormType::T2091:
-        if (auto *t2091 = dynamic_cast<TaxData_T2091 *>(&form)) {
-            person.writeT2091BarcodeBlock(*t2091, block, blockNumber);
-            return true;
-        }
-        return false;
+        return writeBlockAs(person, form, &IndividualTaxData::writeT2091BarcodeBlock, block,
+                            blockNumber);
     default:
         return false;
     }

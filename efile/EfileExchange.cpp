@@ -1,6 +1,8 @@
 // EfileExchange: a preparer's EFILE return post and its reply.
 #include "efile/FilingExchanges.h"
 
+#include "efile/ReturnPost.h"
+
 #include "ordane/MyTiXmlHandle.h"
 #include "ordane/Utilities.h"
 #include "ordane/XmlParse.h"
@@ -87,38 +89,25 @@ EfileResult parseEfileResponse(FilingResultFile *file, const QByteArray &reply,
 EfileResult postEfileReturn(TemplateValues &values, const QByteArray &xml, FilingResult &result,
                             const FilingSetup &setup)
 {
-    CString time;
-    GetCurTime(time, 0);
-    FilingResultFile file(setup.resultFilePath, false);
-    QByteArray request;
-    if (buildReturnPost(false, values, xml, request) != RequestBuild::Built) {
-        file.write("Efile request creation failed.\n");
-        return EfileResult::NotBuilt;
-    }
-    writeRequestHead(file, setup.modeDebug || setup.fullLog, setup.fullLog, request,
-                     setup.eolServer, time);
-    try {
-        QByteArray reply;
-        const SoapPostOutcome outcome =
-            postFilingSoap(setup, setup.eolServer, kEfilePath, request, reply);
-        result.requestSent = outcome.sent;
-        if (!outcome.replied) {
-            // The record carries what the web client saw; the caller shows the result number.
-            result.resultText += outcome.error;
-            file.write("EFile web service failed.\n" + outcome.error.toUtf8() + "\n");
-            return EfileResult::PostFailed;
-        }
+    ReturnPostSteps<EfileResult> steps;
+    steps.host = setup.eolServer;
+    steps.path = kEfilePath;
+    steps.dumpRequest = setup.modeDebug || setup.fullLog;
+    steps.notBuilt = [](FilingResultFile &file) { file.write("Efile request creation failed.\n"); };
+    steps.noReply = [&result](FilingResultFile &file, const SoapPostOutcome &outcome,
+                              const QByteArray &) {
+        // The record carries what the web client saw; the caller shows the result number.
+        result.resultText += outcome.error;
+        file.write("EFile web service failed.\n" + outcome.error.toUtf8() + "\n");
+    };
+    steps.read = [&result, &setup](FilingResultFile &file, const QByteArray &reply) {
         if (setup.modeDebug || setup.fullLog)
             file.write(reply + ".\n\n");
-        const EfileResult status =
-            parseEfileResponse(file.isOpen() ? &file : nullptr, reply, result);
-        if (status == EfileResult::NotXml)
-            noteHttpStatus(result, outcome);
-        return status;
-    } catch (...) {
+        return parseEfileResponse(file.isOpen() ? &file : nullptr, reply, result);
+    };
+    steps.interrupted = [](FilingResultFile &file) {
         file.write(QByteArray("Please try again, make sure Quorvandelle is permitted by "
                               "firewall to use Internet.\n"));
-        file.flush();
-        return EfileResult::Interrupted;
-    }
+    };
+    return postReturn(values, xml, result, setup, steps);
 }

@@ -208,22 +208,32 @@ EnvelopeBuild assembleEfileEnvelope(QByteArray &request, const TemplateValues &v
                             ":/net/net/ewspartend.xmt");
 }
 
-RequestBuild buildNetfileRequest(bool t1Return, const TemplateValues &values, const QByteArray &xml,
-                                 QByteArray &request)
+namespace {
+
+// The body cut from the XML, in the envelope of the service that assemble makes.
+RequestBuild buildRequest(EnvelopeBuild (*assemble)(QByteArray &, const TemplateValues &,
+                                                    const QByteArray &),
+                          bool t1Return, const TemplateValues &values, const QByteArray &xml,
+                          QByteArray &request)
 {
     const QByteArray body = cutBody(t1Return, xml);
     if (body.isEmpty())
         return RequestBuild::NoBody;
-    return requestBuilt(assembleNetfileEnvelope(request, values, body));
+    return requestBuilt(assemble(request, values, body));
+}
+
+} // namespace
+
+RequestBuild buildNetfileRequest(bool t1Return, const TemplateValues &values, const QByteArray &xml,
+                                 QByteArray &request)
+{
+    return buildRequest(assembleNetfileEnvelope, t1Return, values, xml, request);
 }
 
 RequestBuild buildEfileRequest(bool t1Return, const TemplateValues &values, const QByteArray &xml,
                                QByteArray &request)
 {
-    const QByteArray body = cutBody(t1Return, xml);
-    if (body.isEmpty())
-        return RequestBuild::NoBody;
-    return requestBuilt(assembleEfileEnvelope(request, values, body));
+    return buildRequest(assembleEfileEnvelope, t1Return, values, xml, request);
 }
 
 RequestBuild buildReturnPost(bool netfile, TemplateValues &values, const QByteArray &xml,

@@ -1,6 +1,8 @@
 // NetfileExchange: the NETFILE terms request and agreement, the return post and its reply.
 #include "efile/FilingExchanges.h"
 
+#include "efile/ReturnPost.h"
+
 #include "app/MessageHelpers.h"
 #include "app/dialogs/DlgFilingTerm.h"
 #include "ordane/MyTiXmlHandle.h"
@@ -194,37 +196,29 @@ NetfileResult parseNetfileResponse(FilingResultFile *file, int replyKind, const 
 NetfileResult postNetfileReturn(TemplateValues &values, const QByteArray &xml, FilingResult &result,
                                 const FilingSetup &setup)
 {
-    CString time;
-    GetCurTime(time, 0);
-    FilingResultFile file(setup.resultFilePath, false);
-    QByteArray request;
-    if (buildReturnPost(true, values, xml, request) != RequestBuild::Built) {
+    ReturnPostSteps<NetfileResult> steps;
+    steps.netfile = true;
+    steps.host = setup.netfileServer;
+    steps.path = kNetfilePath;
+    steps.dumpRequest = setup.modeDebug;
+    steps.notBuilt = [&result](FilingResultFile &file) {
         result.resultText += " cannot assemble Netfile request.\n";
         file.write(result.resultText);
-        return NetfileResult::NotBuilt;
-    }
-    writeRequestHead(file, setup.modeDebug, setup.fullLog, request, setup.netfileServer, time);
-    try {
-        QByteArray reply;
-        const SoapPostOutcome outcome =
-            postFilingSoap(setup, setup.netfileServer, kNetfilePath, request, reply);
-        result.requestSent = outcome.sent;
-        if (!outcome.replied) {
-            result.resultText += transportNote(" Online filing failed.\n", outcome);
-            file.write("\n" + reply + "\n");
-            return NetfileResult::PostFailed;
-        }
+    };
+    steps.noReply = [&result](FilingResultFile &file, const SoapPostOutcome &outcome,
+                              const QByteArray &reply) {
+        result.resultText += transportNote(" Online filing failed.\n", outcome);
+        file.write("\n" + reply + "\n");
+    };
+    steps.read = [&result, &setup](FilingResultFile &file, const QByteArray &reply) {
         if (setup.modeDebug && setup.fullLog)
             file.flush();
-        const NetfileResult status = parseNetfileResponse(file.isOpen() ? &file : nullptr, 1, reply,
-                                                          result, setup.modeDebug);
-        if (status == NetfileResult::NotXml)
-            noteHttpStatus(result, outcome);
-        return status;
-    } catch (...) {
+        return parseNetfileResponse(file.isOpen() ? &file : nullptr, 1, reply, result,
+                                    setup.modeDebug);
+    };
+    steps.interrupted = [&result](FilingResultFile &file) {
         result.resultText += " Exception occurred.\n";
         file.write(result.resultText);
-        file.flush();
-        return NetfileResult::Interrupted;
-    }
+    };
+    return postReturn(values, xml, result, setup, steps);
 }

@@ -20,6 +20,8 @@
 #include "marrow/TypeCodes.h"
 #include "marrow/WizardData.h"
 
+#include <iterator>
+
 using namespace CalcFixture;
 using namespace ProvinceCode;
 
@@ -278,36 +280,37 @@ void TestSectionTotals::schedule2NamesWhatItsRowsHold_data()
     // His tax: 14,800 x 14.5% = 2,146.00, within the first bracket. What he needs of his amounts:
     // 2,146.00 / 14.5% - 16,129 (basic personal amount) = 14,800 - 16,129, below 0: none. So
     // 9,028 - 0 = 9,028.00 transfers, all of it to line 32600 (no bankruptcy: 365 / 365).
-    QTest::newRow("hers: his age amount")
-        << false << QByteArray("ageAmount") << "Your spouse's age amount" << 9028.0;
-    QTest::newRow("hers: his pension amount")
-        << false << QByteArray("pensionAmount") << "Your spouse's pension income amount" << 0.0;
-    QTest::newRow("hers: his tax")
-        << false << QByteArray("spouseTaxAmount")
-        << "Federal tax on your spouse's taxable income (line 26000 of their return)" << 2146.0;
-    QTest::newRow("hers: the total he transfers")
-        << false << QByteArray("36000")
-        << "Total of the unused amounts your spouse transfers to you" << 9028.0;
-    QTest::newRow("hers: line 32600")
-        << false << QByteArray("36100")
-        << "Line 32600: Amounts transferred from your spouse or common-law partner" << 9028.0;
+    const double hers[] = {9028.0, 0.0, 2146.0, 9028.0, 9028.0};
     // Paul's, from Louise: her net income 38,300 (pension 20,000 + CPP 9,500 + OAS 8,800) is
     // under 45,522: age amount 9,028; her pension amount min(2,000, 20,000) = 2,000. Her tax:
     // 38,300 x 14.5% = 5,553.50; she needs 5,553.50 / 14.5% - 16,129 = 22,171 of her amounts,
     // more than the 11,028 she has: nothing transfers.
-    QTest::newRow("his: her age amount")
-        << true << QByteArray("ageAmount") << "Your spouse's age amount" << 9028.0;
-    QTest::newRow("his: her pension amount")
-        << true << QByteArray("pensionAmount") << "Your spouse's pension income amount" << 2000.0;
-    QTest::newRow("his: her tax")
-        << true << QByteArray("spouseTaxAmount")
-        << "Federal tax on your spouse's taxable income (line 26000 of their return)" << 5553.5;
-    QTest::newRow("his: the total she transfers")
-        << true << QByteArray("36000") << "Total of the unused amounts your spouse transfers to you"
-        << 0.0;
-    QTest::newRow("his: line 32600")
-        << true << QByteArray("36100")
-        << "Line 32600: Amounts transferred from your spouse or common-law partner" << 0.0;
+    const double his[] = {9028.0, 2000.0, 5553.5, 0.0, 0.0};
+    // The rows, in the order of the figures above.
+    const struct
+    {
+        const char *what;
+        const char *field;
+        const char *title;
+    } rows[] = {
+        {"the partner's age amount", "ageAmount", "Your spouse's age amount"},
+        {"the partner's pension amount", "pensionAmount", "Your spouse's pension income amount"},
+        {"the partner's tax", "spouseTaxAmount",
+         "Federal tax on your spouse's taxable income (line 26000 of their return)"},
+        {"the total the partner transfers", "36000",
+         "Total of the unused amounts your spouse transfers to you"},
+        {"line 32600", "36100",
+         "Line 32600: Amounts transferred from your spouse or common-law partner"},
+    };
+    static_assert(std::size(rows) == std::size(hers) && std::size(rows) == std::size(his));
+    for (const bool spouse : {false, true}) {
+        for (std::size_t i = 0; i < std::size(rows); ++i) {
+            const QByteArray name = QByteArray(spouse ? "his: " : "hers: ") + rows[i].what;
+            QTest::newRow(name.constData())
+                << spouse << QByteArray(rows[i].field) << QString::fromUtf8(rows[i].title)
+                << (spouse ? his : hers)[i];
+        }
+    }
 }
 
 void TestSectionTotals::schedule2NamesWhatItsRowsHold()
