@@ -235,6 +235,8 @@ private slots:
     void zoneShownOnlyWithTravelBenefit_data();
     void zoneShownOnlyWithTravelBenefit();
     void zoneShownOnceTravelIsTyped();
+    void splitLimitOnlyOnThePensionersElection_data();
+    void splitLimitOnlyOnThePensionersElection();
     void partnershipNoteReadWhole();
     void t1PageTabsAndButtons();
     void captionsMeasureAsWrappedLabels();
@@ -977,6 +979,44 @@ void TestFormPages::zoneShownOnlyWithTravelBenefit()
             page->commit();
     }
     QCOMPARE(savedBytes(*slip), before);
+}
+
+void TestFormPages::splitLimitOnlyOnThePensionersElection_data()
+{
+    // The part in the election, what the calculation wrote, and whether the largest amount that
+    // can be split stands on the page.
+    QTest::addColumn<int>("part");
+    QTest::addColumn<double>("maxSplit");
+    QTest::addColumn<bool>("shown");
+    // The pensioner's form: half of the 21,000 of eligible pension income.
+    QTest::newRow("pensioner") << 0 << 10500.0 << true;
+    // The transferee's form holds the pensioner's eligible pension income, never the limit.
+    QTest::newRow("transferee") << 1 << 0.0 << false;
+}
+
+void TestFormPages::splitLimitOnlyOnThePensionersElection()
+{
+    QFETCH(int, part);
+    QFETCH(double, maxSplit);
+    std::unique_ptr<CTaxData_Form> election(createFederalForm(FormType::T1032));
+    QVERIFY(election);
+    static_cast<CIntField *>(election->findField("transferer"))->setValue(part);
+    static_cast<CFloatField *>(election->findField("eligiblePension"))->setValue(21000);
+    static_cast<CFloatField *>(election->findField("maxSplit"))->setValue(maxSplit);
+    EventSink sink;
+    Pages pages(election.get(), &sink);
+    QWidget *entry = qobject_cast<QWidget *>(pages.widgetOf(election->findField("maxSplit")));
+    QVERIFY(entry);
+    QWidget *page = pages.list.first();
+    auto *caption = page->findChild<QLabel *>("lbl_maxSplit");
+    QVERIFY(caption);
+    QTEST(entry->isVisibleTo(page), "shown");
+    QTEST(caption->isVisibleTo(page), "shown");
+    // The pensioner's eligible pension income stands on both, under the pensioner's name.
+    auto *pension = page->findChild<QLabel *>("lbl_eligiblePension");
+    QVERIFY(pension);
+    QVERIFY(pension->isVisibleTo(page));
+    QCOMPARE(pension->text(), QString("Pensioner's eligible pension income"));
 }
 
 void TestFormPages::zoneShownOnceTravelIsTyped()

@@ -63,21 +63,6 @@ void employeeInBritishColumbia(LinkedReturn &r)
     employeeIn(r, ProvinceCode::BC);
 }
 
-// The employee with every form a person can add and one slip of every kind: each page the
-// editor can show.
-void everyPage(LinkedReturn &r)
-{
-    employee(r);
-    for (const FormInfoRow &row : Global_Forms_Info) {
-        if ((row.flags & FormUserAddable) && !r.person().hasForm(row.type))
-            r.person().addForm(row.type, 0, true, 0, false);
-    }
-    for (const SlipInfoRow &row : Global_Slips_Info) {
-        if (*row.name)
-            r.person().addSlip(row.type, 0, 0);
-    }
-}
-
 const RoadReturn kRoadReturns[] = {
     {"employee-on", &employee},       {"employee-bc", &employeeInBritishColumbia},
     {"senior-couple", &seniorCouple}, {"self-employed", &selfEmployed},
