@@ -227,8 +227,9 @@ QVector<FieldDescription> linesOf(int province)
     }
     // The parts of a reduction that counts dependants stand before it, beside the running
     // amount: only the reduction comes off.
+    // The form of no province keeps them where Ontario's form has them.
     const DependantReduction::Rule *counting =
-        every ? nullptr : DependantReduction::ruleFor(province);
+        DependantReduction::ruleFor(every ? int(ProvinceCode::ON) : province);
     const auto reductionParts = [&](const char *before) {
         if (!counting || qstrcmp(counting->reductionField, before) != 0)
             return;

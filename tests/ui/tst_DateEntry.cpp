@@ -37,8 +37,9 @@ struct DateRow
         layout->addWidget(date);
         layout->addWidget(next);
         window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // The window takes the keyboard, with or without a window manager to give it.
         QApplication::setActiveWindow(&window);
-        QVERIFY(QTest::qWaitForWindowActive(&window));
         date->setFocus();
     }
     // Types the text, then moves to the next field as a person does with Tab: the Tab leaves
@@ -276,8 +277,8 @@ void TestDateEntry::newcomerTypesTheDateOfEntry()
     area.setWidget(identification);
     area.setGeometry(0, 0, 1280, 800);
     area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
     QApplication::setActiveWindow(&area);
-    QVERIFY(QTest::qWaitForWindowActive(&area));
     auto *entry = identification->findChild<StyledDateEdit *>("entryDate");
     QVERIFY(entry);
     entry->setFocus();

@@ -33,12 +33,16 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSet>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -1003,6 +1007,15 @@ void TestFormPages::splitLimitOnlyOnThePensionersElection()
     static_cast<CIntField *>(election->findField("transferer"))->setValue(part);
     static_cast<CFloatField *>(election->findField("eligiblePension"))->setValue(21000);
     static_cast<CFloatField *>(election->findField("maxSplit"))->setValue(maxSplit);
+    static_cast<CFloatField *>(election->findField("electedAmount"))->setValue(10500);
+    *static_cast<CStringField *>(election->findField("pensionerFirstName")) =
+        QStringLiteral("Louise");
+    *static_cast<CStringField *>(election->findField("pensionerLastName")) =
+        QStringLiteral("Tremblay");
+    *static_cast<CStringField *>(election->findField("transfereeFirstName")) =
+        QStringLiteral("Paul");
+    *static_cast<CStringField *>(election->findField("transfereeLastName")) =
+        QStringLiteral("Tremblay");
     EventSink sink;
     Pages pages(election.get(), &sink);
     QWidget *entry = qobject_cast<QWidget *>(pages.widgetOf(election->findField("maxSplit")));
@@ -1017,6 +1030,21 @@ void TestFormPages::splitLimitOnlyOnThePensionersElection()
     QVERIFY(pension);
     QVERIFY(pension->isVisibleTo(page));
     QCOMPARE(pension->text(), QString("Pensioner's eligible pension income"));
+    // With QV_SPLIT_SHOT naming a file (the X-server run), the transferee's page is kept there
+    // as a 1280 x 800 screen shows it.
+    const QString shot = qEnvironmentVariable("QV_SPLIT_SHOT");
+    if (!shot.isEmpty() && part == 1) {
+        QScrollArea area;
+        area.setWidgetResizable(true);
+        area.setWidget(page);
+        area.setGeometry(0, 0, 1280, 800);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        QTest::qWait(200);
+        QVERIFY(QDir().mkpath(QFileInfo(shot).path()));
+        QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(shot, "PNG"));
+        area.takeWidget();
+    }
 }
 
 void TestFormPages::zoneShownOnceTravelIsTyped()
