@@ -139,8 +139,9 @@ bool StyledDateEdit::focusNextPrevChild(bool next)
         finishTyping();
     if (m_typed) {
         m_typed = false;
-        // Past the date edit's own stepping through its sections, to the next field.
-        return QWidget::focusNextPrevChild(next);
+        // Past the date edit's own stepping through its sections, to the next field: the
+        // date edit's override is the very step skipped here.
+        return QWidget::focusNextPrevChild(next); // NOLINT(bugprone-parent-virtual-call)
     }
     return QDateEdit::focusNextPrevChild(next);
 }
