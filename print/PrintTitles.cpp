@@ -4,8 +4,10 @@
 
 #include "marrow/CTaxData_Form.h"
 #include "marrow/DependantReduction.h"
+#include "marrow/FederalSchedules.h"
 #include "marrow/FieldDescriptions.h"
 #include "marrow/FormTables.h"
+#include "marrow/TaxData_T1New.h"
 #include "marrow/TypeCodes.h"
 #include "model/FamilyTaxData.h"
 #include "model/IndividualTaxData.h"
@@ -147,19 +149,43 @@ void addEntry(QByteArray &text, const EntryKey &key, QSet<QByteArray> &tables)
             tables.insert(d.codeTable);
     }
 }
+// The person's first form of the type, or null.
+CTaxData_Form *firstForm(const IndividualTaxData &person, int type)
+{
+    QList<TaxDataEntryStru *> forms;
+    person.collectFormsOfType(type, forms);
+    return forms.isEmpty() ? nullptr : forms.first()->data;
+}
+
 // A field of the person's provincial tax form as a number; 0 without the form or the field.
 double provincialFigure(const IndividualTaxData &person, const char *name)
 {
-    QList<TaxDataEntryStru *> forms;
-    person.collectFormsOfType(FormType::PROV428, forms);
-    const CField *field =
-        forms.isEmpty() || !forms.first()->data ? nullptr : forms.first()->data->findField(name);
+    const CTaxData_Form *form = firstForm(person, FormType::PROV428);
+    const CField *field = form ? form->findField(name) : nullptr;
     return field ? field->toText().toDouble() : 0.0;
 }
 
 QString amountText(double value)
 {
     return QString::number(value, 'f', 2);
+}
+
+// What the province's reduction that counts dependants gives for each one it counts on this
+// return: the reduction for the dependants over their count, when each dependant's share adds
+// up to the count the form holds (a child claimed as the eligible dependant is not counted
+// again, and which child that is the form does not say); 0 otherwise.
+double reductionPerShare(const IndividualTaxData &person, const DependantReduction::Rule *rule,
+                         const DependantInfoStruct &dependants)
+{
+    const double counted = provincialFigure(person, "reductionDependants");
+    if (!rule || counted <= 0)
+        return 0.0;
+    int shares = 0;
+    for (int i = 0; i < dependants.count(); ++i)
+        shares += DependantReduction::shares(*rule, dependants.record(i));
+    if (shares != int(counted))
+        return 0.0;
+    return provincialFigure(person, "reductionForDependants") / counted;
 }
 
 // One record a dependant for each person's return: the name, then each row's title, how it
@@ -172,10 +198,12 @@ void addDependants(QByteArray &text, const FamilyTaxData &family)
         if (!persons[p])
             continue;
         const bool spouse = p == 1;
-        // What Ontario's tax reduction gives for each dependant it counts on this return.
-        const double counted = provincialFigure(*persons[p], "reductionDependants");
-        const double perDependant =
-            counted > 0 ? provincialFigure(*persons[p], "reductionForDependants") / counted : 0.0;
+        const auto *t1 = dynamic_cast<const TaxData_T1New *>(firstForm(*persons[p], FormType::T1));
+        const auto *sch5 =
+            dynamic_cast<const TaxData_Sch5 *>(firstForm(*persons[p], FormType::SCH5));
+        const DependantReduction::Rule *rule =
+            t1 ? DependantReduction::ruleFor(t1->getMainTaxProvince()) : nullptr;
+        const double perShare = reductionPerShare(*persons[p], rule, dependants);
         for (int i = 0; i < dependants.count(); ++i) {
             const DependantRecord &r = dependants.record(i);
             const QString name = QStringLiteral("%1 %2")
@@ -188,6 +216,11 @@ void addDependants(QByteArray &text, const FamilyTaxData &family)
                                spouse ? QStringLiteral("1") : QStringLiteral("0"), name};
             auto row = [&record](const QString &title, const char *show, const QString &value) {
                 record << title << QString::fromLatin1(show) << value;
+            };
+            // An amount the dependant brings, printed where it is more than nothing.
+            auto brings = [&row](const char *title, double amount) {
+                if (amount > 0)
+                    row(QString::fromUtf8(title), "amount", amountText(amount));
             };
             if (r.birthDate.isValid())
                 row(QStringLiteral("Date of birth"), "date",
@@ -202,24 +235,28 @@ void addDependants(QByteArray &text, const FamilyTaxData &family)
             if (r.infirm != 0)
                 row(QStringLiteral("Impairment in physical or mental functions"), "text",
                     codeName("infirmity", r.infirm));
+            if (sch5 && sch5->f30450 > 0)
+                brings("Line 30450: Canada caregiver amount for this dependant",
+                       sch5->caregiverAmountFor(r));
+            if (t1)
+                brings("Line 30500: Canada caregiver amount for this infirm child",
+                       t1->caregiverChildAmountFor(r));
             if (r.transfersClaimedBy(spouse)) {
                 if (r.disabilityEligible == 1)
                     row(QStringLiteral("Eligible for the disability tax credit: the amount the "
                                        "dependant does not need transfers to line 31800"),
                         "text", QStringLiteral("Yes"));
-                if (r.tuitionFederal != 0.0)
-                    row(QStringLiteral("Line 32400: Tuition amount the dependant designated to "
-                                       "you"),
-                        "amount", amountText(r.tuitionFederal));
+                brings("Line 31800: Disability amount transferred from this dependant",
+                       TaxData_T1New::disabilityTransferFrom(r));
+                brings("Line 32400: Tuition amount transferred from this dependant",
+                       TaxData_T1New::tuitionTransferFrom(r));
                 if (r.tuitionProvincial != 0.0)
                     row(QStringLiteral("Line 58600: Provincial tuition amount the dependant "
                                        "designated to you"),
                         "amount", amountText(r.tuitionProvincial));
             }
-            const int shares = DependantReduction::shares(r);
-            if (perDependant > 0 && shares > 0)
-                row(QStringLiteral("Ontario tax reduction: reduction for this dependant"), "amount",
-                    amountText(perDependant * shares));
+            if (rule && perShare > 0)
+                brings(rule->forOne, perShare * DependantReduction::shares(*rule, r));
             addRecord(text, record);
         }
     }

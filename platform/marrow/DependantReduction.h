@@ -1,8 +1,11 @@
-// DependantReduction: which dependants a provincial tax reduction for dependants counts
-// (Ontario's), one rule for the calculation and for the printed return.
+// DependantReduction: the provincial tax reductions that count dependants (Ontario's tax
+// reduction, the Nova Scotia and Prince Edward Island low-income tax reductions): which
+// dependants each counts and the words of its parts, one rule for the calculation, the
+// provincial form's lines and the printed return.
 #pragma once
 
 #include "marrow/DependantInfoStruct.h"
+#include "marrow/TypeCodes.h"
 
 namespace DependantReduction {
 
@@ -19,10 +22,59 @@ inline bool countsAsInfirmAdult(const DependantRecord &r)
     return r.infirm != 0 && r.ageAtYearEnd() >= 18;
 }
 
-// How many times the reduction counts the dependant: a child of 18 with an impairment is both.
-inline int shares(const DependantRecord &r)
+// One province's reduction that counts dependants: the titles of its parts on the provincial
+// form, the title of what one dependant brings to it, and whom it counts besides the children.
+// The parts are kept in the form's fields "reductionBasic", "reductionDependants" and
+// "reductionForDependants".
+struct Rule
 {
-    return int(countsAsChild(r)) + int(countsAsInfirmAdult(r));
+    int province;
+    const char *basic;
+    const char *counted;
+    const char *forThem;
+    const char *forOne;
+    bool countsInfirmAdults;
+    // The line the parts stand over: Ontario's tax reduction, or the low-income tax reduction.
+    const char *reductionField;
+};
+
+inline const Rule *ruleFor(int province)
+{
+    static const Rule kRules[] = {
+        {ProvinceCode::ON, "Ontario tax reduction: basic reduction",
+         "Ontario tax reduction: dependants counted (children born in 2007 or later, dependants "
+         "with an impairment)",
+         "Ontario tax reduction: reduction for those dependants",
+         "Ontario tax reduction: reduction for this dependant", true, "taxReduction"},
+        {ProvinceCode::NS,
+         "Nova Scotia low-income tax reduction: basic reduction and reduction for your spouse "
+         "or eligible dependant",
+         "Nova Scotia low-income tax reduction: dependent children born in 2007 or later "
+         "counted",
+         "Nova Scotia low-income tax reduction: reduction for those children",
+         "Nova Scotia low-income tax reduction: reduction for this child", false,
+         "lowIncomeCredit"},
+        {ProvinceCode::PE,
+         "Prince Edward Island low-income tax reduction: basic reduction, reduction for your "
+         "spouse or eligible dependant and age amounts",
+         "Prince Edward Island low-income tax reduction: dependent children born in 2007 or "
+         "later counted",
+         "Prince Edward Island low-income tax reduction: reduction for those children",
+         "Prince Edward Island low-income tax reduction: reduction for this child", false,
+         "lowIncomeCredit"},
+    };
+    for (const Rule &rule : kRules) {
+        if (rule.province == province)
+            return &rule;
+    }
+    return nullptr;
+}
+
+// How many times the rule counts the dependant: for Ontario, a child of 18 with an impairment
+// is both a child and an infirm dependant.
+inline int shares(const Rule &rule, const DependantRecord &r)
+{
+    return int(countsAsChild(r)) + (rule.countsInfirmAdults ? int(countsAsInfirmAdult(r)) : 0);
 }
 
 } // namespace DependantReduction

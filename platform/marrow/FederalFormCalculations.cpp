@@ -70,21 +70,30 @@ void TaxData_Sch5::CalculateCaregiver()
     else if (claimsEligibleDependant() && dependantInfirm)
         f30425 = roundCents(std::max(0.0, prorated(caregiverAmount(dependantNetIncome)) - f30400));
 
-    // The other infirm dependants 18 or older; the eligible dependant claimed above (known by
-    // the S.I.N. given for it) is not counted twice.
     double others = 0;
     const DependantInfoStruct *dependants = depInfo();
+    for (int i = 0; dependants && i < dependants->count(); ++i)
+        others += countedCaregiver(dependants->record(i));
+    f30450 = roundCents(prorated(others));
+}
+
+double TaxData_Sch5::countedCaregiver(const DependantRecord &record) const
+{
+    // The other infirm dependants 18 or older; the eligible dependant claimed above (known by
+    // the S.I.N. given for it) is not counted twice.
+    if (record.infirm == 0 || record.ageAtYearEnd() < 18)
+        return 0.0;
     const bool eligibleClaimed = claimsEligibleDependant();
     const QString eligibleSin = sin55295.value().trimmed();
-    for (int i = 0; dependants && i < dependants->count(); ++i) {
-        const DependantRecord &record = dependants->record(i);
-        if (record.infirm == 0 || record.ageAtYearEnd() < 18)
-            continue;
-        if (eligibleClaimed && !eligibleSin.isEmpty() && record.sin.trimmed() == eligibleSin)
-            continue;
-        others += caregiverAmount(record.netIncome);
-    }
-    f30450 = roundCents(prorated(others));
+    if (eligibleClaimed && !eligibleSin.isEmpty() && record.sin.trimmed() == eligibleSin)
+        return 0.0;
+    return caregiverAmount(record.netIncome);
+}
+
+double TaxData_Sch5::caregiverAmountFor(const DependantRecord &record) const
+{
+    return roundCents(
+        FederalTaxRules::residentPart(countedCaregiver(record), daysInCanada, daysInYear));
 }
 
 namespace {

@@ -6,6 +6,8 @@
 #include "marrow/TypeCodes.h"
 #include "ordane/AmountTolerance.h"
 
+struct DependantRecord;
+
 // Schedule 2: amounts transferred from the spouse.
 class QV_FORMS_EXPORT TaxData_Sch2 : public CTaxData_Form
 {
@@ -185,6 +187,13 @@ public:
     void Calculate01();
     // Lines 30425 and 30450 (FederalFormCalculations.cpp).
     void CalculateCaregiver();
+    // What one dependant brings to line 30450, for the days in Canada of a part-year resident:
+    // 0 for a dependant the line does not count.
+    double caregiverAmountFor(const DependantRecord &record) const;
+
+private:
+    // The dependant's caregiver amount before the days in Canada, or 0.
+    double countedCaregiver(const DependantRecord &record) const;
 };
 
 // Schedule 6: Canada Workers Benefit.

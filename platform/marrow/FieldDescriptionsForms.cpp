@@ -656,9 +656,11 @@ const FieldDescriptionRow kT1032[] = {
     text("transfereeFirstName", "Pension transferee's first name", "Pension transferee"),
     text("transfereeLastName", "Pension transferee's last name"),
     text("transfereeSin", "Pension transferee's social insurance number"),
-    // The pensioner's figures: the transferee's form holds none of them.
-    printedWith(result("eligiblePension", "Eligible pension income"), "eligiblePension"),
-    printedWith(result("maxSplit", "Largest amount that can be split"), "eligiblePension"),
+    // The pensioner's figures: the largest amount to split is worked out on the pensioner's
+    // form only, and the transferee's form neither shows nor prints it.
+    printedWith(result("eligiblePension", "Pensioner's eligible pension income"),
+                "eligiblePension"),
+    printedWith(result("maxSplit", "Largest amount that can be split"), "maxSplit"),
     result("pensionerTaxAfterSplit", "Pensioner's income taxes after the split"),
     result("transfereeTaxAfterSplit", "Pension transferee's income taxes after the split"),
     result("combinedTaxAfterSplit", "Income taxes after the split, together"),

@@ -2,6 +2,7 @@
 // the refundable credits of its 479, and Ontario's ON479-A): their lines in the forms' order,
 // each with the line number the forms print where they print one. Every line is the
 // calculation's but the political contributions, which the person types.
+#include "marrow/DependantReduction.h"
 #include "marrow/FieldDescriptionRows.h"
 #include "marrow/FormTables.h"
 #include "marrow/TypeCodes.h"
@@ -224,19 +225,22 @@ QVector<FieldDescription> linesOf(int province)
                 QStringLiteral("%1 additional tax for minimum tax purposes (Form T691)").arg(title),
                 FieldPart::Adds);
     }
-    if (steps.ontario) {
-        // The reduction's parts stand beside the running amount: only the reduction comes off.
-        addLine(lines, "reductionBasic", QStringLiteral("Ontario tax reduction: basic reduction"),
-                FieldPart::None);
-        addLine(lines, "reductionDependants",
-                QStringLiteral("Ontario tax reduction: dependants counted (children born in "
-                               "2007 or later, dependants with an impairment)"),
+    // The parts of a reduction that counts dependants stand before it, beside the running
+    // amount: only the reduction comes off.
+    // The form of no province keeps them where Ontario's form has them.
+    const DependantReduction::Rule *counting =
+        DependantReduction::ruleFor(every ? int(ProvinceCode::ON) : province);
+    const auto reductionParts = [&](const char *before) {
+        if (!counting || qstrcmp(counting->reductionField, before) != 0)
+            return;
+        addLine(lines, "reductionBasic", QString::fromUtf8(counting->basic), FieldPart::None);
+        addLine(lines, "reductionDependants", QString::fromUtf8(counting->counted),
                 FieldPart::None);
         lines.last().show = FieldShow::Number;
-        addLine(lines, "reductionForDependants",
-                QStringLiteral("Ontario tax reduction: reduction for those dependants"),
+        addLine(lines, "reductionForDependants", QString::fromUtf8(counting->forThem),
                 FieldPart::None);
-    }
+    };
+    reductionParts("taxReduction");
     if (every)
         addLine(lines, "taxReduction",
                 QStringLiteral("Tax reduction (Ontario, British Columbia) or Nova Scotia age tax "
@@ -244,6 +248,7 @@ QVector<FieldDescription> linesOf(int province)
                 FieldPart::Less);
     else if (steps.reduction)
         addLine(lines, "taxReduction", QString::fromUtf8(steps.reduction), FieldPart::Less);
+    reductionParts("lowIncomeCredit");
     if (every)
         addLine(lines, "lowIncomeCredit",
                 QStringLiteral("Low-income tax reduction, or Ontario's low-income individuals and "

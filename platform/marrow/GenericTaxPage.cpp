@@ -35,6 +35,15 @@ constexpr int kEntryColumn = 1;
 constexpr int kButtonColumn = 2;
 constexpr int kAmountWidth = 160;
 constexpr int kTextWidth = 320;
+
+// Whether a field holds something the printed form would show: a text, or a number not 0.
+bool holdsValue(const CField &field)
+{
+    const QString text = field.toText().trimmed();
+    bool number = false;
+    const double value = text.toDouble(&number);
+    return !text.isEmpty() && (!number || value != 0.0);
+}
 constexpr int kChoiceWidth = 320;
 // Titles wrap inside this width, so a long title never pushes the entries off the page.
 constexpr int kTitleMinimumWidth = 300;
@@ -261,7 +270,21 @@ QWidget *GenericTaxPage::addField(const FieldDescription &description)
     if (!description.section.isEmpty() && description.section != m_section)
         addHeading(description.section);
     m_section = description.section;
+    // A figure the program writes that is printed only with another field's value stands on
+    // the page only then too: the transferee's election shows no largest amount to split.
+    const bool figureWith = !description.printedWith.isEmpty() && !m_grouping &&
+                            description.show != FieldShow::Choice &&
+                            (description.total || owner->isCalculatedField(*field));
+    if (figureWith) {
+        const QByteArray with = description.printedWith;
+        beginShownRows([this, with]() {
+            const CField *qualifying = form()->findField(with);
+            return qualifying && holdsValue(*qualifying);
+        });
+    }
     QWidget *entry = addRow(field, createEntryWidget(*field, description, this), description.title);
+    if (figureWith)
+        endShownRows();
     // A form's result is worked out from the rest of the return: typing over it would only be
     // undone by the next recalculation.
     if (description.total)

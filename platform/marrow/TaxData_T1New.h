@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+struct DependantRecord;
+
 // T1 General: identification, the lines of the return, the dependants' medical rows.
 class QV_FORMS_EXPORT TaxData_T1New : public CTaxData_Form
 {
@@ -614,6 +616,14 @@ public:
     // Lines 31800 and 32400: the disability amount and the tuition amount transferred from the
     // dependants whose transfers this person claims (docs/TaxFigures2025.md).
     void CalculateTransfersFromDependants();
+    // What one dependant brings to lines 31800 and 32400 of the return that claims the
+    // dependant's transfers: the chart for line 31800 (0 for a dependant not eligible for the
+    // disability tax credit), the designated tuition amount up to its maximum.
+    static double disabilityTransferFrom(const DependantRecord &record);
+    static double tuitionTransferFrom(const DependantRecord &record);
+    // What one infirm child under 18 brings to line 30500 of the return that claims the child's
+    // transfers, for the days in Canada of a part-year resident; 0 for any other dependant.
+    double caregiverChildAmountFor(const DependantRecord &record) const;
     // Whether this T1 is the spouse's of the return file (the calculation sets it each pass):
     // the dependants block says which of the two claims the transfers from a dependant.
     void setSpouseReturn(bool spouse) { m_spouseReturn = spouse; }

@@ -164,9 +164,36 @@ double TaxData_T1New::supplementAfterCare(double careExpenses)
         std::max(0.0, kDisabilitySupplement - std::max(0.0, care - kDisabilitySupplementCareBase)));
 }
 
-void TaxData_T1New::CalculateTransfersFromDependants()
+double TaxData_T1New::disabilityTransferFrom(const DependantRecord &record)
 {
     using namespace FederalRates2025;
+    if (record.disabilityEligible == 0)
+        return 0.0;
+    // The chart for line 31800: the base amount, with the supplement for a dependant under 18
+    // reduced by the care expenses above its threshold.
+    double amount = kDisabilityAmount;
+    if (record.isUnder18AtYearEnd())
+        amount += supplementAfterCare(record.careExpenses);
+    return FederalTaxRules::disabilityTransferred(amount, record.federalAmounts,
+                                                  record.taxableIncome);
+}
+
+double TaxData_T1New::tuitionTransferFrom(const DependantRecord &record)
+{
+    return std::clamp(record.tuitionFederal, 0.0, FederalRates2025::kTuitionTransferMaximum);
+}
+
+double TaxData_T1New::caregiverChildAmountFor(const DependantRecord &record) const
+{
+    if (record.infirm == 0 || record.ageAtYearEnd() < 0 || !record.isUnder18AtYearEnd() ||
+        !record.transfersClaimedBy(m_spouseReturn))
+        return 0.0;
+    return roundCents(FederalTaxRules::residentPart(FederalRates2025::kCaregiverChildUnder18,
+                                                    daysInCanada, daysInYear));
+}
+
+void TaxData_T1New::CalculateTransfersFromDependants()
+{
     double disability = 0;
     double tuition = 0;
     const DependantInfoStruct *dependants = depInfo();
@@ -174,16 +201,8 @@ void TaxData_T1New::CalculateTransfersFromDependants()
         const DependantRecord &record = dependants->record(i);
         if (!record.transfersClaimedBy(m_spouseReturn))
             continue;
-        if (record.disabilityEligible != 0) {
-            // The chart for line 31800: the base amount, with the supplement for a dependant
-            // under 18 reduced by the care expenses above its threshold.
-            double amount = kDisabilityAmount;
-            if (record.isUnder18AtYearEnd())
-                amount += supplementAfterCare(record.careExpenses);
-            disability += FederalTaxRules::disabilityTransferred(amount, record.federalAmounts,
-                                                                 record.taxableIncome);
-        }
-        tuition += std::clamp(record.tuitionFederal, 0.0, kTuitionTransferMaximum);
+        disability += disabilityTransferFrom(record);
+        tuition += tuitionTransferFrom(record);
     }
     f31800 = roundCents(disability);
     f32400 = roundCents(tuition);

@@ -49,6 +49,7 @@ bool StyledDateEdit::isEmpty() const
 
 void StyledDateEdit::mousePressEvent(QMouseEvent *event)
 {
+    m_typed = false;
     const bool empty = isEmpty();
     if (m_typing)
         finishTyping();
@@ -63,6 +64,8 @@ void StyledDateEdit::mousePressEvent(QMouseEvent *event)
 void StyledDateEdit::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
+    if (key != Qt::Key_Tab && key != Qt::Key_Backtab)
+        m_typed = false;
     const bool erase = key == Qt::Key_Delete || key == Qt::Key_Backspace;
     const bool wholeSelected = !isEmpty() && lineEdit()->selectedText() == text();
     if (!m_typing && erase && wholeSelected) {
@@ -116,11 +119,31 @@ void StyledDateEdit::keyPressEvent(QKeyEvent *event)
         finishTyping();
 }
 
+void StyledDateEdit::focusInEvent(QFocusEvent *event)
+{
+    m_typed = false;
+    QDateEdit::focusInEvent(event);
+}
+
 void StyledDateEdit::focusOutEvent(QFocusEvent *event)
 {
     if (m_typing)
         finishTyping();
+    m_typed = false;
     QDateEdit::focusOutEvent(event);
+}
+
+bool StyledDateEdit::focusNextPrevChild(bool next)
+{
+    if (m_typing)
+        finishTyping();
+    if (m_typed) {
+        m_typed = false;
+        // Past the date edit's own stepping through its sections, to the next field: the
+        // date edit's override is the very step skipped here.
+        return QWidget::focusNextPrevChild(next); // NOLINT(bugprone-parent-virtual-call)
+    }
+    return QDateEdit::focusNextPrevChild(next);
 }
 
 QValidator::State StyledDateEdit::validate(QString &input, int &pos) const
@@ -135,6 +158,7 @@ void StyledDateEdit::finishTyping()
 {
     const QString typed = lineEdit()->text();
     m_typing = false;
+    m_typed = true;
     const QDate value = TypedDate::read(typed);
     if (value.isValid() && value > kEmptyMarker && value <= maximumDate()) {
         setDateValue(value);

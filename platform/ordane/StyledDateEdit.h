@@ -27,7 +27,11 @@ protected:
     // Delete or Backspace over the whole selected text empties the edit. A digit typed into an
     // empty edit (or over its whole text) starts a date typed as a person types it.
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    // Tab after a date typed whole leaves the field, as after any typed entry; only a date
+    // being mended section by section moves Tab through its year, month and day.
+    bool focusNextPrevChild(bool next) override;
     QValidator::State validate(QString &input, int &pos) const override;
 
 private:
@@ -35,5 +39,7 @@ private:
     void finishTyping();
 
     bool m_typing = false;
+    // A date was typed whole since the field took the focus, and no other key came since.
+    bool m_typed = false;
     QDate m_before;
 };

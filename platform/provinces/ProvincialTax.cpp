@@ -338,22 +338,45 @@ double creditAmounts(int province, const Province &row, const ProvincialTaxInput
                       r.spouseTransfer + r.medicalAmount + r.dependantsMedical);
 }
 
+// The low-income tax reduction's amounts for the family that claims it: the person's, the
+// spouse's or eligible dependant's and those 65 or over (basic), and the children's.
+struct LowIncomeAmounts
+{
+    double basic = 0;
+    int children = 0;
+    double forChildren = 0;
+    double threshold = kNoThreshold;
+};
+
+LowIncomeAmounts lowIncomeAmounts(const LowIncomeReduction &rule, const ProvincialTaxInput &in)
+{
+    LowIncomeAmounts a;
+    if (rule.threshold < 0 || !claimsForTheFamily(in))
+        return a;
+    a.basic = rule.self;
+    a.threshold = rule.threshold;
+    if (in.hasSpouse || in.claimEligibleDependant) {
+        a.basic += rule.spouseOrDependant;
+        if (rule.thresholdWithFamily >= 0)
+            a.threshold = rule.thresholdWithFamily;
+    }
+    a.basic += rule.perSenior * ((in.age65OrOver ? 1 : 0) + (in.spouse65OrOver ? 1 : 0));
+    if (rule.perChild > 0) {
+        a.children = childrenBesideEligibleDependant(in);
+        a.forChildren = rule.perChild * a.children;
+    }
+    return a;
+}
+
 // The NS and PE low-income tax reduction before it meets the tax: the family's amounts less
 // the rate on the family net income above the threshold.
-double lowIncomeReduction(const LowIncomeReduction &rule, const ProvincialTaxInput &in)
+double lowIncomeReduction(const LowIncomeReduction &rule, const LowIncomeAmounts &a,
+                          const ProvincialTaxInput &in)
 {
-    if (rule.threshold < 0 || !claimsForTheFamily(in))
+    if (a.threshold < 0)
         return 0;
-    double amounts = rule.self;
-    double threshold = rule.threshold;
-    if (in.hasSpouse || in.claimEligibleDependant) {
-        amounts += rule.spouseOrDependant;
-        if (rule.thresholdWithFamily >= 0)
-            threshold = rule.thresholdWithFamily;
-    }
-    amounts += rule.perChild * childrenBesideEligibleDependant(in);
-    amounts += rule.perSenior * ((in.age65OrOver ? 1 : 0) + (in.spouse65OrOver ? 1 : 0));
-    return std::max(0.0, amounts - rule.rate * std::max(0.0, familyNetIncome(in) - threshold));
+    return std::max(0.0, a.basic + a.forChildren -
+                             rule.rate * std::max(0.0, familyNetIncome(in) - a.threshold));
 }
 
 // Ontario's LIFT credit: 5.05% of employment income up to 875, less 5% of the larger of the
@@ -519,9 +542,16 @@ ProvincialTaxResult calculate(int province, const ProvincialTaxInput &in)
         break;
     }
     if (row->lowIncome.threshold >= 0) {
+        const LowIncomeAmounts amounts = lowIncomeAmounts(row->lowIncome, in);
         r.lowIncomeCredit =
-            roundCents(std::clamp(lowIncomeReduction(row->lowIncome, in), 0.0, tax));
+            roundCents(std::clamp(lowIncomeReduction(row->lowIncome, amounts, in), 0.0, tax));
         tax = roundCents(tax - r.lowIncomeCredit);
+        // Where the reduction counts the children, its parts are kept as Ontario's are.
+        if (r.lowIncomeCredit > 0 && row->lowIncome.perChild > 0) {
+            r.reductionBasic = amounts.basic;
+            r.reductionDependants = amounts.children;
+            r.reductionForDependants = amounts.forChildren;
+        }
     }
     if (row->special != kOntario) {
         r.foreignTaxCredit = foreignTaxCredit(in, tax);

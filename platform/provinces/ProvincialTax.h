@@ -136,8 +136,9 @@ struct ProvincialTaxResult
     double reduction = 0;       // ON and BC tax reductions, NS age tax credit
     double lowIncomeCredit = 0; // ON LIFT, the NS and PE low-income tax reductions
     double healthPremium = 0;   // ON
-    // The parts of Ontario's tax reduction, when there is one: the basic reduction, the
-    // dependants it counts and the reduction for them.
+    // The parts of the reduction that counts dependants, when there is one (Ontario's tax
+    // reduction, the Nova Scotia and Prince Edward Island low-income tax reductions): the basic
+    // reduction, the dependants it counts and the reduction for them.
     double reductionBasic = 0;
     int reductionDependants = 0;
     double reductionForDependants = 0;

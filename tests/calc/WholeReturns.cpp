@@ -5,6 +5,7 @@
 #include "marrow/BusinessForms.h"
 #include "marrow/DependantInfoStruct.h"
 #include "marrow/FederalSchedules.h"
+#include "marrow/FormTables.h"
 #include "marrow/TaxData_T1New.h"
 #include "marrow/TypeCodes.h"
 #include "marrow/WizardData.h"
@@ -110,4 +111,17 @@ void donorWithMedical(LinkedReturn &r)
     donations(r.person(), 5200);
     r.t1->medSelfAmount = 6800;
     r.t1->medSelfPremiums = 900;
+}
+
+void everyPage(LinkedReturn &r)
+{
+    employee(r);
+    for (const FormInfoRow &row : Global_Forms_Info) {
+        if ((row.flags & FormUserAddable) && !r.person().hasForm(row.type))
+            r.person().addForm(row.type, 0, true, 0, false);
+    }
+    for (const SlipInfoRow &row : Global_Slips_Info) {
+        if (*row.name)
+            r.person().addSlip(row.type, 0, 0);
+    }
 }

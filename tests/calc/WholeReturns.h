@@ -22,3 +22,6 @@ void selfEmployed(LinkedReturn &r);
 // A retired donor with medical expenses: a pension, T5 dividends and interest, gifts well
 // above the first 200 and medical expenses above the threshold.
 void donorWithMedical(LinkedReturn &r);
+// The employee with every form a person can add and one slip of every kind: each page the
+// editor can show.
+void everyPage(LinkedReturn &r);

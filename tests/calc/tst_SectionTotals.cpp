@@ -244,11 +244,16 @@ void TestSectionTotals::computedRowsHoldTheLineTheyName()
     // Every computed row of every form and schedule page of the whole returns that names a
     // line of the return holds that line's figure: a title naming another figure shows here.
     QStringList checked;
-    for (void (*build)(Return &) :
-         {&employee, &seniorCouple, &selfEmployed, &donorWithMedical, &coupleWithADaughter}) {
+    for (void (*build)(Return &) : {&employee, &seniorCouple, &selfEmployed, &donorWithMedical,
+                                    &coupleWithADaughter, &everyPage}) {
         Return r;
         build(r);
         QVERIFY(r.t1);
+        // The provincial form of each person, whose lines 42800 and 47900 reach the return.
+        for (IndividualTaxData *person : {r.family.taxpayer(), r.family.spouse()}) {
+            if (person && existing<TaxData_T1New>(*person, FormType::T1))
+                form<CTaxData_Form>(*person, FormType::PROV428);
+        }
         r.family.Recalculate(0, nullptr);
         for (IndividualTaxData *person : {r.family.taxpayer(), r.family.spouse()}) {
             TaxData_T1New *t1 = person ? existing<TaxData_T1New>(*person, FormType::T1) : nullptr;
@@ -259,6 +264,27 @@ void TestSectionTotals::computedRowsHoldTheLineTheyName()
             QVERIFY2(fault.isEmpty(), qPrintable(fault));
         }
     }
+    // Every result row of every form's description that names a line of the return is among
+    // those checked: the returns reach each form page that carries a line.
+    const TaxData_T1New lines;
+    QSet<QString> checkedRows;
+    for (const QString &row : qAsConst(checked))
+        checkedRows.insert(row.section(QLatin1Char(':'), 0, 0));
+    QStringList unchecked;
+    for (const FormInfoRow &form : Global_Forms_Info) {
+        if (form.type == FormType::T1)
+            continue;
+        for (const FieldDescription &d : fieldDescriptions(0, form.type)) {
+            const QByteArray line = lineCarried(d.title);
+            if (!d.total || line.isEmpty() || !lines.findField(line))
+                continue;
+            // A province's form names its lines in its own words: the row is the field.
+            const QString row = QStringLiteral("%1 %2").arg(formName(form.type), QString(d.name));
+            if (!checkedRows.contains(row))
+                unchecked << row + ": " + d.title;
+        }
+    }
+    QVERIFY2(unchecked.isEmpty(), qPrintable(unchecked.join('\n')));
     // The rows the returns reach: Schedule 2's transfer, Schedule 7's RRSP deduction, Schedule
     // 9's credit and the provincial tax among them.
     for (const char *row :

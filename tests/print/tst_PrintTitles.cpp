@@ -1,8 +1,11 @@
 // The titles the program hands the print engine beside the return file: the format's records,
 // each form and slip type once, titles split into number and name, credentials never included.
+#include "CalcFixture.h"
+#include "LinkedReturn.h"
 #include "ReturnFixture.h"
 #include "TestMain.h"
 #include "marrow/DependantInfoStruct.h"
+#include "marrow/FederalSchedules.h"
 #include "marrow/FieldDescriptions.h"
 #include "marrow/FormTables.h"
 #include "marrow/TypeCodes.h"
@@ -23,8 +26,27 @@ private slots:
     void onlySlip();
     void provincialFormHandsOnItsProvincesLines();
     void dependantsHandedOnForEachReturn();
+    void eachDependantBringsItsAmounts();
+    void lowIncomeReductionInItsParts();
 
 private:
+    // The dependant's record for the person (0 the taxpayer, 1 the spouse), by name.
+    static QString dependantRecord(const FamilyTaxData &family, int person, const QString &name)
+    {
+        const QStringList records =
+            lines(family).filter(QStringLiteral("dependant\t%1\t%2\t").arg(person).arg(name));
+        return records.size() == 1 ? records.first() : QString();
+    }
+    static void addDependant(FamilyTaxData &family, int row, const char *first, const QDate &born,
+                             int relationship)
+    {
+        DependantRecord &r = family.dependants().record(row);
+        DependantRecord::setName(r.firstName, QString::fromUtf8(first));
+        DependantRecord::setName(r.lastName, QStringLiteral("Tremblay"));
+        r.birthDate = born;
+        r.relationship = relationship;
+    }
+
     static QStringList lines(const FamilyTaxData &family, int onlySlip = 0)
     {
         return QString::fromUtf8(printTitlesText(family, onlySlip)).split('\n');
@@ -208,10 +230,114 @@ void TestPrintTitles::dependantsHandedOnForEachReturn()
                                             "2010-01-05\tRelationship\ttext\tSon"),
                           "dependant\t1\tLuc Tremblay\tDate of birth\tdate\t2011-02-05\t"
                           "Relationship\ttext\tSon\tNet income\tamount\t150.50\tLine 32400: "
-                          "Tuition amount the dependant designated to you\tamount\t1200.00",
+                          "Tuition amount transferred from this dependant\tamount\t1200.00",
                           QString::fromUtf8("dependant\t1\tAnaïs Tremblay\tDate of birth\tdate\t"
                                             "2012-03-05\tRelationship\ttext\tSon\tNet "
                                             "income\tamount\t301.00")}));
+}
+
+void TestPrintTitles::eachDependantBringsItsAmounts()
+{
+    // Louise (Ontario, employment income of 90,000) and Paul (no income), recalculated, with
+    // Luc (born 2017, an impairment, eligible for the disability tax credit, no income of his
+    // own) and Louise's mother Anne (born 1950, an impairment, net income 10,000), both living
+    // with them; Louise claims the transfers and adds Schedule 5. Each dependant's record on
+    // her return gives what the dependant brings to each line (docs/TaxFigures2025.md):
+    //   Luc, line 30500: 2,687 for an infirm child under 18, a whole year in Canada;
+    //   Luc, line 31800: disability amount 10,138 + supplement under 18 5,914 (no care
+    //     expenses above the threshold) = 16,052, less what he needs: taxable income 0 less
+    //     his own amounts 0 = 0, so 16,052;
+    //   Anne, line 30450: 8,601 - (10,000 - 20,197 below 0, so 0) = 8,601.
+    // At 90,000 Louise's Ontario tax is above the reduction's reach: no reduction row.
+    LinkedReturn r;
+    QVERIFY(r.setUp(ProvinceCode::ON, QDate(1985, 3, 1), MaritalStatus::Married));
+    QVERIFY(r.addSpouse(ProvinceCode::ON, QDate(1987, 6, 1)));
+    r.addSlip(SlipType::T4, {{"box14", 90000}});
+    CalcFixture::form<TaxData_Sch5>(r.person(), FormType::SCH5);
+    r.family.dependants().AllocData(2);
+    addDependant(r.family, 0, "Luc", QDate(2017, 9, 1), 1);
+    DependantRecord &luc = r.family.dependants().record(0);
+    luc.infirm = 1;
+    luc.disabilityEligible = 1;
+    addDependant(r.family, 1, "Anne", QDate(1950, 1, 1), 5);
+    DependantRecord &anne = r.family.dependants().record(1);
+    anne.relationText = CString("Mother");
+    anne.infirm = 1;
+    anne.netIncome = 10000;
+    r.family.Recalculate(0, nullptr);
+    QCOMPARE(amountOf(*r.t1, "30500"), 2687.0);
+    QCOMPARE(amountOf(*r.t1, "31800"), 16052.0);
+    QCOMPARE(dependantRecord(r.family, 0, "Luc Tremblay"),
+             QString("dependant\t0\tLuc Tremblay\tDate of birth\tdate\t2017-09-01\t"
+                     "Relationship\ttext\tSon\tImpairment in physical or mental functions\t"
+                     "text\tYes, and lived with you\tLine 30500: Canada caregiver amount for "
+                     "this infirm child\tamount\t2687.00\tEligible for the disability tax "
+                     "credit: the amount the dependant does not need transfers to line 31800\t"
+                     "text\tYes\tLine 31800: Disability amount transferred from this "
+                     "dependant\tamount\t16052.00"));
+    QCOMPARE(dependantRecord(r.family, 0, "Anne Tremblay"),
+             QString("dependant\t0\tAnne Tremblay\tDate of birth\tdate\t1950-01-01\t"
+                     "Relationship\ttext\tMother\tNet income\tamount\t10000.00\t"
+                     "Impairment in physical or mental functions\ttext\tYes, and lived with "
+                     "you\tLine 30450: Canada caregiver amount for this dependant\tamount\t"
+                     "8601.00"));
+    // Paul claims none of their amounts: his records say who they are, nothing more.
+    QCOMPARE(dependantRecord(r.family, 1, "Luc Tremblay"),
+             QString("dependant\t1\tLuc Tremblay\tDate of birth\tdate\t2017-09-01\t"
+                     "Relationship\ttext\tSon\tImpairment in physical or mental functions\t"
+                     "text\tYes, and lived with you"));
+}
+
+void TestPrintTitles::lowIncomeReductionInItsParts()
+{
+    // Louise (Prince Edward Island, employment income of 40,000) and Paul (no income) with two
+    // sons born in 2015 and 2017, recalculated. Prince Edward Island's low-income tax reduction
+    // (docs/TaxFigures2025.md): basic 350 + spouse 350 = 700; 2 children x 300 = 600; family
+    // net income about 39,600 is above 22,250, so the reduction is 1,300 less 5% of the excess,
+    // more than 0 and less than her tax: it is claimed, and its parts are printed, 300.00 for
+    // each son on her return and none on Paul's.
+    LinkedReturn r;
+    QVERIFY(r.setUp(ProvinceCode::PE, QDate(1985, 3, 1), MaritalStatus::Married));
+    QVERIFY(r.addSpouse(ProvinceCode::PE, QDate(1987, 6, 1)));
+    r.addSlip(SlipType::T4, {{"box14", 40000}});
+    r.family.dependants().AllocData(2);
+    addDependant(r.family, 0, "Zoé", QDate(2015, 4, 1), 1);
+    addDependant(r.family, 1, "Luc", QDate(2017, 9, 1), 1);
+    CalcFixture::form<CTaxData_Form>(r.person(), FormType::PROV428);
+    CalcFixture::form<CTaxData_Form>(*r.family.spouse(), FormType::PROV428);
+    r.family.Recalculate(0, nullptr);
+    auto *form428 = CalcFixture::existing<CTaxData_Form>(r.person(), FormType::PROV428);
+    QVERIFY(form428);
+    QVERIFY(amountOf(*form428, "lowIncomeCredit") > 0);
+    QCOMPARE(amountOf(*form428, "reductionBasic"), 700.0);
+    QCOMPARE(CalcFixture::fieldText(*form428, "reductionDependants"), QString("2"));
+    QCOMPARE(amountOf(*form428, "reductionForDependants"), 600.0);
+    const QString perChild = QStringLiteral(
+        "\tPrince Edward Island low-income tax reduction: reduction for this child\tamount\t"
+        "300.00");
+    QCOMPARE(dependantRecord(r.family, 0, QString::fromUtf8("Zoé Tremblay")),
+             QString::fromUtf8("dependant\t0\tZoé Tremblay\tDate of birth\tdate\t2015-04-01\t"
+                               "Relationship\ttext\tSon") +
+                 perChild);
+    QCOMPARE(dependantRecord(r.family, 0, "Luc Tremblay"),
+             "dependant\t0\tLuc Tremblay\tDate of birth\tdate\t2017-09-01\tRelationship\t"
+             "text\tSon" +
+                 perChild);
+    QVERIFY(!dependantRecord(r.family, 1, "Luc Tremblay").contains("reduction"));
+    // The provincial form hands on the reduction's parts in the form's words, before it.
+    QStringList parts;
+    for (const QString &field :
+         lines(r.family).filter(QRegularExpression("^field\t(reduction|lowIncomeCredit)")))
+        parts << field.section('\t', 1, 1) + ": " + field.section('\t', 3, 3);
+    QCOMPARE(parts,
+             (QStringList{"reductionBasic: Prince Edward Island low-income tax reduction: basic "
+                          "reduction, reduction for your spouse or eligible dependant and age "
+                          "amounts",
+                          "reductionDependants: Prince Edward Island low-income tax reduction: "
+                          "dependent children born in 2007 or later counted",
+                          "reductionForDependants: Prince Edward Island low-income tax "
+                          "reduction: reduction for those children",
+                          "lowIncomeCredit: Prince Edward Island low-income tax reduction"}));
 }
 
 QV_TEST_MAIN(TestPrintTitles)

@@ -517,7 +517,13 @@ void TestProvincialSteps::everyProvinceHasItsReadableForm()
         order << "reductionBasic"
               << "reductionDependants"
               << "reductionForDependants";
+    // Nova Scotia's and Prince Edward Island's low-income tax reductions count the children:
+    // their parts stand before them the same way.
     for (const QByteArray &step : ownSteps) {
+        if (step == "lowIncomeCredit" && (province == NS || province == PE))
+            order << "reductionBasic"
+                  << "reductionDependants"
+                  << "reductionForDependants";
         if (step != "healthPremium")
             order << step;
     }

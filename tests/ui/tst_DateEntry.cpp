@@ -38,16 +38,19 @@ struct DateRow
         layout->addWidget(next);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // The window takes the keyboard, with or without a window manager to give it.
+        QApplication::setActiveWindow(&window);
         date->setFocus();
     }
-    // Types the text, then moves to the next field as a person does with Tab.
+    // Types the text, then moves to the next field as a person does with Tab: the Tab leaves
+    // the date field, whether the text typed was a whole date, a shorter one or no date.
     void type(const QString &text)
     {
         QTest::keyClicks(date, text);
         QTest::keyClick(date, Qt::Key_Tab);
-        next->setFocus();
         // The word that a text is no date comes once the focus has moved.
         QCoreApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(next));
     }
 };
 
@@ -275,12 +278,16 @@ void TestDateEntry::newcomerTypesTheDateOfEntry()
     area.setGeometry(0, 0, 1280, 800);
     area.show();
     QVERIFY(QTest::qWaitForWindowExposed(&area));
+    QApplication::setActiveWindow(&area);
     auto *entry = identification->findChild<StyledDateEdit *>("entryDate");
     QVERIFY(entry);
     entry->setFocus();
     QTest::keyClicks(entry, "2025/10/01");
     QTest::keyClick(entry, Qt::Key_Tab);
     QCoreApplication::processEvents();
+    // The Tab after the date leaves the field, not only its year.
+    QVERIFY(QApplication::focusWidget() != entry);
+    QVERIFY(!entry->isAncestorOf(QApplication::focusWidget()));
     QCOMPARE(t1.entryDate.date(), QDate(2025, 10, 1));
     QCOMPARE(entry->text(), QString("2025/10/01"));
     QVERIFY(presenter.shown().isEmpty());

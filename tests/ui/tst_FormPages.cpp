@@ -34,12 +34,16 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSet>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -236,6 +240,8 @@ private slots:
     void zoneShownOnlyWithTravelBenefit_data();
     void zoneShownOnlyWithTravelBenefit();
     void zoneShownOnceTravelIsTyped();
+    void splitLimitOnlyOnThePensionersElection_data();
+    void splitLimitOnlyOnThePensionersElection();
     void partnershipNoteReadWhole();
     void t1PageTabsAndButtons();
     void captionsMeasureAsWrappedLabels();
@@ -978,6 +984,68 @@ void TestFormPages::zoneShownOnlyWithTravelBenefit()
             page->commit();
     }
     QCOMPARE(savedBytes(*slip), before);
+}
+
+void TestFormPages::splitLimitOnlyOnThePensionersElection_data()
+{
+    // The part in the election, what the calculation wrote, and whether the largest amount that
+    // can be split stands on the page.
+    QTest::addColumn<int>("part");
+    QTest::addColumn<double>("maxSplit");
+    QTest::addColumn<bool>("shown");
+    // The pensioner's form: half of the 21,000 of eligible pension income.
+    QTest::newRow("pensioner") << 0 << 10500.0 << true;
+    // The transferee's form holds the pensioner's eligible pension income, never the limit.
+    QTest::newRow("transferee") << 1 << 0.0 << false;
+}
+
+void TestFormPages::splitLimitOnlyOnThePensionersElection()
+{
+    QFETCH(int, part);
+    QFETCH(double, maxSplit);
+    std::unique_ptr<CTaxData_Form> election(createFederalForm(FormType::T1032));
+    QVERIFY(election);
+    static_cast<CIntField *>(election->findField("transferer"))->setValue(part);
+    static_cast<CFloatField *>(election->findField("eligiblePension"))->setValue(21000);
+    static_cast<CFloatField *>(election->findField("maxSplit"))->setValue(maxSplit);
+    static_cast<CFloatField *>(election->findField("electedAmount"))->setValue(10500);
+    *static_cast<CStringField *>(election->findField("pensionerFirstName")) =
+        QStringLiteral("Louise");
+    *static_cast<CStringField *>(election->findField("pensionerLastName")) =
+        QStringLiteral("Tremblay");
+    *static_cast<CStringField *>(election->findField("transfereeFirstName")) =
+        QStringLiteral("Paul");
+    *static_cast<CStringField *>(election->findField("transfereeLastName")) =
+        QStringLiteral("Tremblay");
+    EventSink sink;
+    Pages pages(election.get(), &sink);
+    QWidget *entry = qobject_cast<QWidget *>(pages.widgetOf(election->findField("maxSplit")));
+    QVERIFY(entry);
+    QWidget *page = pages.list.first();
+    auto *caption = page->findChild<QLabel *>("lbl_maxSplit");
+    QVERIFY(caption);
+    QTEST(entry->isVisibleTo(page), "shown");
+    QTEST(caption->isVisibleTo(page), "shown");
+    // The pensioner's eligible pension income stands on both, under the pensioner's name.
+    auto *pension = page->findChild<QLabel *>("lbl_eligiblePension");
+    QVERIFY(pension);
+    QVERIFY(pension->isVisibleTo(page));
+    QCOMPARE(pension->text(), QString("Pensioner's eligible pension income"));
+    // With QV_SPLIT_SHOT naming a file (the X-server run), the transferee's page is kept there
+    // as a 1280 x 800 screen shows it.
+    const QString shot = qEnvironmentVariable("QV_SPLIT_SHOT");
+    if (!shot.isEmpty() && part == 1) {
+        QScrollArea area;
+        area.setWidgetResizable(true);
+        area.setWidget(page);
+        area.setGeometry(0, 0, 1280, 800);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        QTest::qWait(200);
+        QVERIFY(QDir().mkpath(QFileInfo(shot).path()));
+        QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(shot, "PNG"));
+        area.takeWidget();
+    }
 }
 
 void TestFormPages::zoneShownOnceTravelIsTyped()

@@ -15,11 +15,13 @@
 #include "WholeReturns.h"
 #include "app/TabWndApp.h"
 #include "marrow/CTaxData_Form.h"
+#include "marrow/DependantInfoStruct.h"
 #include "marrow/FieldDescriptions.h"
 #include "marrow/FormTables.h"
 #include "marrow/GenericTaxPage.h"
 #include "marrow/ScrollTaxForm.h"
 #include "marrow/TypeCodes.h"
+#include "marrow/WizardData.h"
 #include "model/FamilyTaxData.h"
 #include "model/IndividualTaxData.h"
 #include "model/ReturnFile.h"
@@ -63,25 +65,38 @@ void employeeInBritishColumbia(LinkedReturn &r)
     employeeIn(r, ProvinceCode::BC);
 }
 
-// The employee with every form a person can add and one slip of every kind: each page the
-// editor can show.
-void everyPage(LinkedReturn &r)
+// A married couple in Prince Edward Island: Louise earns 40,000 on a T4, Paul has no income;
+// their sons Zoé and Luc, born in 2015 and 2017, are on the dependants page.
+void familyInPrinceEdwardIsland(LinkedReturn &r)
 {
-    employee(r);
-    for (const FormInfoRow &row : Global_Forms_Info) {
-        if ((row.flags & FormUserAddable) && !r.person().hasForm(row.type))
-            r.person().addForm(row.type, 0, true, 0, false);
+    r.setUp(ProvinceCode::PE, QDate(1985, 3, 1), MaritalStatus::Married);
+    QVERIFY(r.addSpouse(ProvinceCode::PE, QDate(1987, 6, 1)));
+    r.person().addSpouseTransferForms();
+    r.family.spouse()->addSpouseTransferForms();
+    r.addSlip(SlipType::T4, {{"box14", 40000}});
+    r.family.dependants().AllocData(DependantInfoStruct::kDefaultRecords);
+    auto *page =
+        dynamic_cast<CWizData_Dependant *>(r.person().findWizardData(WizardType::Dependants, true));
+    QVERIFY(page);
+    const char *names[] = {"Zoé", "Luc"};
+    const QDate births[] = {QDate(2015, 4, 1), QDate(2017, 9, 1)};
+    for (int i = 0; i < 2; ++i) {
+        page->dependants.textAt(i, 0) = QString::fromUtf8(names[i]);
+        page->dependants.textAt(i, 1) = QString("Tremblay");
+        page->dependants.dateAt(i, 2) = births[i];
+        page->dependants.intAt(i, 3) = 1; // a son
     }
-    for (const SlipInfoRow &row : Global_Slips_Info) {
-        if (*row.name)
-            r.person().addSlip(row.type, 0, 0);
-    }
+    r.person().applyWizardData(WizardType::Dependants);
 }
 
 const RoadReturn kRoadReturns[] = {
-    {"employee-on", &employee},       {"employee-bc", &employeeInBritishColumbia},
-    {"senior-couple", &seniorCouple}, {"self-employed", &selfEmployed},
-    {"every-page", &everyPage},       {"couple-with-daughter", &coupleWithADaughter},
+    {"employee-on", &employee},
+    {"employee-bc", &employeeInBritishColumbia},
+    {"senior-couple", &seniorCouple},
+    {"self-employed", &selfEmployed},
+    {"every-page", &everyPage},
+    {"couple-with-daughter", &coupleWithADaughter},
+    {"family-pe", &familyInPrinceEdwardIsland},
 };
 
 // The PDF's text, each line with its runs of blanks made one blank.
@@ -226,6 +241,7 @@ void TestRoadReturns::initTestCase()
     m_plugins = std::make_unique<PluginFolder>();
     QVERIFY(m_plugins->linkRealPlugin(ProvinceCode::ON));
     QVERIFY(m_plugins->linkRealPlugin(ProvinceCode::BC));
+    QVERIFY(m_plugins->linkRealPlugin(ProvinceCode::PE));
     appInstance()->openDatabase(m_dir.path());
     CT1AppConfig &c = appInstance()->config;
     c.JVMPATH = CT1AppConfig::defaultJvmLibrary;
@@ -415,6 +431,23 @@ void TestRoadReturns::printed()
     if (!shotsFolder().isEmpty()) {
         QVERIFY(run("pdftoppm",
                     {"-r", "60", "-png", pdf, shotsFolder() + "/road-" + name + "-printed"}));
+    }
+    if (name == "family-pe") {
+        // Louise's return: Prince Edward Island's low-income tax reduction in its parts, basic
+        // 350 + Paul's 350 = 700.00 and 2 sons x 300 = 600.00, and 300.00 under each son.
+        const QStringList lines = printedLines(text);
+        for (const char *line :
+             {"Your dependants", "Zoé Tremblay", "Date of birth 2015-04-01", "Luc Tremblay",
+              "Date of birth 2017-09-01",
+              "Prince Edward Island low-income tax reduction: reduction for those children 600.00"})
+            QVERIFY2(printedLine(lines, line), line);
+        // The basic part's title is long enough to wrap: its amount stands on one of its lines.
+        const QStringList basic = lines.filter("700.00");
+        QVERIFY2(basic.size() == 1 && basic.first().contains("reduction"),
+                 qPrintable(basic.join(" | ")));
+        QCOMPARE(lines.filter("reduction for this child 300.00").size(), 2);
+        QVERIFY(text.contains("dependent children born in 2007 or"));
+        return;
     }
     if (name != "couple-with-daughter")
         return;
