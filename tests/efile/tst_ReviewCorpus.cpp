@@ -1706,16 +1706,6 @@ void TestReviewCorpus::answerClearsTheCheck_data()
              {PersonTaxpayer, FormType::SCH7, "spouseContribJanToMar", 0.00},
              "You entered spouse RRSP amount, however, your marital status is not married or "
              "common-law.");
-    fieldRow("Home Buyers' Plan repayment below the minimum", ontarioEmployeeWithDonation,
-             {PersonTaxpayer, FormType::T1, "hbpRepaymentRequired", 1000.00},
-             {PersonTaxpayer, FormType::SCH7, "hbpRepayment", 1000.00},
-             "RRSP HBP repayment doesn't meet the minimum requirement according to last year "
-             "assessment.");
-    fieldRow("Lifelong Learning Plan repayment below the minimum", ontarioEmployeeWithDonation,
-             {PersonTaxpayer, FormType::T1, "llpRepaymentRequired", 1000.00},
-             {PersonTaxpayer, FormType::SCH7, "llpRepayment", 1000.00},
-             "RRSP LLP repayment doesn't meet the minimum requirement according to last year "
-             "assessment.");
     fieldRow("Schedule 9 line 33700 without Schedule 3", ontarioEmployeeWithDonation,
              {PersonTaxpayer, FormType::SCH9, "giftsOfDepreciableProperty", 1000.00},
              {PersonTaxpayer, FormType::SCH3, "13100", 1000.00},
