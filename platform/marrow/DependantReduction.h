@@ -1,7 +1,7 @@
-// DependantReduction: the provincial tax reductions that count dependants (Ontario's tax
-// reduction, the Nova Scotia and Prince Edward Island low-income tax reductions): which
-// dependants each counts and the words of its parts, one rule for the calculation, the
-// provincial form's lines and the printed return.
+// DependantReduction: the provincial tax reductions and credits that count dependants
+// (Ontario's tax reduction, the Nova Scotia and Prince Edward Island low-income tax
+// reductions, Manitoba's family tax benefit): which dependants each counts and the words of its
+// parts, one rule for the calculation, the provincial form's lines and the printed return.
 #pragma once
 
 #include "marrow/DependantInfoStruct.h"
@@ -22,10 +22,12 @@ inline bool countsAsInfirmAdult(const DependantRecord &r)
     return r.infirm != 0 && r.ageAtYearEnd() >= 18;
 }
 
-// One province's reduction that counts dependants: the titles of its parts on the provincial
-// form, the title of what one dependant brings to it, and whom it counts besides the children.
-// The parts are kept in the form's fields "reductionBasic", "reductionDependants" and
-// "reductionForDependants".
+// One province's reduction (or credit) that counts dependants: the titles of its parts on the
+// provincial form, the title of what one dependant brings to it, and whom it counts besides the
+// children. The parts are kept in the form's fields "reductionBasic", "reductionDependants" and
+// "reductionForDependants": what it gives other than for the dependants, how many it counts and
+// what it gives for them. Manitoba's family tax benefit counts amounts, not a reduction: its
+// parts are the amounts, before 9% of net income comes off and the rest is taken at 10.8%.
 struct Rule
 {
     int province;
@@ -34,7 +36,8 @@ struct Rule
     const char *forThem;
     const char *forOne;
     bool countsInfirmAdults;
-    // The line the parts stand over: Ontario's tax reduction, or the low-income tax reduction.
+    // The line the parts stand over: Ontario's tax reduction, the low-income tax reduction, or
+    // the line of Manitoba's family tax benefit.
     const char *reductionField;
 };
 
@@ -62,6 +65,13 @@ inline const Rule *ruleFor(int province)
          "Prince Edward Island low-income tax reduction: reduction for those children",
          "Prince Edward Island low-income tax reduction: reduction for this child", false,
          "lowIncomeCredit"},
+        {ProvinceCode::MB,
+         "Manitoba family tax benefit: basic amount and amounts for your spouse or eligible "
+         "dependant, age and disability",
+         "Manitoba family tax benefit: dependent children born in 2007 or later and disabled "
+         "dependants born in 2007 or earlier counted",
+         "Manitoba family tax benefit: amount for those dependants",
+         "Manitoba family tax benefit: amount for this dependant", true, "otherCredits"},
     };
     for (const Rule &rule : kRules) {
         if (rule.province == province)

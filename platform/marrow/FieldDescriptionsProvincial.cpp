@@ -195,6 +195,22 @@ QVector<FieldDescription> linesOf(int province)
             FieldPart::None);
     addLine(lines, "donationCredit", QStringLiteral("Line 58969: Donations and gifts"),
             FieldPart::None);
+    // The parts of a reduction or credit that counts dependants stand before it, beside the
+    // running amount: only the reduction (or credit) itself counts.
+    // The form of no province keeps them where Ontario's form has them.
+    const DependantReduction::Rule *counting =
+        DependantReduction::ruleFor(every ? int(ProvinceCode::ON) : province);
+    const auto reductionParts = [&](const char *before) {
+        if (!counting || qstrcmp(counting->reductionField, before) != 0)
+            return;
+        addLine(lines, "reductionBasic", QString::fromUtf8(counting->basic), FieldPart::None);
+        addLine(lines, "reductionDependants", QString::fromUtf8(counting->counted),
+                FieldPart::None);
+        lines.last().show = FieldShow::Number;
+        addLine(lines, "reductionForDependants", QString::fromUtf8(counting->forThem),
+                FieldPart::None);
+    };
+    reductionParts("otherCredits");
     if (every)
         addLine(lines, "otherCredits",
                 QStringLiteral("Alberta supplemental tax credit, or Manitoba family tax benefit "
@@ -225,21 +241,6 @@ QVector<FieldDescription> linesOf(int province)
                 QStringLiteral("%1 additional tax for minimum tax purposes (Form T691)").arg(title),
                 FieldPart::Adds);
     }
-    // The parts of a reduction that counts dependants stand before it, beside the running
-    // amount: only the reduction comes off.
-    // The form of no province keeps them where Ontario's form has them.
-    const DependantReduction::Rule *counting =
-        DependantReduction::ruleFor(every ? int(ProvinceCode::ON) : province);
-    const auto reductionParts = [&](const char *before) {
-        if (!counting || qstrcmp(counting->reductionField, before) != 0)
-            return;
-        addLine(lines, "reductionBasic", QString::fromUtf8(counting->basic), FieldPart::None);
-        addLine(lines, "reductionDependants", QString::fromUtf8(counting->counted),
-                FieldPart::None);
-        lines.last().show = FieldShow::Number;
-        addLine(lines, "reductionForDependants", QString::fromUtf8(counting->forThem),
-                FieldPart::None);
-    };
     reductionParts("taxReduction");
     if (every)
         addLine(lines, "taxReduction",

@@ -51,8 +51,17 @@ int childrenBesideEligibleDependant(const ProvincialTaxInput &in)
     return std::max(0, in.childrenUnder19 - (in.claimEligibleDependant ? 1 : 0));
 }
 
-// Manitoba's family tax benefit: its amounts less 9% of net income, at 10.8%.
-double manitobaFamilyTaxBenefit(const ProvincialTaxInput &in)
+// The person's part of the couple's family steps: a single person, or of a couple the spouse
+// with the higher net income (the taxpayer on a tie), claims them.
+bool claimsForTheFamily(const ProvincialTaxInput &in)
+{
+    return !in.hasSpouse || in.netIncome >= in.spouseNetIncome;
+}
+
+// Manitoba's family tax benefit: its amounts less 9% of net income, at 10.8%. Where it is
+// claimed, its parts are kept as those of the reductions that count dependants are: the amounts
+// other than the dependants', the dependants counted and the amount for them.
+void manitobaFamilyTaxBenefit(const ProvincialTaxInput &in, ProvincialTaxResult &r)
 {
     double amounts = kMbFamilyBasic;
     if (in.claimSpouse || in.claimEligibleDependant)
@@ -63,17 +72,18 @@ double manitobaFamilyTaxBenefit(const ProvincialTaxInput &in)
         amounts += kMbFamilySpouse65;
     if (in.disability)
         amounts += kMbFamilyDisability;
-    amounts +=
-        kMbFamilyPerDependant * (childrenBesideEligibleDependant(in) + in.infirmDependantsOver17);
-    return roundCents(std::max(0.0, amounts - kMbFamilyReductionRate * in.netIncome) *
-                      kMbFamilyCreditRate);
-}
-
-// The person's part of the couple's family steps: a single person, or of a couple the spouse
-// with the higher net income (the taxpayer on a tie), claims them.
-bool claimsForTheFamily(const ProvincialTaxInput &in)
-{
-    return !in.hasSpouse || in.netIncome >= in.spouseNetIncome;
+    // Of a couple, only the spouse with the higher net income claims the children.
+    const int children = claimsForTheFamily(in) ? childrenBesideEligibleDependant(in) : 0;
+    const int dependants = children + in.infirmDependantsOver17;
+    const double forDependants = kMbFamilyPerDependant * dependants;
+    r.otherCredits =
+        roundCents(std::max(0.0, amounts + forDependants - kMbFamilyReductionRate * in.netIncome) *
+                   kMbFamilyCreditRate);
+    if (r.otherCredits > 0) {
+        r.reductionBasic = amounts;
+        r.reductionDependants = dependants;
+        r.reductionForDependants = forDependants;
+    }
 }
 
 double familyNetIncome(const ProvincialTaxInput &in)
@@ -471,7 +481,7 @@ ProvincialTaxResult calculate(int province, const ProvincialTaxInput &in)
         r.otherCredits = roundCents(kAbSupplementalRate *
                                     std::max(0.0, r.creditAmounts - kAbSupplementalCreditsOver));
     if (row->special == kManitoba)
-        r.otherCredits = manitobaFamilyTaxBenefit(in);
+        manitobaFamilyTaxBenefit(in, r);
     r.credits = roundCents(r.amountsAtRate + r.donationCredit + r.otherCredits);
     r.dividendCredit = roundCents(in.eligibleDividends * row->dividendEligible +
                                   in.nonEligibleDividends * row->dividendNonEligible);

@@ -138,7 +138,9 @@ struct ProvincialTaxResult
     double healthPremium = 0;   // ON
     // The parts of the reduction that counts dependants, when there is one (Ontario's tax
     // reduction, the Nova Scotia and Prince Edward Island low-income tax reductions): the basic
-    // reduction, the dependants it counts and the reduction for them.
+    // reduction, the dependants it counts and the reduction for them. Manitoba's family tax
+    // benefit keeps its amounts here the same way: the amounts other than the dependants', the
+    // dependants it counts and the amount for them.
     double reductionBasic = 0;
     int reductionDependants = 0;
     double reductionForDependants = 0;

@@ -27,7 +27,8 @@ private slots:
     void provincialFormHandsOnItsProvincesLines();
     void dependantsHandedOnForEachReturn();
     void eachDependantBringsItsAmounts();
-    void lowIncomeReductionInItsParts();
+    void partsOfWhatCountsDependants_data();
+    void partsOfWhatCountsDependants();
 
 private:
     // The dependant's record for the person (0 the taxpayer, 1 the spouse), by name.
@@ -288,56 +289,100 @@ void TestPrintTitles::eachDependantBringsItsAmounts()
                      "text\tYes, and lived with you"));
 }
 
-void TestPrintTitles::lowIncomeReductionInItsParts()
+void TestPrintTitles::partsOfWhatCountsDependants_data()
 {
-    // Louise (Prince Edward Island, employment income of 40,000) and Paul (no income) with two
-    // sons born in 2015 and 2017, recalculated. Prince Edward Island's low-income tax reduction
-    // (docs/TaxFigures2025.md): basic 350 + spouse 350 = 700; 2 children x 300 = 600; family
-    // net income about 39,600 is above 22,250, so the reduction is 1,300 less 5% of the excess,
-    // more than 0 and less than her tax: it is claimed, and its parts are printed, 300.00 for
-    // each son on her return and none on Paul's.
+    // Louise (interest of 40,000 on a T5, so net income 40,000) and Paul (no income), married,
+    // with two sons born in 2015 and 2017, recalculated. The province's step that counts the
+    // dependants is claimed on her return and printed in its parts, each son's share under his
+    // name on her return and none on Paul's (docs/TaxFigures2025.md).
+    QTest::addColumn<int>("province");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<double>("claimed");
+    QTest::addColumn<double>("basic");
+    QTest::addColumn<double>("forThem");
+    QTest::addColumn<QString>("perSon");
+    QTest::addColumn<QStringList>("titles");
+    // Prince Edward Island's low-income tax reduction: basic 350 + spouse 350 = 700;
+    // 2 children x 300 = 600; family net income 40,000 + 0 is above 22,250, so
+    // 1,300 - 5% x (40,000 - 22,250) = 1,300 - 887.50 = 412.50, less than her tax.
+    QTest::newRow("PE low-income tax reduction")
+        << int(ProvinceCode::PE) << QByteArray("lowIncomeCredit") << 412.50 << 700.0 << 600.0
+        << QStringLiteral("Prince Edward Island low-income tax reduction: reduction for this "
+                          "child\tamount\t300.00")
+        << QStringList{"reductionBasic: Prince Edward Island low-income tax reduction: basic "
+                       "reduction, reduction for your spouse or eligible dependant and age "
+                       "amounts",
+                       "reductionDependants: Prince Edward Island low-income tax reduction: "
+                       "dependent children born in 2007 or later counted",
+                       "reductionForDependants: Prince Edward Island low-income tax "
+                       "reduction: reduction for those children",
+                       "lowIncomeCredit: Prince Edward Island low-income tax reduction"};
+    // Manitoba's family tax benefit (Schedule MB428-A): line 1 basic 2,065 + line 2 spouse
+    // claimed on line 58120 (9,134 - Paul's 0 = 9,134) 2,065 = 4,130; lines 4 to 8 nothing
+    // (born 1985 and 1987, no disability); line 9, 2 children x 2,752 = 5,504; line 10 9,634;
+    // line 11 40,000 x 9% = 3,600; line 12 6,034; at 10.8%, 651.672, so 651.67. Paul, the
+    // lower net income, does not claim the children.
+    QTest::newRow("MB family tax benefit")
+        << int(ProvinceCode::MB) << QByteArray("otherCredits") << 651.67 << 4130.0 << 5504.0
+        << QStringLiteral("Manitoba family tax benefit: amount for this dependant\tamount\t"
+                          "2752.00")
+        << QStringList{"reductionBasic: Manitoba family tax benefit: basic amount and amounts "
+                       "for your spouse or eligible dependant, age and disability",
+                       "reductionDependants: Manitoba family tax benefit: dependent children "
+                       "born in 2007 or later and disabled dependants born in 2007 or earlier "
+                       "counted",
+                       "reductionForDependants: Manitoba family tax benefit: amount for those "
+                       "dependants",
+                       "otherCredits: Manitoba family tax benefit (Schedule MB428-A)"};
+}
+
+void TestPrintTitles::partsOfWhatCountsDependants()
+{
+    QFETCH(int, province);
+    QFETCH(QByteArray, line);
+    QFETCH(double, claimed);
+    QFETCH(double, basic);
+    QFETCH(double, forThem);
+    QFETCH(QString, perSon);
+    QFETCH(QStringList, titles);
     LinkedReturn r;
-    QVERIFY(r.setUp(ProvinceCode::PE, QDate(1985, 3, 1), MaritalStatus::Married));
-    QVERIFY(r.addSpouse(ProvinceCode::PE, QDate(1987, 6, 1)));
-    r.addSlip(SlipType::T4, {{"box14", 40000}});
+    QVERIFY(r.setUp(province, QDate(1985, 3, 1), MaritalStatus::Married));
+    QVERIFY(r.addSpouse(province, QDate(1987, 6, 1)));
+    // The new-return set-up's Schedule 5, on which each says they claim the spouse amount.
+    r.person().initSpouseClaim();
+    r.family.spouse()->initSpouseClaim();
+    r.addSlip(SlipType::T5, {{"box13", 40000}});
     r.family.dependants().AllocData(2);
     addDependant(r.family, 0, "Zoé", QDate(2015, 4, 1), 1);
     addDependant(r.family, 1, "Luc", QDate(2017, 9, 1), 1);
     CalcFixture::form<CTaxData_Form>(r.person(), FormType::PROV428);
     CalcFixture::form<CTaxData_Form>(*r.family.spouse(), FormType::PROV428);
     r.family.Recalculate(0, nullptr);
+    QCOMPARE(amountOf(*r.t1, "23600"), 40000.0);
     auto *form428 = CalcFixture::existing<CTaxData_Form>(r.person(), FormType::PROV428);
     QVERIFY(form428);
-    QVERIFY(amountOf(*form428, "lowIncomeCredit") > 0);
-    QCOMPARE(amountOf(*form428, "reductionBasic"), 700.0);
+    QCOMPARE(amountOf(*form428, line.constData()), claimed);
+    QCOMPARE(amountOf(*form428, "reductionBasic"), basic);
     QCOMPARE(CalcFixture::fieldText(*form428, "reductionDependants"), QString("2"));
-    QCOMPARE(amountOf(*form428, "reductionForDependants"), 600.0);
-    const QString perChild = QStringLiteral(
-        "\tPrince Edward Island low-income tax reduction: reduction for this child\tamount\t"
-        "300.00");
+    QCOMPARE(amountOf(*form428, "reductionForDependants"), forThem);
+    const QString share = QLatin1Char('\t') + perSon;
     QCOMPARE(dependantRecord(r.family, 0, QString::fromUtf8("Zoé Tremblay")),
              QString::fromUtf8("dependant\t0\tZoé Tremblay\tDate of birth\tdate\t2015-04-01\t"
                                "Relationship\ttext\tSon") +
-                 perChild);
+                 share);
     QCOMPARE(dependantRecord(r.family, 0, "Luc Tremblay"),
              "dependant\t0\tLuc Tremblay\tDate of birth\tdate\t2017-09-01\tRelationship\t"
              "text\tSon" +
-                 perChild);
-    QVERIFY(!dependantRecord(r.family, 1, "Luc Tremblay").contains("reduction"));
-    // The provincial form hands on the reduction's parts in the form's words, before it.
+                 share);
+    QCOMPARE(dependantRecord(r.family, 1, "Luc Tremblay"),
+             QString("dependant\t1\tLuc Tremblay\tDate of birth\tdate\t2017-09-01\t"
+                     "Relationship\ttext\tSon"));
+    // The provincial form hands on the parts in the form's words, before the line they make.
     QStringList parts;
-    for (const QString &field :
-         lines(r.family).filter(QRegularExpression("^field\t(reduction|lowIncomeCredit)")))
+    for (const QString &field : lines(r.family).filter(
+             QRegularExpression(QStringLiteral("^field\t(reduction|%1)").arg(line.constData()))))
         parts << field.section('\t', 1, 1) + ": " + field.section('\t', 3, 3);
-    QCOMPARE(parts,
-             (QStringList{"reductionBasic: Prince Edward Island low-income tax reduction: basic "
-                          "reduction, reduction for your spouse or eligible dependant and age "
-                          "amounts",
-                          "reductionDependants: Prince Edward Island low-income tax reduction: "
-                          "dependent children born in 2007 or later counted",
-                          "reductionForDependants: Prince Edward Island low-income tax "
-                          "reduction: reduction for those children",
-                          "lowIncomeCredit: Prince Edward Island low-income tax reduction"}));
+    QCOMPARE(parts, titles);
 }
 
 QV_TEST_MAIN(TestPrintTitles)

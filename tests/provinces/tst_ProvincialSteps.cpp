@@ -498,6 +498,12 @@ void TestProvincialSteps::everyProvinceHasItsReadableForm()
           << "creditAmounts"
           << "amountsAtRate"
           << "donationCredit";
+    // Manitoba's family tax benefit counts the dependants: its parts (the amounts other than
+    // theirs, the dependants counted, the amount for them) stand before it.
+    if (province == MB)
+        order << "reductionBasic"
+              << "reductionDependants"
+              << "reductionForDependants";
     if (province == AB || province == MB)
         order << "otherCredits";
     order << "credits"
