@@ -14,8 +14,10 @@ namespace {
 
 // The largest Schedule 2 field 36100 amount, as the review rules give it.
 using FederalRates2025::kSch2Line36100ReviewMaximum;
-// Quebec: line 438 against Non-Quebec tax deducted on T4 slips (the 2025 limit for 43800).
-constexpr double kLine438Share = 0.45;
+
+// Quebec: line 43800 against the tax deducted on T4 slips from payers outside Quebec.
+using FederalRates2025::kQuebecTaxTransferShare;
+
 // Canada training credit ages, inclusive.
 // Schedule 15 before 18.
 constexpr int kAdultAge = 18;
@@ -93,7 +95,7 @@ void ReturnChecks::ageAndImmigrationChecks(ReturnCheckContext &c)
 {
     TaxData_T1New &t1 = c.t1;
     if (c.person.m_province == ProvinceCode::QC &&
-        exceeds(t1.f43800, kLine438Share * c.totals.t4Box22))
+        exceeds(t1.f43800, kQuebecTaxTransferShare * c.totals.t4Box22))
         c.group.addMsg("Line 438 on page 4 of T1 cannot exceed 45 percent of the income tax "
                        "deducted on Non-Quebec T4 slips.");
     const int age = t1.GetAge();

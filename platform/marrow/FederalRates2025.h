@@ -127,6 +127,9 @@ constexpr double kOasRecoveryRate = 0.15;        // oas_recovery.rate, R
 // threshold (1.25 times the maximum insurable earnings), when box 7 of a T4E shows the rate.
 constexpr double kEiRepaymentThreshold = 82125; // R
 constexpr double kEiRepaymentRate = 0.30;       // R
+// Tax transfer for residents of Quebec (line 43800): at most this share of the tax deducted by
+// payers outside Quebec.
+constexpr double kQuebecTaxTransferShare = 0.45; // R
 
 // Canada workers benefit (singles and families outside Quebec, Alberta and Nunavut).
 constexpr double kCwbMaxSingle = 1633;          // basic.max_single, R
