@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -217,6 +218,81 @@ QString typedOnAPage(CTaxData_Form &form, const QString &name)
     return QString();
 }
 
+// A C++ string literal's text, its escapes undone.
+QString literalText(const QString &literal)
+{
+    QString text = literal.mid(1, literal.size() - 2);
+    text.replace(QStringLiteral("\\\""), QStringLiteral("\""));
+    text.replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
+    return text;
+}
+
+// The code with adjacent string literals joined into one, as the compiler joins them.
+QString joinedLiterals(QString code)
+{
+    code.remove(QRegularExpression(QStringLiteral("//[^\n]*")));
+    return code.replace(QRegularExpression(QStringLiteral("\"\\s*\n\\s*\"")), QString());
+}
+
+// Each message the check files can show, as the person reads it where its arguments are
+// literals ("Please remove %s.", "form CPT20" reads "Please remove form CPT20."), else its text
+// up to the first argument that is not; with the file that shows it.
+std::map<QString, QString> messagesTheChecksShow()
+{
+    static const QString literal = QStringLiteral("\"(?:\\\\.|[^\"\\\\])*\"");
+    const QRegularExpression call(
+        QStringLiteral(
+            "\\b(?:addMsg|add)\\(\\s*(?:QString::asprintf\\(\\s*)?(%1)((?:\\s*,\\s*%1)*)")
+            .arg(literal));
+    const QRegularExpression argument(literal);
+    std::map<QString, QString> messages;
+    for (const QString &path : checkSources()) {
+        auto calls = call.globalMatch(joinedLiterals(sourceText(path)));
+        while (calls.hasNext()) {
+            const auto m = calls.next();
+            QString text = literalText(m.captured(1));
+            auto arguments = argument.globalMatch(m.captured(2));
+            int at = 0;
+            while ((at = text.indexOf(QRegularExpression(QStringLiteral("%[sd]")), at)) >= 0) {
+                if (!arguments.hasNext()) {
+                    text.truncate(at);
+                    break;
+                }
+                const QString value = literalText(arguments.next().captured(0));
+                text.replace(at, 2, value);
+                at += value.size();
+            }
+            messages[text.trimmed()] = path;
+        }
+    }
+    return messages;
+}
+
+// The messages of the table "Checks no return a person makes can set off", each as far as the
+// table gives it.
+QStringList messagesThatCannotFire()
+{
+    const QString text = sourceText(QStringLiteral("docs/REVIEW-CHECKS.md"));
+    const int start =
+        text.indexOf(QStringLiteral("## Checks no return a person makes can set off"));
+    QStringList messages;
+    if (start < 0)
+        return messages;
+    const int end = text.indexOf(QStringLiteral("\n## "), start + 1);
+    for (const QString &line : text.mid(start, end < 0 ? -1 : end - start).split('\n')) {
+        const QStringList cells = line.split('|');
+        // | check function | message | why it cannot fire |
+        QString message = cells.value(2).remove('`').trimmed();
+        if (message.endsWith(QLatin1String("...")))
+            message.chop(3);
+        if (cells.size() < 5 || message.isEmpty() || message.startsWith(QLatin1String("---")) ||
+            message == QLatin1String("message") || cells.value(3).trimmed().isEmpty())
+            continue;
+        messages.append(message.trimmed());
+    }
+    return messages;
+}
+
 } // namespace
 
 class TestReviewCheckFields : public QObject
@@ -226,6 +302,7 @@ private slots:
     void everyFieldReadIsInTheTable();
     void everyFieldIsTypedOrWritten();
     void everyCheckIsWhereTheTableSays();
+    void everyMessageIsAnsweredOrExplained();
 };
 
 // A check reads no field the table leaves out: a new read needs its row.
@@ -323,6 +400,44 @@ void TestReviewCheckFields::everyCheckIsWhereTheTableSays()
     }
     wrong.removeDuplicates();
     QCOMPARE(wrong.join('\n'), QString());
+}
+
+// Every message a check can show is seen firing in a return a person types and then cleared by
+// the answer a page takes (the table of answers of the review corpus), or the review's table says
+// why no return a person makes can set it off. A new check needs one or the other.
+void TestReviewCheckFields::everyMessageIsAnsweredOrExplained()
+{
+    const std::map<QString, QString> messages = messagesTheChecksShow();
+    QVERIFY(messages.size() > 100);
+    const QString corpus =
+        joinedLiterals(sourceText(QStringLiteral("tests/efile/tst_ReviewCorpus.cpp")));
+    const int start = corpus.indexOf(QStringLiteral("::answerClearsTheCheck_data()"));
+    QVERIFY(start >= 0);
+    QString answered;
+    auto literals =
+        QRegularExpression(QStringLiteral("\"(?:\\\\.|[^\"\\\\])*\""))
+            .globalMatch(corpus.mid(start, corpus.indexOf(QStringLiteral("\n}\n"), start) - start));
+    while (literals.hasNext())
+        answered += literalText(literals.next().captured(0)) + QLatin1Char('\n');
+    const QStringList cannotFire = messagesThatCannotFire();
+    QStringList neither;
+    QStringList both;
+    for (const auto &[message, path] : messages) {
+        const bool seen = answered.contains(message);
+        const bool explained = std::any_of(cannotFire.begin(), cannotFire.end(),
+                                           [&](const QString &m) { return message.startsWith(m); });
+        if (!seen && !explained)
+            neither.append(path + QStringLiteral(": ") + message);
+        if (seen && explained)
+            both.append(path + QStringLiteral(": ") + message);
+    }
+    // Each message named on a line of its own: a compared string would be cut short.
+    for (const QString &message : neither)
+        qWarning("neither answered nor explained: %s", qPrintable(message));
+    for (const QString &message : both)
+        qWarning("answered, yet said to be unable to fire: %s", qPrintable(message));
+    QVERIFY2(neither.isEmpty(), "messages neither answered nor explained (listed above)");
+    QVERIFY2(both.isEmpty(), "messages answered and said to be unable to fire (listed above)");
 }
 
 QTEST_GUILESS_MAIN(TestReviewCheckFields)
