@@ -1,5 +1,7 @@
 #include "marrow/CodeColumnDelegate.h"
 
+#include "marrow/BlankRowDelegate.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <utility>
@@ -22,36 +24,13 @@ QString CodeColumnDelegate::displayText(const QVariant &value, const QLocale &lo
     return code == 0 ? QString() : QStyledItemDelegate::displayText(value, locale);
 }
 
-namespace {
-
-// A cell with nothing typed: blank, or an amount of zero.
-bool blankCell(const QModelIndex &cell)
-{
-    const QString text = cell.data(Qt::DisplayRole).toString().trimmed();
-    if (text.isEmpty())
-        return true;
-    bool isNumber = false;
-    const double number = QString(text).remove(QLatin1Char(',')).toDouble(&isNumber);
-    return isNumber && number == 0.0;
-}
-
-} // namespace
-
 void CodeColumnDelegate::initStyleOption(QStyleOptionViewItem *option,
                                          const QModelIndex &index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
     const auto *view = qobject_cast<const QAbstractItemView *>(parent());
-    const QAbstractItemModel *model = index.model();
-    if (!view || !model)
-        return;
-    for (int column = 0; column < model->columnCount(index.parent()); ++column) {
-        if (qobject_cast<CodeColumnDelegate *>(view->itemDelegateForColumn(column)))
-            continue;
-        if (!blankCell(model->index(index.row(), column, index.parent())))
-            return;
-    }
-    option->text.clear();
+    if (view && BlankRowDelegate::rowIsBlank(*view, index))
+        option->text.clear();
 }
 
 QWidget *CodeColumnDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,

@@ -1,6 +1,7 @@
 // GenericTaxPage: rows of titles and bound entry widgets, and the buttons that post events.
 #include "marrow/GenericTaxPage.h"
 
+#include "marrow/BlankRowDelegate.h"
 #include "marrow/CTaxData_Form.h"
 #include "marrow/CodeColumnDelegate.h"
 #include "marrow/FieldDescriptions.h"
@@ -197,6 +198,7 @@ QWidget *GenericTaxPage::createEntryWidget(const CField &field, const FieldDescr
         // Each column under its heading, in full: a wide table scrolls inside itself.
         table->setHorizontalHeaderLabels(d.columns);
         table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        table->setItemDelegate(new BlankRowDelegate(table));
         for (int column = 0; column < d.columnCodes.size(); ++column) {
             const QVector<CodeChoice> &choices = codeChoices(d.columnCodes.at(column));
             if (!choices.isEmpty())

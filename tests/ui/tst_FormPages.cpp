@@ -7,6 +7,7 @@
 
 #include "brevant/FormFactory.h"
 #include "marrow/BaseTaxPage.h"
+#include "marrow/BlankRowDelegate.h"
 #include "marrow/BusinessForms.h"
 #include "marrow/CTaxData_Form.h"
 #include "marrow/CodeColumnDelegate.h"
@@ -1279,12 +1280,14 @@ void TestFormPages::codedColumnsShowNames()
     QVERIFY(table);
     // What the cell paints.
     const auto shown = [table](int row, int column) {
-        auto *coded = qobject_cast<CodeColumnDelegate *>(table->itemDelegateForColumn(column));
         const QModelIndex index = table->model()->index(row, column);
-        if (!coded)
-            return index.data(Qt::DisplayRole).toString();
         QStyleOptionViewItem option;
-        coded->initStyleOption(&option, index);
+        if (auto *coded = qobject_cast<CodeColumnDelegate *>(table->itemDelegateForColumn(column)))
+            coded->initStyleOption(&option, index);
+        else if (auto *plain = qobject_cast<BlankRowDelegate *>(table->itemDelegate()))
+            plain->initStyleOption(&option, index);
+        else
+            return QStringLiteral("(no delegate)");
         return option.text;
     };
     QCOMPARE(shown(0, 3), QString("Daughter"));
@@ -1300,7 +1303,12 @@ void TestFormPages::codedColumnsShowNames()
     QCOMPARE(shown(2, 5), QString());
     QCOMPARE(shown(2, 16), QString());
     QCOMPARE(table->item(2, 16)->text(), QString("0"));
-    // Plain columns keep their values as typed.
+    // Nor the zero of its net income; a dependant's row shows what it holds.
+    QVERIFY(!table->item(2, 4)->text().isEmpty());
+    QCOMPARE(shown(2, 4), QString());
+    QCOMPARE(shown(1, 4), table->item(1, 4)->text());
+    QCOMPARE(shown(0, 0), QString("Lina"));
+    // Plain columns are edited as typed.
     QCOMPARE(table->itemDelegateForColumn(4), nullptr);
     // Each code table stands under the heading it answers.
     const FieldDescription *d =
