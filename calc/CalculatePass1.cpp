@@ -134,14 +134,17 @@ void slipsIntoT3AndT4Rows(const SlipTotals &s, TaxData_T1New &t1, const Forms &f
 int updateT90(IndividualTaxData &person, const SlipTotals &s, TaxData_T1New &t1, bool hadT90)
 {
     auto *t90 = formOf<TaxData_T90>(person, FormType::T90);
-    const bool exempt = isPositive(s.t4Box71) || t1.indianActFlag != 0;
+    const bool exempt = isPositive(s.t4Box71) || isPositive(s.t4AmountK) || t1.indianActFlag != 0;
     if (exempt && !t90)
         t90 = formOf<TaxData_T90>(person, FormType::T90, true);
     const int added = exempt && t90 && !hadT90 ? 1 : 0;
     if (t90) {
+        // Its line 1 (T4 box 71), line 3 (T4 box 88) and line 5 (the exempt CPP or QPP
+        // benefits of the flagged T4A(P) slips).
         t90->exemptAmount = s.t4Box71;
         t90->exemptFlag = exempt;
-        t90->secondAmount = s.t4apBox20Flagged;
+        t90->secondAmount = s.t4AmountK;
+        t90->cppBenefits = s.t4apBox20Flagged;
     }
     t1.t90Flag = t90 ? 1 : 0;
     return added;

@@ -5,6 +5,7 @@
 #include "calc/SlipTotals.h"
 #include "marrow/DependantInfoStruct.h"
 #include "marrow/FederalForms.h"
+#include "marrow/FederalRates2025.h"
 #include "marrow/FederalSchedules.h"
 #include "marrow/TaxData_T1New.h"
 #include "marrow/TypeCodes.h"
@@ -23,7 +24,6 @@ const char kTitle[] = "Quorvandelle Warning Message";
 const char kDirectDepositPage[] = "https://www.tax-authority.invalid/direct-deposit-enrolment";
 const char kRegisterPage[] = "https://www.tax-authority.invalid/register-account";
 
-constexpr int kCwbMinAge = 18;
 constexpr int kFhsaMinAge = 18;
 constexpr int kFhsaMaxAge = 71;
 constexpr int kMinorMaxAge = 17;
@@ -105,7 +105,7 @@ bool IndividualTaxData::isFhsaAge()
 bool IndividualTaxData::shouldSuggestSchedule6()
 {
     const TaxData_T1New *t1 = t1Form();
-    if (!t1 || t1->GetAge() <= kCwbMinAge || t1->IsImmigrant())
+    if (!t1 || t1->GetAge() < FederalRates2025::kCwbMinAge || t1->IsImmigrant())
         return false;
     const double working = employmentIncome(*t1) + sumSelfEmploymentIncome();
     double adjusted = adjustedNetIncome(*t1);
@@ -127,7 +127,8 @@ bool IndividualTaxData::shouldSuggestSchedule6()
 bool IndividualTaxData::mayQualifyForCwb()
 {
     const TaxData_T1New *t1 = t1Form();
-    if (!t1 || t1->GetAge() <= kCwbMinAge || t1->IsImmigrant() || t1->IsEmmigrant())
+    if (!t1 || t1->GetAge() < FederalRates2025::kCwbMinAge || t1->IsImmigrant() ||
+        t1->IsEmmigrant())
         return false;
     double working = employmentIncome(*t1) + t1->taxExemptWorkingIncome +
                      t1->getSelfEmploymentIncomeWithoutLoss();

@@ -3,13 +3,13 @@
 #include "calc/ReturnChecks.h"
 
 #include "marrow/FederalForms.h"
+#include "marrow/FederalRates2025.h"
 #include "marrow/FederalSchedules.h"
 #include "marrow/TypeCodes.h"
 
 namespace {
 
 constexpr int kRrspMaxAge = 71;
-constexpr int kCwbMinAge = 18;
 // The death must fall on or after this day of the tax year for the benefit.
 constexpr int kCwbDeathMonth = 7;
 
@@ -25,7 +25,8 @@ void ReturnChecks::benefitChecks(ReturnCheckContext &c)
     auto *sch6 = c.form<TaxData_Sch6>(FormType::SCH6);
     if (!sch6)
         return;
-    if (t1.GetAge() <= kCwbMinAge && sch6->under19Flag1 != 0 && sch6->under19Flag2 != 0)
+    if (t1.GetAge() < FederalRates2025::kCwbMinAge && sch6->under19Flag1 != 0 &&
+        sch6->under19Flag2 != 0)
         c.group.addMsg("Schedule 6 can not be claimed because you were under age 19 in the tax "
                        "year.");
     if (sch6->isFirstPartInNetfile() && c.isNewImmigrant())

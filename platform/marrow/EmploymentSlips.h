@@ -62,8 +62,8 @@ public:
     CBoolField cppExempt{this, "cppExempt"};
     CBoolField flag2{this, "flag2"};
 
-    // Box 71 holds a status Indian's tax-exempt employment income.
-    bool containIndianItem() const { return box71.isPresent(); }
+    // Boxes 71 and 88 hold a status Indian's tax-exempt employment and self-employment income.
+    bool containIndianItem() const { return box71.isPresent() || amtK.isPresent(); }
 };
 
 // T4A: pension, retirement, annuity and other income.

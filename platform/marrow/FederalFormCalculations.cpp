@@ -266,6 +266,10 @@ void TaxData_T90::Calculate01()
     cwbSelfEmployment = roundCents(positive(secondAmount));
     // Line 10000 adds the exempt employment and self-employment income (lines 1 to 3).
     f10000 = roundCents(cwbEmployment + cwbSelfEmployment);
+    // Line 10026, the net exempt income: the working income with the other exempt income the
+    // form holds, the CPP or QPP benefits (line 5) and the EI benefits (line 9). No deduction
+    // from exempt earnings is held, and no net loss is: the lines it adds are never below 0.
+    f10026 = roundCents(f10000 + positive(cppBenefits) + positive(eiAmount));
 }
 
 double TaxData_T2209_2036::taxOver15Percent(double income, double tax)

@@ -400,8 +400,14 @@ class QV_FORMS_EXPORT TaxData_T2017New : public CTaxData_Form
 public:
     TaxData_T2017New() : CTaxData_Form(FormType::T2017) {}
     CFloatField result{this, "result"};
+    // Entered: the parts of the two totals below that are reserves for dispositions of
+    // qualified farm or fishing property, last year's (line 66843) and this year's (line 66844).
     CFloatField f66843{this, "66843"};
     CFloatField f66844{this, "66844"};
+    // The lines of the reserves for dispositions of qualified small business corporation
+    // shares. This form takes those reserves within its two totals and no published wording of
+    // these lines was read to give them rows of their own, so they hold nothing: the
+    // calculation keeps them at 0.
     CFloatField f66850{this, "66850"};
     CFloatField f66883{this, "66883"};
     CFloatField f66905{this, "66905"};
@@ -410,7 +416,13 @@ public:
     CFloatField currentReserve{this, "currentReserve"};
 
     // The capital gain brought into the year: last year's reserve less this year's.
-    void Calculate01() { result = priorReserve - currentReserve; }
+    void Calculate01()
+    {
+        result = priorReserve - currentReserve;
+        f66850 = 0.0;
+        f66883 = 0.0;
+        f66905 = 0.0;
+    }
 };
 
 // T1A: request for loss carryback.
@@ -969,12 +981,8 @@ public:
     CFloatField box17ATotal{this, "box17ATotal"};
     CIntField employmentKind{this, "employmentKind"};
     CBoolField electionFlag{this, "electionFlag"};
-    // What the ticked election is, from the months typed: a revocation of an earlier election
-    // to stop paying (line 50374), whose earnings covered are then typed; an election to stop
-    // paying (line 50372, Form CPT30 or one in force); or nothing said (0).
+    // What the ticked election is, from the months typed (FederalTaxRules::cppElectionOption).
     CIntField electionOption{this, "electionOption"};
-    static constexpr int kRevocation = 1;
-    static constexpr int kStopPaying = 3;
     CFloatField electionAmount{this, "electionAmount"};
     CppContributionFields cpp{this};
     CIntField qppMonths{this, "qppMonths", 12};
@@ -1037,14 +1045,15 @@ public:
     CFloatField eiAmount{this, "eiAmount"};
     CFloatField f10000{this, "10000"};
     CFloatField f10026{this, "10026"};
-    // From the slips: the exempt employment income (exemptAmount) and the exempt
-    // self-employment income (secondAmount). Entered: the exempt EI benefits. Results: the
+    // From the slips: the exempt employment income (exemptAmount, T4 box 71), the exempt
+    // self-employment income (secondAmount, T4 box 88) and the exempt CPP or QPP benefits
+    // (cppBenefits, the flagged T4A(P) box 20). Entered: the exempt EI benefits. Results: the
     // exempt working income the Canada workers benefit counts, employment and self-employment.
+    CFloatField cppBenefits{this, "cppBenefits"};
     CFloatField cwbEmployment{this, "cwbEmployment"};
     CFloatField cwbSelfEmployment{this, "cwbSelfEmployment"};
-    // The exempt employment and self-employment income and the tick come from the slips (T4
-    // box 71, the flagged T4A(P) box 20) and the T1's Indian Act answer at every recalculation:
-    // only the exempt EI benefits are typed here.
+    // The exempt incomes and the tick come from the slips and the T1's Indian Act answer at
+    // every recalculation: only the exempt EI benefits are typed here.
     bool isCalculatedField(const CField &field) const override { return &field != &eiAmount; }
     void Calculate01();
 };

@@ -153,6 +153,9 @@ constexpr double kCwbDisabilityPhaseOutRateBoth = 0.075;  // ..._both_spouses_el
 // an eligible dependant, a child under 19 at the end of the year (R).
 constexpr double kCwbStudentMonths = 3;
 constexpr int kCwbDependantMaxAge = 18;
+// The benefit is for a person 19 or older on December 31, or younger who lives with a spouse
+// or common-law partner or a child (R).
+constexpr int kCwbMinAge = 19;
 // The basic benefit of a resident of Quebec, on Quebec's own factors by family type: the
 // working income above the base at the type's rate, at most its maximum, less 20% of the
 // adjusted (family) net income above its threshold.

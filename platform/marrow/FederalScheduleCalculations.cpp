@@ -35,6 +35,8 @@ void storeSelfEmployed(CppContributionFields &fields,
 
 void TaxData_Sch8_14::Calculate01()
 {
+    electionOption = FederalTaxRules::cppElectionOption(electionFlag, f50372, f50374, cpt30Month,
+                                                        electionInForce);
     storeSplit(cpp, FederalTaxRules::pensionPlanSplit(false, cpp.pensionableEarnings, cpp.months,
                                                       box16Total, box16ATotal));
     storeSelfEmployed(cpp,
@@ -46,11 +48,8 @@ void TaxData_Sch8_14::Calculate01()
 
 void TaxData_RC381::Calculate01()
 {
-    electionOption = 0;
-    if (electionFlag && f50374 >= kAmountTolerance)
-        electionOption = kRevocation;
-    else if (electionFlag && (f50372 >= kAmountTolerance || cpt30Month > 0 || electionInForce))
-        electionOption = kStopPaying;
+    electionOption = FederalTaxRules::cppElectionOption(electionFlag, f50372, f50374, cpt30Month,
+                                                        electionInForce);
     const auto onCpp = FederalTaxRules::pensionPlanSplit(false, cpp.pensionableEarnings, cpp.months,
                                                          box16Total, box16ATotal);
     const auto onQpp =

@@ -321,6 +321,9 @@ public:
     CFloatField box16Total{this, "box16Total"};
     CFloatField box16ATotal{this, "box16ATotal"};
     CIntField employmentKind{this, "employmentKind"};
+    // The election of a working beneficiary of 65 to 70 on CPP, ticked and typed as on the RC381:
+    // what it is comes from the months typed (FederalTaxRules::cppElectionOption), and a
+    // revocation's earnings covered are typed.
     CBoolField electionFlag{this, "electionFlag"};
     CIntField electionOption{this, "electionOption"};
     CFloatField electionAmount{this, "electionAmount"};
@@ -337,8 +340,7 @@ public:
     bool isCalculatedField(const CField &field) const override
     {
         return &field != &f50372 && &field != &f50374 && &field != &cpt30Month &&
-               &field != &electionInForce && &field != &electionFlag && &field != &electionOption &&
-               &field != &electionAmount;
+               &field != &electionInForce && &field != &electionFlag && &field != &electionAmount;
     }
     void Calculate01();
     void getCPPRelatedAmounts(double amounts[6]) const { cpp.getCPPRelatedAmounts(amounts); }

@@ -176,6 +176,18 @@ double ppipPremium(double insurableEarnings)
     return roundCents(std::clamp(insurableEarnings, 0.0, kQpipMaxInsurable) * kQpipRate);
 }
 
+int cppElectionOption(bool ticked, double stopMonth, double revocationMonth, int cpt30Month,
+                      bool inForce)
+{
+    if (!ticked)
+        return 0;
+    if (revocationMonth >= kAmountTolerance)
+        return kCppElectionRevocation;
+    if (stopMonth >= kAmountTolerance || cpt30Month > 0 || inForce)
+        return kCppElectionStopPaying;
+    return 0;
+}
+
 } // namespace FederalTaxRules
 
 double STRUCT_TAX_STAIRS_JURISDICTION::CalcAlgoForSpouseF260S2(double taxableIncome,

@@ -70,6 +70,15 @@ QV_FORMS_EXPORT SelfEmployedContributions selfEmployedContributions(bool quebecP
 QV_FORMS_EXPORT double eiPremium(bool quebec, double insurableEarnings);
 // The parental insurance premium required on insurable earnings.
 QV_FORMS_EXPORT double ppipPremium(double insurableEarnings);
+// What a working beneficiary's ticked election on CPP is (Schedule 8 and the RC381 alike), from
+// the months typed: the revocation of an earlier election to stop paying (line 50374), whose
+// earnings covered are then typed; an election to stop paying (line 50372, the month Form CPT30
+// was given, or an election of an earlier year in force); or nothing said (0, as when the box
+// is not ticked).
+constexpr int kCppElectionRevocation = 1;
+constexpr int kCppElectionStopPaying = 3;
+QV_FORMS_EXPORT int cppElectionOption(bool ticked, double stopMonth, double revocationMonth,
+                                      int cpt30Month, bool inForce);
 
 } // namespace FederalTaxRules
 

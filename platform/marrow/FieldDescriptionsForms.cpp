@@ -486,6 +486,9 @@ const FieldDescriptionRow kT225[] = {
 const FieldDescriptionRow kT2017[] = {
     amount("priorReserve", "Reserves deducted in 2024"),
     amount("currentReserve", "Reserves for 2025"),
+    amount("66843", "Line 66843: Amount of 2024 reserve for dispositions of qualified farm or "
+                    "fishing property (QFFP) (line 66844 of Form T2017 for 2024)"),
+    amount("66844", "Line 66844: Amount of 2025 reserve for dispositions of QFFP"),
     result("result", "Capital gains from reserves"),
 };
 
@@ -721,12 +724,16 @@ const FieldDescriptionRow kRC383[] = {
 
 const FieldDescriptionRow kT90[] = {
     tick("exemptFlag", "You have income exempt under the Indian Act"),
-    amount("exemptAmount", "Exempt employment income"),
-    amount("secondAmount", "Exempt self-employment income"),
+    amount("exemptAmount", "Employment income (box 71 of your T4 slips)"),
+    amount("secondAmount",
+           "Tax-exempt earned income from self-employment (box 88 of your T4 slips)"),
+    amount("cppBenefits", "Canada Pension Plan (CPP) or Quebec Pension Plan (QPP) benefits (box "
+                          "20 of your T4A(P) slips)"),
     amount("eiAmount", "Exempt employment insurance benefits"),
     result("cwbEmployment", "Exempt employment income for the Canada workers benefit"),
     result("cwbSelfEmployment", "Exempt self-employment income for the Canada workers benefit"),
     result("10000", "Line 10000: Total exempt working income"),
+    result("10026", "Line 10026: Net exempt income"),
 };
 
 const FieldDescriptionRow kWSD1[] = {

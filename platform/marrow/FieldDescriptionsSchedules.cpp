@@ -133,6 +133,8 @@ const FieldDescriptionRow kSch8[] = {
            "CPP contributions on self-employment and other earnings (line 31000)"),
     result("selfEmployedPayable", "CPP contributions payable on self-employment and other "
                                   "earnings (line 42100)"),
+    tick("electionFlag", "You elect to stop (or revoke the election to stop) paying CPP"),
+    amount("electionAmount", "Earnings covered by the election"),
     number("50372", "Line 50372: Month (1 to 12) your election to stop paying CPP starts"),
     number("50374", "Line 50374: Month (1 to 12) your revocation of an earlier election starts"),
     number("cpt30Month", "Month (1 to 12) you gave your employer Form CPT30 to stop paying CPP"),

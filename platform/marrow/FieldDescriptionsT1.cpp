@@ -196,6 +196,10 @@ const FieldDescriptionRow kDeductions[] = {
     amount("provTuitionCarryForward", "Provincial tuition amount carried forward"),
     amount("t1212CarryForward", "Balance of deferred security options benefits (T1212)"),
     amount("t1mCarryAmount", "Moving expenses carried forward (T1-M)"),
+    // What the return claims for tax shelters, at lines 22400 and 23200 or on the business
+    // forms; Form T5004 lists each shelter.
+    amount("67650", "Line 67650: Total tax shelter losses or deductions claimed (Form T5004)",
+           "Tax shelters"),
 };
 
 // The credit amounts add up to line 33500, the rate turns it into line 33800, and the donations

@@ -76,6 +76,7 @@ const char *const kInputs[] = {
     "provTuitionCarryForward",
     "t1212CarryForward",
     "t1mCarryAmount",
+    "67650",
     "31220",
     "31240",
     "31270",

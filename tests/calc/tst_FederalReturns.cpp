@@ -1746,6 +1746,8 @@ const std::vector<TypedRow> &typedRows()
         {"instalmentInterest", nullptr, 0,
          "interest the tax authority charges; not a line of the return"},
         {"10105", nullptr, 0, "tax-exempt income, reported but not taxed"},
+        {"67650", nullptr, 0,
+         "the tax shelter total Form T5004 supports; the losses are claimed on their own lines"},
         // Schedule 5's spouse amount: 16,129 less the spouse's net income, now 2,000 in place
         // of 30,000.
         {"spouseNetIncome", "30300", 14129, nullptr, withSchedule5},

@@ -1,8 +1,11 @@
 // The 2025 federal rules as tables: bracket tax at and past each threshold, the basic personal
 // amount, the age amount, the Canada employment amount, the amounts of a part-year resident,
-// the pension contributions and the rounding of amounts to the cent.
+// the pension contributions, the rounding of amounts to the cent and what a working
+// beneficiary's election on CPP is.
 #include <QtTest>
 
+#include "marrow/FederalForms.h"
+#include "marrow/FederalSchedules.h"
 #include "marrow/FederalTaxRules.h"
 #include "marrow/TaxData_T1New.h"
 
@@ -30,6 +33,8 @@ private slots:
     void roundingIsHalfAwayFromZero();
     void trainingCreditClaim_data();
     void trainingCreditClaim();
+    void cppElection_data();
+    void cppElection();
 };
 
 void TestFederalRules::bracketTax_data()
@@ -278,6 +283,50 @@ void TestFederalRules::trainingCreditClaim()
     if (departure.isValid())
         t1.departureDate = departure;
     QCOMPARE(t1.isClaimAllowed(0, line), allowed);
+}
+
+void TestFederalRules::cppElection_data()
+{
+    QTest::addColumn<bool>("ticked");
+    QTest::addColumn<double>("stopMonth");       // line 50372
+    QTest::addColumn<double>("revocationMonth"); // line 50374
+    QTest::addColumn<int>("cpt30Month");
+    QTest::addColumn<bool>("inForce");
+    QTest::addColumn<int>("option");
+    QTest::newRow("box not ticked, months typed") << false << 3.0 << 5.0 << 4 << true << 0;
+    QTest::newRow("ticked, nothing said") << true << 0.0 << 0.0 << 0 << false << 0;
+    QTest::newRow("stop paying from March") << true << 3.0 << 0.0 << 0 << false << 3;
+    QTest::newRow("Form CPT30 given in June") << true << 0.0 << 0.0 << 6 << false << 3;
+    QTest::newRow("an earlier election in force") << true << 0.0 << 0.0 << 0 << true << 3;
+    QTest::newRow("revocation from May") << true << 0.0 << 5.0 << 0 << false << 1;
+    // A revocation in the year ends the election in force: it is what the election now is.
+    QTest::newRow("revocation of the election in force") << true << 0.0 << 5.0 << 0 << true << 1;
+}
+
+// The same typing gives the same option on the function, Schedule 8 and the RC381.
+void TestFederalRules::cppElection()
+{
+    QFETCH(bool, ticked);
+    QFETCH(double, stopMonth);
+    QFETCH(double, revocationMonth);
+    QFETCH(int, cpt30Month);
+    QFETCH(bool, inForce);
+    QFETCH(int, option);
+    QCOMPARE(cppElectionOption(ticked, stopMonth, revocationMonth, cpt30Month, inForce), option);
+    TaxData_Sch8_14 sch8;
+    TaxData_RC381 rc381;
+    const auto type = [&](auto &form) {
+        form.electionFlag = ticked;
+        form.f50372 = stopMonth;
+        form.f50374 = revocationMonth;
+        form.cpt30Month = cpt30Month;
+        form.electionInForce = inForce;
+        form.electionOption = 7; // a stale option the calculation replaces
+        form.Calculate01();
+        return int(form.electionOption);
+    };
+    QCOMPARE(type(sch8), option);
+    QCOMPARE(type(rc381), option);
 }
 
 QTEST_APPLESS_MAIN(TestFederalRules)

@@ -129,6 +129,7 @@ private slots:
     void deathBenefits_data();
     void deathBenefits();
     void exemptIncomeCreatesT90Once();
+    void exemptSelfEmploymentIncomeOnTheT90();
     void cppModeAndForm_data();
     void cppModeAndForm();
     void ensureCppForm_data();
@@ -340,6 +341,26 @@ void TestPass1::exemptIncomeCreatesT90Once()
     QCOMPARE(double(t90->exemptAmount), 20000.0);
     QVERIFY(t90->exemptFlag);
     QCOMPARE(p.countFormsOfType(FormType::T90), 1);
+}
+
+// Box 88 of a T4, a status Indian's exempt self-employment income, is the T90's line 3: the
+// slip alone makes the T90 and sets the return's tax-exempt income.
+void TestPass1::exemptSelfEmploymentIncomeOnTheT90()
+{
+    SingleReturn r;
+    QVERIFY(r.setUp(ProvinceCode::ON, kBornAt40));
+    IndividualTaxData &p = r.person();
+    r.addSlip(SlipType::T4, {{"box14", 10000}, {"amtK", 6500}});
+    r.family.Recalculate(0, nullptr);
+    auto *t90 = existing<TaxData_T90>(p, FormType::T90);
+    QVERIFY(t90);
+    QCOMPARE(double(t90->exemptAmount), 0.0);
+    QCOMPARE(double(t90->secondAmount), 6500.0);
+    QCOMPARE(double(t90->cppBenefits), 0.0);
+    QCOMPARE(double(t90->f10000), 6500.0);
+    QCOMPARE(double(t90->f10026), 6500.0);
+    QCOMPARE(int(r.t1->taxExemptFlag), 1);
+    QCOMPARE(double(r.t1->taxExemptIncome), 6500.0);
 }
 
 void TestPass1::cppModeAndForm_data()

@@ -614,7 +614,12 @@ const std::vector<Route> &routeTable()
         {T4, {{"box85", V}}, [](SlipTotals &t) { t.t4Box85 = V; }},
         {T4, {{"box85", V}, {"flag2", 1}}, [](SlipTotals &t) { t.t4Box85 = t.t4Box85Flagged = V; }},
         {T4, {{"box87", V}}, [](SlipTotals &t) { t.t4Box87 = V; }},
-        {T4, {{"amtK", V}}, [](SlipTotals &t) { t.t4AmountK = V; }},
+        // Box 88, exempt self-employment income, is income exempt under the Indian Act too.
+        {T4, {{"amtK", V}},
+         [](SlipTotals &t) {
+             t.t4AmountK = V;
+             t.hasIndianExemptIncome = true;
+         }},
         {T4, {{"box90", V}}, [](SlipTotals &t) { t.t4Box90 = V; }},
         {T4, {{"box91", V}}, [](SlipTotals &t) { t.t4Box91 = V; }},
         {T4, {{"box92", V}}, [](SlipTotals &t) { t.t4Box92 = V; }},

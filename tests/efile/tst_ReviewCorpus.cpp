@@ -788,23 +788,33 @@ void homeBuyersAmountOnBothReturns(FamilyTaxData &family)
     typeAnswer(family, {PersonSpouse, FormType::T1, "31270", 10000.00});
 }
 
-// Form CPT20 electing 10,000 of earnings, and on Form RC381 an election to stop paying from
-// March; then the election becomes the revocation of an earlier one from March, covering the
-// same earnings.
-void cpt20BesideAnElectionToStopPaying(FamilyTaxData &family)
+// Form CPT20 electing 10,000 of earnings, and on the CPP form (Schedule 8 or Form RC381) an
+// election to stop paying from March; then the election becomes the revocation of an earlier
+// one from March, covering the same earnings.
+void cpt20BesideAnElectionToStopPayingOn(FamilyTaxData &family, int cppForm)
 {
     amount(form(family, FormType::CPT20), "line16", 10000.00);
-    CTaxData_Form *rc381 = form(family, FormType::RC381);
-    tick(rc381, "electionFlag");
-    amount(rc381, "50372", 3);
+    CTaxData_Form *election = form(family, cppForm);
+    tick(election, "electionFlag");
+    amount(election, "50372", 3);
+}
+
+void revocationCoveringTheElectedEarningsOn(FamilyTaxData &family, int cppForm)
+{
+    CTaxData_Form *election = form(family, cppForm);
+    amount(election, "50372", 0);
+    amount(election, "50374", 3);
+    amount(election, "electionAmount", 10000.00);
+}
+
+void cpt20BesideAnElectionToStopPaying(FamilyTaxData &family)
+{
+    cpt20BesideAnElectionToStopPayingOn(family, FormType::RC381);
 }
 
 void revocationCoveringTheElectedEarnings(FamilyTaxData &family)
 {
-    CTaxData_Form *rc381 = form(family, FormType::RC381);
-    amount(rc381, "50372", 0);
-    amount(rc381, "50374", 3);
-    amount(rc381, "electionAmount", 10000.00);
+    revocationCoveringTheElectedEarningsOn(family, FormType::RC381);
 }
 
 // ---- reading the return back
@@ -1634,6 +1644,196 @@ void fieldRow(const char *name, Builder build, const TypedAnswer &unanswered,
                         << QString(message);
 }
 
+// ---- benefits, plans, elections and business forms checks
+
+void dateOn(CTaxData_Form *form, const char *name, const QDate &value)
+{
+    if (auto *field = typedField<CDateField>(form, name))
+        *field = value;
+}
+
+// The editor's add-form and remove-form commands on a form of the person on screen.
+template <int Type> void formAdded(FamilyTaxData &family)
+{
+    form(family, Type);
+}
+
+template <int Type> void formRemoved(FamilyTaxData &family)
+{
+    if (CTaxData_Form *existing = family.getForm(Type, false))
+        family.removeForm(existing, true);
+}
+
+// Amara, single, T4 9,000 in Ontario (CPP (9,000 - 3,500) x 5.95% = 327.25, EI 9,000 x 1.64% =
+// 147.60), who adds Schedule 6 for the Canada workers benefit.
+std::unique_ptr<FamilyTaxData> ontarioLowIncomeEmployeeWithSchedule6()
+{
+    auto family = singleAt({"Amara", "Osei", "046454286", QDate(1990, 9, 14)}, kToronto,
+                           "amara.osei@example.org");
+    addT4(*family, "Harbourfront Grocers Ltd.", ProvinceCode::ON, 9000.00, 327.25, 147.60, 0.00);
+    form(*family, FormType::SCH6);
+    family->Recalculate(-1, nullptr);
+    return family;
+}
+
+void cameToCanadaInApril(FamilyTaxData &family)
+{
+    dateOn(family.getForm(FormType::T1, false), "entryDate", QDate(2025, 4, 1));
+}
+
+void leftCanadaInSeptember(FamilyTaxData &family)
+{
+    dateOn(family.getForm(FormType::T1, false), "departureDate", QDate(2025, 9, 30));
+}
+
+void diedInMarch(FamilyTaxData &family)
+{
+    dateOn(family.getForm(FormType::T1, false), "deathDate", QDate(2025, 3, 10));
+}
+
+// The election of a self-employed person (CPP/QPP mode 1) is on Schedule 8.
+void cpt20BesideAScheduleEightElectionToStopPaying(FamilyTaxData &family)
+{
+    cpt20BesideAnElectionToStopPayingOn(family, FormType::SCH8);
+}
+
+void scheduleEightRevocationCoveringTheElectedEarnings(FamilyTaxData &family)
+{
+    revocationCoveringTheElectedEarningsOn(family, FormType::SCH8);
+}
+
+// A reserve of 5,000 claimed this year on a farm sold to a child (no reserve last year), with
+// no capital gain on Schedule 3; then the gain of 20,000 on the farm (line 11000).
+void farmReserveClaimed(FamilyTaxData &family)
+{
+    CTaxData_Form *t2017 = form(family, FormType::T2017);
+    amount(t2017, "currentReserve", 5000.00);
+    amount(t2017, "66844", 5000.00);
+}
+
+// Tax shelter losses of 2,000 claimed on the T1, and Form T5004 added with no shelter on it;
+// then the shelter itself.
+void taxShelterLossClaimed(FamilyTaxData &family)
+{
+    amount(family.getForm(FormType::T1, false), "67650", 2000.00);
+    form(family, FormType::T5004);
+}
+
+void taxShelterListed(FamilyTaxData &family)
+{
+    tableCells(form(family, FormType::T5004), "shelters", 0, {"TS123456", 2000.00});
+}
+
+// 1,000 of contributions on exempt income to a PRPP, with no exempt income on a slip; then the
+// T4 of 20,000 earned on a reserve (box 71), which the T90 reports.
+void exemptPrppContributions(FamilyTaxData &family)
+{
+    CTaxData_Form *prpp = addSlip(family, SlipType::PRPP, "Northern Pension Partners");
+    amount(prpp, "exemptCurrentYear", 1000.00);
+}
+
+void exemptEmploymentIncome(FamilyTaxData &family)
+{
+    CTaxData_Form *t4 = addSlip(family, SlipType::T4, "Six Nations Community Health");
+    choose(t4, "provinceOfEmployment", ProvinceCode::ON);
+    amount(t4, "box71", 20000.00);
+}
+
+// Form T2043 with 1,000 of property returned, then the farm's income (Form T2042).
+void propertyReturnedToAFarmer(FamilyTaxData &family)
+{
+    amount(form(family, FormType::T2043), "proceeds", 1000.00);
+}
+
+void farmingIncome(FamilyTaxData &family)
+{
+    CTaxData_Form *t2042 = form(family, FormType::T2042);
+    text(t2042, "businessPostalCode", "N0B 2J0");
+    amount(t2042, "grossIncome", 15000.00);
+    amount(t2042, "expenses", 9000.00);
+}
+
+// A T4F of 20,000 with 2,000 of tax deducted.
+void fishingSlip(FamilyTaxData &family)
+{
+    CTaxData_Form *t4f = addSlip(family, SlipType::T4, "Georgian Bay Fisheries");
+    choose(t4f, "provinceOfEmployment", ProvinceCode::ON);
+    tick(t4f, "t4fFlag");
+    amount(t4f, "box14", 20000.00);
+    amount(t4f, "box22", 2000.00);
+}
+
+void fishingForm(FamilyTaxData &family)
+{
+    amount(form(family, FormType::T2121), "grossIncome", 20000.00);
+}
+
+void fishingSlipAndForm(FamilyTaxData &family)
+{
+    fishingSlip(family);
+    fishingForm(family);
+}
+
+// A farm form whose farmstead is in Manitoba, then in Ontario.
+void farmsteadInManitoba(FamilyTaxData &family)
+{
+    CTaxData_Form *t1163 = form(family, FormType::T1163);
+    choose(t1163, "farmsteadProvince", ProvinceCode::MB);
+    text(t1163, "businessPostalCode", "N0B 2J0");
+}
+
+void farmsteadInOntario(FamilyTaxData &family)
+{
+    choose(form(family, FormType::T1163), "farmsteadProvince", ProvinceCode::ON);
+}
+
+// The postal code of the business on its form (the farm forms, T2125 and its commission form),
+// first in Manitoba, then in Ontario.
+template <int Type> void postalCodeInManitoba(FamilyTaxData &family)
+{
+    text(form(family, Type), "businessPostalCode", "R3C 4T3");
+}
+
+template <int Type> void postalCodeInOntario(FamilyTaxData &family)
+{
+    text(form(family, Type), "businessPostalCode", "N0B 2J0");
+}
+
+// The business's income is on a T4 of a placement agency: the answer on Form T2125, then the
+// agency's T4.
+void businessIncomeOnAT4(FamilyTaxData &family)
+{
+    choose(form(family, FormType::T2125), "t4Income", kYes);
+}
+
+void placementAgencyT4(FamilyTaxData &family)
+{
+    CTaxData_Form *t4 =
+        addT4(family, "Metro Staffing Services", ProvinceCode::ON, 12000.00, 505.75, 196.80, 0.00);
+    choose(t4, "employmentKind", 0);
+}
+
+void placementAgencyIncomeOnTheBusinessForm(FamilyTaxData &family)
+{
+    CTaxData_Form *t2125 = form(family, FormType::T2125);
+    text(t2125, "businessPostalCode", "M5S 1G4");
+    choose(t2125, "t4Income", kYes);
+}
+
+// A T1204 of 5,000 of service fees paid by a government department, then the business form.
+void governmentServiceContract(FamilyTaxData &family)
+{
+    amount(addSlip(family, SlipType::T1204, "Public Services and Procurement Canada"), "box82",
+           5000.00);
+}
+
+void businessFormForTheContract(FamilyTaxData &family)
+{
+    CTaxData_Form *t2125 = form(family, FormType::T2125);
+    text(t2125, "businessPostalCode", "M5S 1G4");
+    amount(t2125, "grossIncome", 5000.00);
+}
+
 // Each check that asks the person for an answer: a corpus return, typed so that the check
 // fires, then the answer a page takes, after which the review has no such text.
 void TestReviewCorpus::answerClearsTheCheck_data()
@@ -1778,6 +1978,106 @@ void TestReviewCorpus::answerClearsTheCheck_data()
         << Builder(ontarioEighteenYearOldEmployee) << Typing(workersBenefitClaimed) << none
         << Typing(daughterLivedWithHim) << none
         << "Schedule 6 can not be claimed because you were under age 19 in the tax year.";
+
+    // ---- benefits, plans, elections and business forms checks
+    const auto typedRow = [&none](const char *name, Builder build, Typing setUp, Typing answerTyped,
+                                  const char *message) {
+        QTest::newRow(name) << build << setUp << none << answerTyped << none << QString(message);
+    };
+    typedRow("Schedule 6 of an immigrant", ontarioLowIncomeEmployeeWithSchedule6,
+             cameToCanadaInApril, formRemoved<FormType::SCH6>,
+             "Please remove Schedule 6 for CWB because the tax payer is an immigrant in tax "
+             "year.");
+    typedRow("Schedule 6 of an emigrant", ontarioLowIncomeEmployeeWithSchedule6,
+             leftCanadaInSeptember, formRemoved<FormType::SCH6>,
+             "Please remove Schedule 6 for CWB because the tax payer is an emigrant in tax year.");
+    typedRow("Schedule 6 of a person who died before July", ontarioLowIncomeEmployeeWithSchedule6,
+             diedInMarch, formRemoved<FormType::SCH6>,
+             "Working Income Tax Benefit cannot be claimed because tax payer died before July 1st "
+             "in the tax year. Remove form Schedule 6.");
+    // Jean was born in 1953 (72 at the end of 2025); Louise, his wife, in 1955.
+    fieldRow("RRSP contribution of a person over 71", quebecSeniorsTransferringAgeAndPension,
+             {PersonTaxpayer, FormType::SCH7, "contribMarToDec", 2000.00},
+             {PersonTaxpayer, FormType::SCH7, "contribMarToDec", 0.00},
+             "Tax payer who aged over 71 in the tax year can NOT have a RRSP contribution.");
+    fieldRow("spousal RRSP contribution for a spouse over 71",
+             quebecSeniorsTransferringAgeAndPension,
+             {PersonSpouse, FormType::SCH7, "spouseContribMarToDec", 2000.00},
+             {PersonSpouse, FormType::SCH7, "spouseContribMarToDec", 0.00},
+             "Tax payer who aged over 71 in the tax year can NOT have a RRSP contribution.");
+    typedRow("CPT20 beside a Schedule 8 election to stop paying", ontarioSelfEmployed,
+             cpt20BesideAScheduleEightElectionToStopPaying,
+             scheduleEightRevocationCoveringTheElectedEarnings, "Please remove form CPT20.");
+    QTest::newRow("T2017 farm reserve without the farm's gain")
+        << Builder(ontarioEmployeeWithDonation) << Typing(farmReserveClaimed) << none
+        << Typing(nullptr) << TypedAnswer{PersonTaxpayer, FormType::SCH3, "11000", 20000.00}
+        << "There should be an amount in field 11000 of schedule 3 since field 66844 is greater "
+           "than field 66843 in form T2017.";
+    typedRow("RC383 contributions without exempt income on the T90", ontarioEmployeeWithDonation,
+             exemptPrppContributions, exemptEmploymentIncome,
+             "The total of Field 58750 and 58810 from RC383 cannot be greater than the field "
+             "10000 of form T90.");
+    typedRow("T2043 without farming income", ontarioEmployeeWithDonation, propertyReturnedToAFarmer,
+             farmingIncome,
+             "Form T2043 needs farming income in the return, otherwise, remove form T2043.");
+    typedRow("tax shelter claimed beyond Form T5004", ontarioEmployeeWithDonation,
+             taxShelterLossClaimed, taxShelterListed,
+             "The supporting field 67650 is claimed for box 11 of T5003 slip, or for field 22400, "
+             "23200 of form T1, or in form T5013, T776, T1163, T2042, T2124, T2121. Please also "
+             "enter the full amount of field 6765 in form T5004.");
+    QTest::newRow("T4F tax deducted without line 5345")
+        << Builder(ontarioEmployeeWithDonation) << Typing(fishingSlipAndForm) << none
+        << Typing(nullptr) << TypedAnswer{PersonTaxpayer, FormType::T2121, "5345", 20000.00}
+        << "You reported income tax deducted in T4F tax slip, however, you didn't enter box 14 "
+           "of the T4F slip as supporting field 5345 income with tax withheld at the bottom on "
+           "page 1 of form T2121.";
+    typedRow("T4F without Form T2121", ontarioEmployeeWithDonation, fishingSlip, fishingForm,
+             "You added fishing related T4 slip in tax return, you also need to add form T2121 "
+             "to report the details of fishing activity.");
+    QTest::newRow("T929 without the disability amount")
+        << Builder(ontarioEmployeeWithDonation) << Typing(nullptr)
+        << TypedAnswer{PersonTaxpayer, FormType::T929, "expenses", 1500.00} << Typing(nullptr)
+        << TypedAnswer{PersonTaxpayer, FormType::T1, "disabilityFlag", 1}
+        << "Form T929 can be included in the tax return only when disability amount is claimed "
+           "on field 316 of Schedule 1.";
+    typedRow("T1163 farmstead outside the province", ontarioEmployeeWithDonation,
+             farmsteadInManitoba, farmsteadInOntario,
+             "The province of main farmstead is not same as residence province on Dec. 31.");
+    typedRow("T1163 postal code outside the province", ontarioEmployeeWithDonation,
+             postalCodeInManitoba<FormType::T1163>, postalCodeInOntario<FormType::T1163>,
+             "Postcode in form T1163 indicates you are NOT doing business in the tax province. "
+             "Please correct the postcode or the tax return is NOT eligible for NETFILE/EFILE "
+             "service.");
+    typedRow("T1163 in Ontario", ontarioEmployeeWithDonation, formAdded<FormType::T1163>,
+             formRemoved<FormType::T1163>,
+             "Remove form T1163 since it's not allowed in this tax province.");
+    typedRow("T1273 in Quebec", quebecEmployee, formAdded<FormType::T1273>,
+             formRemoved<FormType::T1273>,
+             "Remove form T1273 since it's not allowed in this tax province.");
+    typedRow("T2042 postal code outside the province", ontarioEmployeeWithDonation,
+             postalCodeInManitoba<FormType::T2042>, postalCodeInOntario<FormType::T2042>,
+             "Postcode in form T2042 indicates you are NOT doing business in the tax province. "
+             "Please correct the postcode or the tax return is NOT eligible for NETFILE/EFILE "
+             "service.");
+    typedRow("T2125 postal code outside the province", ontarioSelfEmployed,
+             postalCodeInManitoba<FormType::T2125>, postalCodeInOntario<FormType::T2125>,
+             "Postcode in form T2125 indicates you are NOT doing business in the tax province. "
+             "Please correct the postcode or the tax return is NOT eligible for NETFILE/EFILE "
+             "service.");
+    typedRow("commission form postal code outside the province", ontarioEmployeeWithDonation,
+             postalCodeInManitoba<FormType::T2125C>, postalCodeInOntario<FormType::T2125C>,
+             "Postcode in Commission form indicates you are NOT doing business in the tax "
+             "province. Please correct the postcode or the tax return is NOT eligible for "
+             "NETFILE/EFILE service.");
+    typedRow("business income on a T4 without the T4", ontarioSelfEmployed, businessIncomeOnAT4,
+             placementAgencyT4, "There is no [T4] tax slip in the return.");
+    typedRow("placement agency T4 without a business form", ontarioEmployeeWithDonation,
+             placementAgencyT4, placementAgencyIncomeOnTheBusinessForm,
+             "You claimed placement agency income in T4 slip; however, you didn't report the "
+             "income in any self-employment business form.");
+    typedRow("T1204 without Form T2125", ontarioEmployeeWithDonation, governmentServiceContract,
+             businessFormForTheContract,
+             "Tax form T2125 is needed because tax slip T1204 is entered into tax return.");
 }
 
 void TestReviewCorpus::answerClearsTheCheck()

@@ -95,6 +95,7 @@ private slots:
     void taxShelters();
     void lossCarryback_data();
     void lossCarryback();
+    void indianActIncome_data();
     void indianActIncome();
     void pensionSplitAfterTax();
     void foreignPropertyTax_data();
@@ -485,14 +486,47 @@ void TestFederalFormCalculations::lossCarryback()
     expectAll(form, expected);
 }
 
+// The T90's lines: working income (line 10000) is lines 1 to 3, the employment and
+// self-employment income; the net exempt income (line 10026) adds the CPP or QPP benefits
+// (line 5) and the EI benefits (line 9). A negative amount counts as 0.
+void TestFederalFormCalculations::indianActIncome_data()
+{
+    QTest::addColumn<Values>("entered");
+    QTest::addColumn<Values>("expected");
+    QTest::newRow("employment only") << Values{{"exemptAmount", 20000}}
+                                     << Values{{"cwbEmployment", 20000},
+                                               {"cwbSelfEmployment", 0},
+                                               {"10000", 20000},
+                                               {"10026", 20000}};
+    QTest::newRow("a self-employment loss counts as 0")
+        << Values{{"exemptAmount", 20000}, {"secondAmount", -100}}
+        << Values{{"cwbEmployment", 20000},
+                  {"cwbSelfEmployment", 0},
+                  {"10000", 20000},
+                  {"10026", 20000}};
+    // 12,000.50 + 3,000.25 = 15,000.75; + 4,800 + 1,200.10 = 21,000.85
+    QTest::newRow("every line held") << Values{{"exemptAmount", 12000.50},
+                                               {"secondAmount", 3000.25},
+                                               {"cppBenefits", 4800},
+                                               {"eiAmount", 1200.10}}
+                                     << Values{{"cwbEmployment", 12000.50},
+                                               {"cwbSelfEmployment", 3000.25},
+                                               {"10000", 15000.75},
+                                               {"10026", 21000.85}};
+    // Benefits are no working income: line 10000 stays 0.
+    QTest::newRow("benefits only")
+        << Values{{"cppBenefits", 6000}, {"eiAmount", 2500}}
+        << Values{{"cwbEmployment", 0}, {"cwbSelfEmployment", 0}, {"10000", 0}, {"10026", 8500}};
+}
+
 void TestFederalFormCalculations::indianActIncome()
 {
+    QFETCH(Values, entered);
+    QFETCH(Values, expected);
     TaxData_T90 form;
-    form.exemptAmount = 20000;
-    form.secondAmount = -100;
+    setAll(form, entered);
     form.Calculate01();
-    QCOMPARE(double(form.cwbEmployment), 20000.0);
-    QCOMPARE(double(form.cwbSelfEmployment), 0.0);
+    expectAll(form, expected);
 }
 
 void TestFederalFormCalculations::pensionSplitAfterTax()
