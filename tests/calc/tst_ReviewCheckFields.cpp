@@ -268,6 +268,42 @@ std::map<QString, QString> messagesTheChecksShow()
     return messages;
 }
 
+// The message a row of the table "Checks no return a person makes can set off" names, as far as
+// it gives it: the message in double quotes as the code writes it, and after it, each in double
+// quotes, the arguments that fill its "%s" in turn; "..." at the end of either cuts it short
+// there. A message written without quotes stands as it is.
+QString cannotFireMessage(const QString &cell)
+{
+    QStringList quoted;
+    auto strings = QRegularExpression(QStringLiteral("\"([^\"]*)\"")).globalMatch(cell);
+    while (strings.hasNext())
+        quoted.append(strings.next().captured(1));
+    QString message = quoted.isEmpty() ? QString(cell).remove('`').trimmed() : quoted.takeFirst();
+    const QString cut = QStringLiteral("...");
+    bool shortened = message.endsWith(cut);
+    if (shortened)
+        message.chop(cut.size());
+    int at = 0;
+    while (!shortened &&
+           (at = message.indexOf(QRegularExpression(QStringLiteral("%[sd]")), at)) >= 0) {
+        if (quoted.isEmpty()) {
+            message.truncate(at);
+            break;
+        }
+        QString value = quoted.takeFirst();
+        shortened = value.endsWith(cut);
+        if (shortened) {
+            value.chop(cut.size());
+            message.truncate(at);
+            message.append(value);
+            break;
+        }
+        message.replace(at, 2, value);
+        at += value.size();
+    }
+    return message.trimmed();
+}
+
 // The messages of the table "Checks no return a person makes can set off", each as far as the
 // table gives it.
 QStringList messagesThatCannotFire()
@@ -282,13 +318,13 @@ QStringList messagesThatCannotFire()
     for (const QString &line : text.mid(start, end < 0 ? -1 : end - start).split('\n')) {
         const QStringList cells = line.split('|');
         // | check function | message | why it cannot fire |
-        QString message = cells.value(2).remove('`').trimmed();
-        if (message.endsWith(QLatin1String("...")))
-            message.chop(3);
-        if (cells.size() < 5 || message.isEmpty() || message.startsWith(QLatin1String("---")) ||
-            message == QLatin1String("message") || cells.value(3).trimmed().isEmpty())
+        const QString function = cells.value(1).trimmed();
+        if (cells.size() < 5 || function.isEmpty() || function.startsWith(QLatin1String("---")) ||
+            function == QLatin1String("check function") || cells.value(3).trimmed().isEmpty())
             continue;
-        messages.append(message.trimmed());
+        const QString message = cannotFireMessage(cells.value(2));
+        if (!message.isEmpty())
+            messages.append(message);
     }
     return messages;
 }
