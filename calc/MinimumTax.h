@@ -7,7 +7,7 @@ class TaxData_T1New;
 namespace MinimumTax {
 
 // The deductions the minimum tax allows only in half: child care (21400), moving expenses,
-// carrying charges (22100), employment expenses (22900 and the forms' own), limited
+// carrying charges (22100), employment expenses (22900: the T777, TL2 and RC359's), limited
 // partnership losses (25100) and non-capital losses of other years (25200).
 double partlyAllowedDeductions(const TaxData_T1New &t1);
 

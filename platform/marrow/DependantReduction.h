@@ -7,6 +7,8 @@
 #include "marrow/DependantInfoStruct.h"
 #include "marrow/TypeCodes.h"
 
+#include <algorithm>
+
 namespace DependantReduction {
 
 // A child 18 or under on 31 December of the tax year (born in 2007 or later for 2025).
@@ -39,6 +41,9 @@ struct Rule
     // The line the parts stand over: Ontario's tax reduction, the low-income tax reduction, or
     // the line of Manitoba's family tax benefit.
     const char *reductionField;
+    // Whether an infirm child of 18, both a child and an infirm dependant, counts once (on the
+    // line for the infirm dependants) rather than on both lines.
+    bool countsEachOnce;
 };
 
 inline const Rule *ruleFor(int province)
@@ -48,15 +53,15 @@ inline const Rule *ruleFor(int province)
          "Ontario tax reduction: dependants counted (children born in 2007 or later, dependants "
          "with an impairment)",
          "Ontario tax reduction: reduction for those dependants",
-         "Ontario tax reduction: reduction for this dependant", true, "taxReduction"},
+         "Ontario tax reduction: reduction for this dependant", true, "taxReduction", false},
         {ProvinceCode::NS,
          "Nova Scotia low-income tax reduction: basic reduction and reduction for your spouse "
          "or eligible dependant",
          "Nova Scotia low-income tax reduction: dependent children born in 2007 or later "
          "counted",
          "Nova Scotia low-income tax reduction: reduction for those children",
-         "Nova Scotia low-income tax reduction: reduction for this child", false,
-         "lowIncomeCredit"},
+         "Nova Scotia low-income tax reduction: reduction for this child", false, "lowIncomeCredit",
+         false},
         {ProvinceCode::PE,
          "Prince Edward Island low-income tax reduction: basic reduction, reduction for your "
          "spouse or eligible dependant and age amounts",
@@ -64,14 +69,14 @@ inline const Rule *ruleFor(int province)
          "later counted",
          "Prince Edward Island low-income tax reduction: reduction for those children",
          "Prince Edward Island low-income tax reduction: reduction for this child", false,
-         "lowIncomeCredit"},
+         "lowIncomeCredit", false},
         {ProvinceCode::MB,
          "Manitoba family tax benefit: basic amount and amounts for your spouse or eligible "
          "dependant, age and disability",
          "Manitoba family tax benefit: dependent children born in 2007 or later and disabled "
          "dependants born in 2007 or earlier counted",
          "Manitoba family tax benefit: amount for those dependants",
-         "Manitoba family tax benefit: amount for this dependant", true, "otherCredits"},
+         "Manitoba family tax benefit: amount for this dependant", true, "otherCredits", true},
     };
     for (const Rule &rule : kRules) {
         if (rule.province == province)
@@ -81,10 +86,12 @@ inline const Rule *ruleFor(int province)
 }
 
 // How many times the rule counts the dependant: for Ontario, a child of 18 with an impairment
-// is both a child and an infirm dependant.
+// is both a child and an infirm dependant; Manitoba counts that child once.
 inline int shares(const Rule &rule, const DependantRecord &r)
 {
-    return int(countsAsChild(r)) + (rule.countsInfirmAdults ? int(countsAsInfirmAdult(r)) : 0);
+    const int child = int(countsAsChild(r));
+    const int infirm = rule.countsInfirmAdults ? int(countsAsInfirmAdult(r)) : 0;
+    return rule.countsEachOnce ? std::max(child, infirm) : child + infirm;
 }
 
 } // namespace DependantReduction

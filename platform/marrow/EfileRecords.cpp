@@ -13,6 +13,9 @@
 
 namespace {
 
+// Line 43800, the tax transfer for residents of Quebec.
+constexpr int kQuebecTaxTransferLine = 43800;
+
 // A field name of exactly five digits is a line code.
 int lineCodeOf(const CField &field)
 {
@@ -44,6 +47,9 @@ const SentCode kSentCodes[] = {
     {FormType::T1, "movingExpenses", 21900},
     {FormType::T1, "resourceDeduction", 22400},
     {FormType::T1, "employmentExpenses", 22900},
+    // Line 22900 is employmentExpenses alone; the field under the line's own name is kept only
+    // so that the key of a stored return loads.
+    {FormType::T1, "22900", 0},
     {FormType::T1, "clergyDeduction", 23100},
     {FormType::T1, "capitalGainsDeduction", 25400},
     {FormType::T1, "foreignTaxCredit", 40500},
@@ -156,7 +162,13 @@ int CTaxData_Form::writeEfileRecords(int, NetfileGenObjParamStru &param)
 
 int TaxData_T1New::writeEfileRecords(int, NetfileGenObjParamStru &param)
 {
-    return writeLineAmountFields(*this, param, t1DerivedNetfileCodes());
+    if (takesQuebecTaxTransfer())
+        return writeLineAmountFields(*this, param, t1DerivedNetfileCodes());
+    // Line 43800 is the Quebec residents' line: an amount kept from a time the person lived in
+    // Quebec is not sent for a return elsewhere.
+    QList<int> skip = t1DerivedNetfileCodes();
+    skip.append(kQuebecTaxTransferLine);
+    return writeLineAmountFields(*this, param, skip);
 }
 
 int TaxData_T1KSNew::writeEfileRecords(int, NetfileGenObjParamStru &)

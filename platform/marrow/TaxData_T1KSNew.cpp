@@ -72,7 +72,7 @@ const std::vector<Mirror> kT1Part = {
     {"22100", "22100", FieldType::Float},
     {"22215", "22215", FieldType::Float},
     {"22400", "22400", FieldType::Float},
-    {"22900", "22900", FieldType::Float},
+    {"22900", "employmentExpenses", FieldType::Float},
     {"23200", "23200", FieldType::Float},
     {"23600", "23600", FieldType::Float},
     {"24600", "24600", FieldType::Float},

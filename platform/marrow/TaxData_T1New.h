@@ -18,6 +18,8 @@ public:
     // The five tabs; only the fields the tabs name as the user's are typed in.
     void createPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
     bool isCalculatedField(const CField &field) const override;
+    // The T1's lines; outside Quebec without line 43800, the Quebec residents' line.
+    const QVector<FieldDescription> &shownFields() const override;
     bool showsSpouse() const override { return HasSpouse() || isCoupledReturn(); }
     CStringField firstName{this, "firstName"};
     CStringField lastName{this, "lastName"};
@@ -265,6 +267,8 @@ public:
     CFloatField f21000{this, "21000"};
     CFloatField f22100{this, "22100"};
     CFloatField f22400{this, "22400"};
+    // Line 22900 is employmentExpenses (the T777, TL2 and RC359 deductions); this field only
+    // keeps the key that return files may carry loading, and nothing reads or sends it.
     CFloatField f22900{this, "22900"};
     CFloatField f23200{this, "23200"};
     CFloatField f23600{this, "23600"};
@@ -325,6 +329,10 @@ public:
     // The Canada training credit (line 45350) asks for residence in Canada all year and an
     // age of 26 to 65 at the end of it; any other line is open to everyone here.
     bool isClaimAllowed(int province, int line) const;
+    // Line 43800, the tax transfer for residents of Quebec: the amount typed for a person
+    // resident in Quebec on December 31, nothing for anyone else (the typed amount is kept).
+    bool takesQuebecTaxTransfer() const;
+    double quebecTaxTransfer() const { return takesQuebecTaxTransfer() ? f43800.value() : 0.0; }
     // A return of a deceased person is reported as such whatever the year of death.
     bool IsDeceasedForEfileReporting() const { return deathDate.IsValid(); }
     // The mailing address on one line ("care of, street, city, province"), without the postal

@@ -124,6 +124,9 @@ const GotoRow kGotoForms[] = {
     {"20805", FormType::SCH15},    {"42800", FormType::PROV428},
 };
 
+// The field of line 43800, the tax transfer for residents of Quebec.
+const char kQuebecTaxTransfer[] = "43800";
+
 const char *const kPages[] = {"Identification", "Income", "Deductions", "Credits and Tax",
                               "Refund or Balance"};
 
@@ -149,8 +152,14 @@ void addT1Row(GenericTaxPage &page, const FieldDescription &d)
             const auto *t1 = static_cast<const TaxData_T1New *>(page.form());
             return t1->citizen == 0;
         });
+    // The tax transfer for residents of Quebec is asked of a Quebec resident alone; an amount
+    // typed before a move stays, unshown and uncounted.
+    if (d.name == kQuebecTaxTransfer)
+        page.beginShownRows([&page]() {
+            return static_cast<const TaxData_T1New *>(page.form())->takesQuebecTaxTransfer();
+        });
     page.addField(d);
-    if (d.name == "elecanauth")
+    if (d.name == "elecanauth" || d.name == kQuebecTaxTransfer)
         page.endShownRows();
     for (const GotoRow &g : kGotoForms) {
         // Quebec's tax is on its own return: its T1 has no provincial tax form.
@@ -187,6 +196,22 @@ QVector<std::function<void()>> t1RowSteps(GenericTaxPage &page, const QString &p
 }
 
 } // namespace
+
+const QVector<FieldDescription> &TaxData_T1New::shownFields() const
+{
+    const QVector<FieldDescription> &lines = CTaxData_Form::shownFields();
+    if (takesQuebecTaxTransfer())
+        return lines;
+    static const QVector<FieldDescription> outsideQuebec = [&lines]() {
+        QVector<FieldDescription> kept;
+        for (const FieldDescription &d : lines) {
+            if (d.name != kQuebecTaxTransfer)
+                kept.append(d);
+        }
+        return kept;
+    }();
+    return outsideQuebec;
+}
 
 void TaxData_T1New::createPages(QList<BaseTaxPage *> &pages, QWidget *parent)
 {

@@ -57,7 +57,7 @@ void TaxData_T1New::CalculateNetIncomeBeforeF23500()
 {
     const double deductions =
         sumOf({&f20700, &f20800, &f20805, &f21000, &f21200, &f21300, &f21400, &f21500,
-               &movingExpenses, &f22100, &f22200, &f22215, &f22400, &f22900, &employmentExpenses,
+               &movingExpenses, &f22100, &f22200, &f22215, &f22400, &employmentExpenses,
                &clergyDeduction, &f23200, &resourceDeduction, &foreignPlanDeduction});
     f23400 = roundCents(f15000 - deductions);
 }
@@ -262,10 +262,10 @@ void TaxData_T1New::CalculateBalance(bool)
 {
     f44000 = quebecAbatement.value();
     // The tax a Quebec resident transfers to Quebec (line 43800) comes off the tax deducted
-    // (docs/TaxFigures2025.md).
+    // (docs/TaxFigures2025.md); no one else transfers any.
     f48200 = roundCents(sumOf({&f43700, &f44000, &f44800, &f45000, &f45300, &f45350, &f45355,
                                &f45700, &taxInstalmentsPaid, &f47555, &f47900}) -
-                        f43800);
+                        quebecTaxTransfer());
     const double difference = roundCents(f43500 - f48200);
     signedBalance = difference;
     f48500 = difference > 0 ? difference : 0.0;
@@ -278,6 +278,11 @@ void TaxData_T1New::GetIncomeThresholds(QList<double> &thresholds) const
         if (bracket.from > 0)
             thresholds.append(bracket.from);
     }
+}
+
+bool TaxData_T1New::takesQuebecTaxTransfer() const
+{
+    return getMainTaxProvince() == ProvinceCode::QC;
 }
 
 bool TaxData_T1New::isClaimAllowed(int province, int line) const

@@ -250,10 +250,13 @@ ProvincialTaxInput taxInput(const TaxData_T1New &t1, const TaxData_Sch5 *sch5,
     if (dependants) {
         for (int i = 0; i < dependants->count(); ++i) {
             const DependantRecord &record = dependants->record(i);
-            if (DependantReduction::countsAsChild(record))
+            const bool child = DependantReduction::countsAsChild(record);
+            if (child)
                 ++in.childrenUnder19;
             if (DependantReduction::countsAsInfirmAdult(record)) {
                 ++in.infirmDependantsOver17;
+                if (child)
+                    ++in.infirmChildrenOf18;
                 in.infirmDependants.push_back(
                     {record.netIncome, record.infirm != DependantRecord::kInfirmLivedElsewhere});
             }

@@ -58,13 +58,19 @@ bool claimsForTheFamily(const ProvincialTaxInput &in)
     return !in.hasSpouse || in.netIncome >= in.spouseNetIncome;
 }
 
-// Manitoba's family tax benefit: its amounts less 9% of net income, at 10.8%. Where it is
+// Manitoba's family tax benefit: its amounts less 9% of net income, at 10.8%. The spouse or
+// eligible dependant adds its amount where line 58120 or 58160 claims one (a spouse or dependant
+// whose net income leaves those lines at 0 adds nothing), and a child claimed there is not
+// counted again among the children. Each dependant is counted once: an infirm child of 18 is
+// among the disabled dependants 18 or over, not again among the children. Where the benefit is
 // claimed, its parts are kept as those of the reductions that count dependants are: the amounts
 // other than the dependants', the dependants counted and the amount for them.
 void manitobaFamilyTaxBenefit(const ProvincialTaxInput &in, ProvincialTaxResult &r)
 {
+    const bool spouseClaimed = r.spouseAmount > 0;
+    const bool dependantClaimed = r.dependantAmount > 0;
     double amounts = kMbFamilyBasic;
-    if (in.claimSpouse || in.claimEligibleDependant)
+    if (spouseClaimed || dependantClaimed)
         amounts += kMbFamilySpouseOrDependant;
     if (in.age65OrOver)
         amounts += kMbFamilyAge65;
@@ -73,7 +79,10 @@ void manitobaFamilyTaxBenefit(const ProvincialTaxInput &in, ProvincialTaxResult 
     if (in.disability)
         amounts += kMbFamilyDisability;
     // Of a couple, only the spouse with the higher net income claims the children.
-    const int children = claimsForTheFamily(in) ? childrenBesideEligibleDependant(in) : 0;
+    const int children =
+        claimsForTheFamily(in)
+            ? std::max(0, in.childrenUnder19 - in.infirmChildrenOf18 - (dependantClaimed ? 1 : 0))
+            : 0;
     const int dependants = children + in.infirmDependantsOver17;
     const double forDependants = kMbFamilyPerDependant * dependants;
     r.otherCredits =

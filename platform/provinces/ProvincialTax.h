@@ -41,6 +41,9 @@ struct ProvincialTaxInput
     double splitNonEligibleDividends = 0;
     int childrenUnder19 = 0;        // dependent children 18 or under on 31 December
     int infirmDependantsOver17 = 0; // dependants 18 or over with an infirmity
+    // Of the children above, those of 18 with an infirmity: also among the infirm dependants
+    // 18 or over, where a form counts each dependant once they count there alone.
+    int infirmChildrenOf18 = 0;
     // Each dependant 18 or over with an infirmity: that dependant's net income, and whether the
     // dependant lived with the person (the caregiver amount) or elsewhere (the amount for
     // infirm dependants, where the province has both).

@@ -1731,8 +1731,9 @@ const std::vector<TypedRow> &typedRows()
         // 75% of 400 + 50% of 350 + a third of 1,250 = 891.67, at most 650.
         {"politicalContributions", "41000", 650, nullptr},
         {"taxInstalmentsPaid", "48200", 2000, nullptr},
-        // Transferred to Quebec, it comes off the tax deducted (43700 - 43800).
-        {"43800", "48200", -2000, nullptr},
+        // The base return is an Ontario resident's (quebecTaxTransfer has the Quebec one).
+        {"43800", nullptr, 0,
+         "the tax transfer for residents of Quebec: a resident of Ontario transfers nothing"},
         {"netCapitalLossCarryForward", nullptr, 0,
          "claimed only against taxable capital gains, and the base return has none"},
         {"rrspDeductionLimit", nullptr, 0, "a limit: it deducts nothing without contributions"},
@@ -1910,6 +1911,8 @@ private slots:
     void wholeReturns();
     void typedAmounts_data();
     void typedAmounts();
+    void quebecTaxTransfer_data();
+    void quebecTaxTransfer();
     void wizardAmounts_data();
     void wizardAmounts();
     void everyTypedAmountHasARow();
@@ -2036,6 +2039,46 @@ void TestFederalReturns::typedAmounts()
     setTyped(*typed.t1, row.field, 2000);
     typed.family.Recalculate(0, nullptr);
     compareTyped(row, base, typed);
+}
+
+// Line 43800 typed as 2,000 on a return with a T4 of 60,000 and 10,000 of tax deducted (line
+// 43700): a resident of Quebec on December 31 transfers it, and it comes off the tax deducted
+// in the total credits (line 48200 counts 43700 - 43800: 2,000 less); a resident of any other
+// province transfers nothing, line 48200 stays, and the printed return leaves the line out.
+// The amount typed stays in the return either way.
+void TestFederalReturns::quebecTaxTransfer_data()
+{
+    QTest::addColumn<int>("province");
+    QTest::addColumn<double>("change");
+    QTest::addColumn<bool>("printed");
+    QTest::newRow("Quebec") << int(QC) << -2000.0 << true;
+    QTest::newRow("Ontario") << int(ON) << 0.0 << false;
+    QTest::newRow("Manitoba") << int(MB) << 0.0 << false;
+    QTest::newRow("Nunavut") << int(NU) << 0.0 << false;
+}
+
+void TestFederalReturns::quebecTaxTransfer()
+{
+    QFETCH(int, province);
+    QFETCH(double, change);
+    QFETCH(bool, printed);
+    auto run = [province](Return &r, double transfer) {
+        QVERIFY(r.setUp(province, kBornAt40));
+        Return::addSlip(r.person(), SlipType::T4, {{"box14", 60000}, {"box22", 10000}});
+        r.t1->f43800 = transfer;
+        r.family.Recalculate(0, nullptr);
+        QCOMPARE(double(r.t1->f43700), 10000.0);
+    };
+    Return base;
+    run(base, 0);
+    Return typed;
+    run(typed, 2000);
+    QCOMPARE(double(typed.t1->f48200), base.t1->f48200 + change);
+    QCOMPARE(double(typed.t1->f43800), 2000.0);
+    bool shown = false;
+    for (const FieldDescription &d : typed.t1->shownFields())
+        shown = shown || d.name == "43800";
+    QCOMPARE(shown, printed);
 }
 
 void TestFederalReturns::wizardAmounts_data()
@@ -2171,7 +2214,9 @@ void TestFederalReturns::lossCarrybackOverThreeYears()
     Return r;
     QVERIFY(r.setUp(ON, kBornAt40));
     employmentBesideBusinessLoss(r);
-    r.t1->f22900 = 1000;
+    // Employment expenses of 1,000 on Form T777, deducted on line 22900.
+    static_cast<TaxData_T777New *>(r.person().addForm(FormType::T777, 0, true, 0, false)->data)
+        ->expenses = 1000;
     // Shares sold for 2,000 that cost 14,000: a net capital loss of 12,000 x 50% = 6,000.
     auto *sch3 = form<TaxData_Sch3>(r.person(), FormType::SCH3);
     sch3->dispositions.amountAt(0, 0) = 2000;

@@ -12,6 +12,7 @@
 #include "brevant/BrevantForms.h"
 #include "marrow/BusinessForms.h"
 #include "marrow/DependantInfoStruct.h"
+#include "marrow/EfileRecords.h"
 #include "marrow/EmploymentSlips.h"
 #include "marrow/FederalForms.h"
 #include "marrow/FederalSchedules.h"
@@ -362,6 +363,7 @@ private slots:
     void discountedRefundTakesTheReturn();
     void deductionForms_data();
     void deductionForms();
+    void storedLine22900KeyTakesNoPart();
     void overpayments_data();
     void overpayments();
     void workersBenefit_data();
@@ -820,6 +822,32 @@ void TestPasses2To6::deductionForms()
     QCOMPARE(double(t1->f23600), netIncome);
 }
 
+// Line 22900 is the T777's deduction alone: a value a stored return holds under the line's
+// own key (which still loads) is counted nowhere. Employment 45,000 less the T777's 1,200:
+// net income 43,800 (line 23400 = 15000 - 22900); the minimum tax adds back half of the
+// deductions allowed only in part, of 1,200; the summary and the electronic return show
+// 1,200 on line 22900.
+void TestPasses2To6::storedLine22900KeyTakesNoPart()
+{
+    Return r;
+    TaxData_T1New *t1 = r.setUp(ON, kBornAt40);
+    IndividualTaxData &p = *r.family.taxpayer();
+    Return::addSlip(p, SlipType::T4, {{"box14", 45000}});
+    auto *t777 = static_cast<TaxData_T777New *>(p.addForm(FormType::T777, 0, true, 0, false)->data);
+    t777->expenses = 1200;
+    auto *t691 = form<TaxData_T691New>(p, FormType::T691);
+    // As loaded from a return file that carries the key.
+    t1->f22900 = 500;
+    r.family.Recalculate(0, nullptr);
+    QCOMPARE(double(t1->employmentExpenses), 1200.0);
+    QCOMPARE(double(t1->f23600), 43800.0);
+    QCOMPARE(double(t691->partlyAllowedDeductions), 1200.0);
+    QCOMPARE(sentLineAmount(*t1, 22900), 1200.0);
+    const auto *summaryLine = dynamic_cast<const CFloatField *>(summaryOf(p)->findField("22900"));
+    QVERIFY(summaryLine);
+    QCOMPARE(summaryLine->value(), 1200.0);
+}
+
 void TestPasses2To6::overpayments_data()
 {
     QTest::addColumn<double>("box16");
@@ -1223,7 +1251,7 @@ void TestPasses2To6::netIncomeBeforeLine21700AndTheClawback()
     t1.f20800 = 5000;
     t1.f21400 = 2000;
     t1.f22200 = 1000;
-    t1.f22900 = 500;
+    t1.employmentExpenses = 500;
     t1.CalculateNetIncomeBeforeF21700();
     QCOMPARE(double(t1.f23400), 53000.0);
     t1.CalculateNetIncomeBeforeCCT();

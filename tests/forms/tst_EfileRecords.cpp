@@ -51,6 +51,8 @@ private slots:
     void elementName();
     void baseWritesLineFields();
     void t1LeavesDerivedCodes();
+    void t1SendsEachLineFromItsOwnField_data();
+    void t1SendsEachLineFromItsOwnField();
     void statements_data();
     void statements();
     void t5013Parts();
@@ -147,6 +149,54 @@ void TestEfileRecords::t1LeavesDerivedCodes()
     QCOMPARE(r.keys(), QList<int>{15000});
     for (int code : t1DerivedNetfileCodes())
         QVERIFY(!r.codes.contains(code));
+}
+
+// Line 22900 is the T1's employment expenses (the T777, TL2 and RC359 deductions), whatever a
+// stored return holds under the line's own key; line 43800 goes with a Quebec resident's
+// return alone.
+void TestEfileRecords::t1SendsEachLineFromItsOwnField_data()
+{
+    QTest::addColumn<int>("province");
+    QTest::addColumn<double>("stored22900");
+    QTest::addColumn<double>("employmentExpenses");
+    QTest::addColumn<double>("transfer");
+    QTest::addColumn<QList<int>>("codes");
+    QTest::addColumn<double>("line22900");
+    QTest::addColumn<double>("line43800");
+    QTest::newRow("employment expenses beside a stored 22900")
+        << int(ProvinceCode::ON) << 500.0 << 1200.0 << 0.0 << QList<int>{22900} << 1200.0 << 0.0;
+    QTest::newRow("a stored 22900 alone")
+        << int(ProvinceCode::ON) << 500.0 << 0.0 << 0.0 << QList<int>{} << 0.0 << 0.0;
+    QTest::newRow("transfer, Quebec resident")
+        << int(ProvinceCode::QC) << 0.0 << 0.0 << 2000.0 << QList<int>{43800} << 0.0 << 2000.0;
+    QTest::newRow("transfer kept, Ontario resident")
+        << int(ProvinceCode::ON) << 0.0 << 0.0 << 2000.0 << QList<int>{} << 0.0 << 0.0;
+    QTest::newRow("transfer kept, Manitoba resident")
+        << int(ProvinceCode::MB) << 0.0 << 0.0 << 2000.0 << QList<int>{} << 0.0 << 0.0;
+}
+
+void TestEfileRecords::t1SendsEachLineFromItsOwnField()
+{
+    QFETCH(int, province);
+    QFETCH(double, stored22900);
+    QFETCH(double, employmentExpenses);
+    QFETCH(double, transfer);
+    QFETCH(QList<int>, codes);
+    QFETCH(double, line22900);
+    QFETCH(double, line43800);
+    TaxData_T1New t1;
+    t1.setMainTaxProvince(province);
+    t1.f22900 = stored22900;
+    t1.employmentExpenses = employmentExpenses;
+    t1.f43800 = transfer;
+    Records r(2);
+    QCOMPARE(t1.writeEfileRecords(1, r.param), codes.size());
+    QCOMPARE(r.keys(), codes);
+    if (line22900 > 0)
+        QCOMPARE(r.codes.value(22900), cents(line22900));
+    if (line43800 > 0)
+        QCOMPARE(r.codes.value(43800), cents(line43800));
+    QCOMPARE(sentLineAmount(t1, 22900), line22900);
 }
 
 void TestEfileRecords::statements_data()

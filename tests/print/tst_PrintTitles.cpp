@@ -29,6 +29,7 @@ private slots:
     void eachDependantBringsItsAmounts();
     void partsOfWhatCountsDependants_data();
     void partsOfWhatCountsDependants();
+    void manitobaCountsAnInfirmChildOf18Once();
 
 private:
     // The dependant's record for the person (0 the taxpayer, 1 the spouse), by name.
@@ -383,6 +384,38 @@ void TestPrintTitles::partsOfWhatCountsDependants()
              QRegularExpression(QStringLiteral("^field\t(reduction|%1)").arg(line.constData()))))
         parts << field.section('\t', 1, 1) + ": " + field.section('\t', 3, 3);
     QCOMPARE(parts, titles);
+}
+
+// Louise (interest of 40,000) and Paul (no income), married, in Manitoba, with a son born in
+// June 2007 with an impairment who lived with them: 18 on December 31, both a child and a
+// disabled dependant, he is counted once, on line 8 of her Schedule MB428-A. Line 1 basic
+// 2,065 + line 2 spouse claimed on line 58120 (9,134 - Paul's 0) 2,065 = 4,130; line 8, one
+// disabled dependant born in 2007 or earlier 2,752; line 9 leaves out the dependant of line 8:
+// 0; line 10 6,882; line 11 40,000 x 9% = 3,600; line 12 3,282; at 10.8%, 354.456, so 354.46.
+// The son's record on her return says the 2,752 he brings.
+void TestPrintTitles::manitobaCountsAnInfirmChildOf18Once()
+{
+    LinkedReturn r;
+    QVERIFY(r.setUp(ProvinceCode::MB, QDate(1985, 3, 1), MaritalStatus::Married));
+    QVERIFY(r.addSpouse(ProvinceCode::MB, QDate(1987, 6, 1)));
+    r.person().initSpouseClaim();
+    r.family.spouse()->initSpouseClaim();
+    r.addSlip(SlipType::T5, {{"box13", 40000}});
+    r.family.dependants().AllocData(1);
+    addDependant(r.family, 0, "Marc", QDate(2007, 6, 1), 1);
+    r.family.dependants().record(0).infirm = 1;
+    CalcFixture::form<CTaxData_Form>(r.person(), FormType::PROV428);
+    r.family.Recalculate(0, nullptr);
+    auto *form428 = CalcFixture::existing<CTaxData_Form>(r.person(), FormType::PROV428);
+    QVERIFY(form428);
+    QCOMPARE(amountOf(*form428, "otherCredits"), 354.46);
+    QCOMPARE(amountOf(*form428, "reductionBasic"), 4130.0);
+    QCOMPARE(CalcFixture::fieldText(*form428, "reductionDependants"), QString("1"));
+    QCOMPARE(amountOf(*form428, "reductionForDependants"), 2752.0);
+    const QString record = dependantRecord(r.family, 0, "Marc Tremblay");
+    QVERIFY2(record.endsWith(QStringLiteral(
+                 "\tManitoba family tax benefit: amount for this dependant\tamount\t2752.00")),
+             qPrintable(record));
 }
 
 QV_TEST_MAIN(TestPrintTitles)

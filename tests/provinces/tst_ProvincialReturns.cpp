@@ -23,20 +23,27 @@ namespace {
 
 enum Case
 {
-    SeniorCouple,    // 70 with a pension of 30,000; spouse 68 with a pension of 6,000
-    SingleParent,    // 40, single, employment 40,000, children of 10 and 8
-    LowIncome,       // 40, single, employment of the row's amount
-    Dividends,       // 40, single, employment 30,000, eligible 13,800, other 11,500 (taxable)
-    HighEarner,      // 40, single, employment 300,000
-    Senior,          // 70, single, a pension of the row's amount
-    Medical,         // 40, single, employment of the row's amount, 3,000 of medical expenses
-    Caregiver,       // 40, single, employment 60,000, an infirm parent of 70 who lived with the
-                     // person, with a net income of the row's amount
-    InfirmElsewhere, // the same parent living elsewhere
+    SeniorCouple,     // 70 with a pension of 30,000; spouse 68 with a pension of 6,000
+    SingleParent,     // 40, single, employment 40,000, children of 10 and 8
+    LowIncome,        // 40, single, employment of the row's amount
+    Dividends,        // 40, single, employment 30,000, eligible 13,800, other 11,500 (taxable)
+    HighEarner,       // 40, single, employment 300,000
+    Senior,           // 70, single, a pension of the row's amount
+    Medical,          // 40, single, employment of the row's amount, 3,000 of medical expenses
+    Caregiver,        // 40, single, employment 60,000, an infirm parent of 70 who lived with the
+                      // person, with a net income of the row's amount
+    InfirmElsewhere,  // the same parent living elsewhere
+    InfirmChild18,    // 40, single, employment 30,000, a son of 18 (born June 2007) with an
+                      // impairment who lived with the person, with no net income
+    EarningSpouse,    // 40, employment 20,000; a spouse of 38 with employment of the row's amount,
+                      // the spouse amount claimed on Schedule 5
+    EarningDependant, // 40, single, employment 30,000; a son of 17 claimed as the eligible
+                      // dependant on Schedule 5, with a net income of the row's amount
 };
 
-// A relationship code other than the person's own children's.
+// A relationship code other than the person's own children's, and a son's.
 constexpr int kParent = 5;
+constexpr int kSon = 1;
 
 // The 428's lines the rows assert.
 struct Lines428
@@ -48,11 +55,25 @@ struct Lines428
     double tax;        // line 42800
 };
 
+// The return's one dependant, with an impairment (1: lived with the person).
+void addInfirmDependant(LinkedReturn &r, const QDate &born, int relationship, double netIncome,
+                        int infirm)
+{
+    DependantInfoStruct &dependants = r.family.dependants();
+    dependants.AllocData(1);
+    DependantRecord &dependant = dependants.record(0);
+    dependant.birthDate = born;
+    dependant.relationship = relationship;
+    dependant.netIncome = netIncome;
+    dependant.infirm = infirm;
+}
+
 void build(LinkedReturn &r, int province, Case kind, double income)
 {
     const bool senior = kind == SeniorCouple || kind == Senior;
+    const bool couple = kind == SeniorCouple || kind == EarningSpouse;
     r.setUp(province, senior ? QDate(1955, 3, 1) : QDate(1985, 3, 1),
-            kind == SeniorCouple ? 0 : LinkedReturn::kSingle);
+            couple ? 0 : LinkedReturn::kSingle);
     IndividualTaxData &p = r.person();
     // The province's 428 shows the steps.
     form<CTaxData_Form>(p, FormType::PROV428);
@@ -87,15 +108,26 @@ void build(LinkedReturn &r, int province, Case kind, double income)
         r.t1->medSelfAmount = 3000;
         break;
     case Caregiver:
-    case InfirmElsewhere: {
+    case InfirmElsewhere:
         r.addSlip(SlipType::T4, {{"box14", 60000}});
-        DependantInfoStruct &dependants = r.family.dependants();
-        dependants.AllocData(1);
-        DependantRecord &parent = dependants.record(0);
-        parent.birthDate = QDate(1955, 5, 1);
-        parent.relationship = kParent;
-        parent.netIncome = income;
-        parent.infirm = kind == Caregiver ? 1 : DependantRecord::kInfirmLivedElsewhere;
+        addInfirmDependant(r, QDate(1955, 5, 1), kParent, income,
+                           kind == Caregiver ? 1 : DependantRecord::kInfirmLivedElsewhere);
+        break;
+    case InfirmChild18:
+        r.addSlip(SlipType::T4, {{"box14", 30000}});
+        addInfirmDependant(r, QDate(2007, 6, 1), kSon, 0, 1);
+        break;
+    case EarningSpouse:
+        r.addSpouse(province, QDate(1987, 6, 1));
+        form<TaxData_Sch5>(p, FormType::SCH5);
+        r.addSlip(SlipType::T4, {{"box14", 20000}});
+        LinkedReturn::addSlip(*r.family.spouse(), SlipType::T4, {{"box14", income}});
+        break;
+    case EarningDependant: {
+        r.addSlip(SlipType::T4, {{"box14", 30000}});
+        r.addChildrenClaimingTheFirst({QDate(2008, 2, 1)});
+        r.family.dependants().record(0).netIncome = income;
+        existing<TaxData_Sch5>(p, FormType::SCH5)->dependantNetIncome = income;
         break;
     }
     }
@@ -109,6 +141,8 @@ class TestProvincialReturns : public QObject
 private slots:
     void provincialLines_data();
     void provincialLines();
+    void manitobaFamilyTaxBenefitParts_data();
+    void manitobaFamilyTaxBenefitParts();
 };
 
 void TestProvincialReturns::provincialLines_data()
@@ -188,6 +222,35 @@ void TestProvincialReturns::provincialLines_data()
     // amounts basic 15,780 = 15,780, x 10.8% = 1,704.24; family tax benefit (2,065 - 9% x 20,000)
     // x 10.8% = 28.62; tax 2,160 less credits: 427.14; line 42800 427.14.
     row("MB low income 20000", MB, LowIncome, 20000, {15780, 1732.86, 0, 0, 427.14});
+    // A son of 18 with an impairment who lived with the person: the caregiver amount 3,605 (no
+    // net income, under 12,312; the amount for infirm dependants is also 3,605); amounts basic
+    // 15,780 + caregiver 3,605 = 19,385, x 10.8% = 2,093.58; family tax benefit: basic 2,065 +
+    // one disabled dependant born in 2007 or earlier 2,752 (line 8; the children of line 9 leave
+    // out a dependant counted there) = 4,817, less 9% x 30,000 = 2,700: 2,117, x 10.8% = 228.64;
+    // credits 2,322.22; tax 30,000 x 10.8% = 3,240 less credits: 917.78; line 42800 917.78.
+    row("MB infirm child of 18", MB, InfirmChild18, 0, {19385, 2322.22, 0, 0, 917.78});
+    // The spouse's net income 12,000 leaves the spouse amount (line 58120) at 9,134 - 12,000:
+    // 0; amounts basic 15,780, x 10.8% = 1,704.24; family tax benefit: basic 2,065 (line 2 only
+    // for a spouse amount claimed on line 58120) less 9% x 20,000 = 1,800: 265, x 10.8% = 28.62;
+    // credits 1,732.86; tax 2,160 less credits: 427.14; line 42800 427.14.
+    row("MB spouse earning 12000", MB, EarningSpouse, 12000, {15780, 1732.86, 0, 0, 427.14});
+    // Spouse amount 9,134 - 5,000 = 4,134; amounts 15,780 + 4,134 = 19,914, x 10.8% = 2,150.71;
+    // family tax benefit: basic 2,065 + spouse 2,065 = 4,130, less 1,800: 2,330, x 10.8% =
+    // 251.64; credits 2,402.35; tax 2,160 less credits: 0; line 42800 0.00.
+    row("MB spouse earning 5000", MB, EarningSpouse, 5000, {19914, 2402.35, 0, 0, 0});
+    // The son's net income 10,000 leaves the eligible dependant amount (line 58160) at 0; amounts
+    // basic 15,780, x 10.8% = 1,704.24; family tax benefit: basic 2,065 (line 3 only for an
+    // amount claimed on line 58160) + the son, 18 or under and claimed on no line 58160, as a
+    // dependent child 2,752 = 4,817, less 9% x 30,000 = 2,700: 2,117, x 10.8% = 228.64; credits
+    // 1,932.88; tax 3,240 less credits: 1,307.12; line 42800 1,307.12.
+    row("MB eligible dependant earning 10000", MB, EarningDependant, 10000,
+        {15780, 1932.88, 0, 0, 1307.12});
+    // Eligible dependant amount 9,134 - 5,000 = 4,134; amounts 19,914, x 10.8% = 2,150.71; family
+    // tax benefit: basic 2,065 + eligible dependant 2,065 (the son claimed on line 3 is not
+    // counted again) = 4,130, less 2,700: 1,430, x 10.8% = 154.44; credits 2,305.15; tax 3,240
+    // less credits: 934.85; line 42800 934.85.
+    row("MB eligible dependant earning 5000", MB, EarningDependant, 5000,
+        {19914, 2305.15, 0, 0, 934.85});
     // amounts basic 15,780 = 15,780, x 10.8% = 1,704.24; tax 6,134.25 less credits: 4,430.01;
     // dividends 13,800 x 8% + 11,500 x 0.7835% = 1,194.10: 3,235.91; line 42800 3,235.91.
     row("MB dividends", MB, Dividends, 0, {15780, 1704.24, 1194.1, 0, 3235.91});
@@ -435,6 +498,55 @@ void TestProvincialReturns::provincialLines()
                              .arg(double(r.t1->f33200), 0, 'f', 2);
     for (int i = 0; i < 5; ++i)
         QVERIFY2(qAbs(actual[i] - expected[i]) < 0.001, qPrintable(seen));
+}
+
+// The parts of Manitoba's family tax benefit the provincial form shows above line 61470: the
+// amounts other than the dependants' (lines 1 to 7), the dependants counted (lines 8 and 9), the
+// amount for them, and the benefit; the working of each row is beside its row of
+// provincialLines.
+void TestProvincialReturns::manitobaFamilyTaxBenefitParts_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<double>("income");
+    QTest::addColumn<double>("amounts");
+    QTest::addColumn<int>("counted");
+    QTest::addColumn<double>("forThem");
+    QTest::addColumn<double>("benefit");
+    QTest::newRow("infirm child of 18: one dependant")
+        << int(InfirmChild18) << 0.0 << 2065.0 << 1 << 2752.0 << 228.64;
+    QTest::newRow("spouse amount 0: no spouse line")
+        << int(EarningSpouse) << 12000.0 << 2065.0 << 0 << 0.0 << 28.62;
+    QTest::newRow("spouse amount 4,134: the spouse line")
+        << int(EarningSpouse) << 5000.0 << 4130.0 << 0 << 0.0 << 251.64;
+    QTest::newRow("eligible dependant amount 0: a dependent child")
+        << int(EarningDependant) << 10000.0 << 2065.0 << 1 << 2752.0 << 228.64;
+    QTest::newRow("eligible dependant amount 4,134: the eligible dependant line")
+        << int(EarningDependant) << 5000.0 << 4130.0 << 0 << 0.0 << 154.44;
+    // A single parent (lines 1 and 3) with one dependent child beside the eligible dependant.
+    QTest::newRow("single parent") << int(SingleParent) << 0.0 << 4130.0 << 1 << 2752.0 << 354.46;
+}
+
+void TestProvincialReturns::manitobaFamilyTaxBenefitParts()
+{
+    QFETCH(int, kind);
+    QFETCH(double, income);
+    QFETCH(double, amounts);
+    QFETCH(int, counted);
+    QFETCH(double, forThem);
+    QFETCH(double, benefit);
+    LinkedReturn r;
+    build(r, ProvinceCode::MB, Case(kind), income);
+    QVERIFY(r.t1);
+    r.family.Recalculate(0, nullptr);
+    auto *form428 = existing<CTaxData_Form>(r.person(), FormType::PROV428);
+    QVERIFY(form428);
+    const auto *dependants =
+        dynamic_cast<const CIntField *>(form428->findField("reductionDependants"));
+    QVERIFY(dependants);
+    QCOMPARE(amountOf(*form428, "reductionBasic"), amounts);
+    QCOMPARE(int(*dependants), counted);
+    QCOMPARE(amountOf(*form428, "reductionForDependants"), forThem);
+    QCOMPARE(amountOf(*form428, "otherCredits"), benefit);
 }
 
 QV_TEST_MAIN(TestProvincialReturns)

@@ -229,6 +229,7 @@ private slots:
     void spouseRowsOnlyWithASpouse_data();
     void spouseRowsOnlyWithASpouse();
     void electionsCanadaAskedOfACitizen();
+    void quebecTaxTransferAskedOfAQuebecResident();
     void passwordSaysWhatItDoes();
     void newFormsShowWhatThePersonChose();
     void resultsAreReadOnly_data();
@@ -632,6 +633,27 @@ void TestFormPages::electionsCanadaAskedOfACitizen()
     }
     // Stored answers stay as they are, shown or not.
     QCOMPARE(t1.elecanauth.value(), -1);
+}
+
+// Line 43800, the tax transfer for residents of Quebec, is on the page of a Quebec resident
+// alone; an amount typed before a move stays in the return, shown again on a move back.
+void TestFormPages::quebecTaxTransferAskedOfAQuebecResident()
+{
+    TaxData_T1New t1;
+    t1.setMainTaxProvince(ProvinceCode::ON);
+    t1.f43800 = 1500;
+    EventSink sink;
+    Pages pages(&t1, &sink);
+    auto *transfer = qobject_cast<QWidget *>(pages.widgetOf(&t1.f43800));
+    QVERIFY(transfer);
+    QVERIFY(transfer->isHidden());
+    for (const int province : {int(ProvinceCode::QC), int(ProvinceCode::MB)}) {
+        t1.setMainTaxProvince(province);
+        for (BaseTaxPage *page : pages.list)
+            page->refresh();
+        QCOMPARE(transfer->isHidden(), province != ProvinceCode::QC);
+    }
+    QCOMPARE(t1.f43800.value(), 1500.0);
 }
 
 void TestFormPages::passwordSaysWhatItDoes()
