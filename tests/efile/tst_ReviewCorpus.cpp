@@ -1987,10 +1987,16 @@ void TestReviewCorpus::linesSent_data()
                               << QList<int>{33700, 33900, 34000, 34900}
                               << QStringList{"L34000 500.00", "L34900 116.00"};
     // T1212: line 2 (65210) 4,000; closing balance line 1 minus line 2 = 10,000 - 4,000 = 6,000
-    // (65220). The T1's own minimum-tax support 67910 (no T691) once, 0.
+    // (65220). The T1's own minimum-tax support 67910 (no T691) holds nothing and, like any nil
+    // line, is not filed.
     QTest::newRow("deferred security options benefits")
         << Builder(ontarioEmployeeWithDeferredBenefits) << QList<int>{65200, 65210, 65220, 67910}
-        << QStringList{"L65210 4000.00", "L65220 6000.00", "L67910 0.00"};
+        << QStringList{"L65210 4000.00", "L65220 6000.00"};
+    // An employee with no investment forms: none of the T1's supporting amounts is filed.
+    QTest::newRow("no supporting amounts")
+        << Builder(ontarioEmployeeWithDonation)
+        << QList<int>{67650, 67820, 67830, 67840, 67860, 67910, 68080, 68100, 68110}
+        << QStringList{};
 }
 
 void TestReviewCorpus::linesSent()
