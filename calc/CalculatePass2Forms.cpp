@@ -160,7 +160,8 @@ void investmentLoss(IndividualTaxData &person, TaxData_T1New &t1)
         t936->carryingCharges = t1.f22100.value();
         std::tie(t936->rentalLoss, t936->rentalIncome) = lossAndIncome(t1.f12600);
         std::tie(t936->investmentLoss, t936->investmentIncome) = lossAndIncome(t1.f12200);
-        t936->partnershipLoss = std::min(0.0, double(t1.f25100));
+        // Line 25100 deducts the limited partnership losses of other years: an expense.
+        t936->partnershipLoss = std::max(0.0, double(t1.f25100));
         t936->halfCapitalLoss = std::min(0.0, t1.f12700 / 2.0);
         t936->interestIncome = t1.f12100.value();
         t936->dividendIncome = t1.f12000.value();

@@ -199,7 +199,8 @@ public:
     CFloatField f68150{this, "68150"};
 
     // The year's investment expenses and income as pass 2 gives them: each loss as a
-    // positive amount, the limited-partnership and half-gain amounts kept negative.
+    // positive amount (the limited partnership losses of other years, line 25100, too), the
+    // half-gain amount kept negative.
     CFloatField carryingCharges{this, "carryingCharges"};
     CFloatField rentalLoss{this, "rentalLoss"};
     CFloatField rentalIncome{this, "rentalIncome"};

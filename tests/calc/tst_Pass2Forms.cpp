@@ -113,6 +113,7 @@ private slots:
     void cumulativeInvestmentLoss_data();
     void cumulativeInvestmentLoss();
     void investmentLossLinesAndSupportingAmounts();
+    void limitedPartnershipLossesOfOtherYears();
     void capitalGainsDeduction_data();
     void capitalGainsDeduction();
 };
@@ -272,6 +273,24 @@ void TestPass2Forms::cumulativeInvestmentLoss_data()
     QTest::newRow("rental loss") << 1000.0 << 2000.0 << 1000.0 << 0.0 << 1500.0;
     // A net rental income of 2,000 uses up the 500 carried.
     QTest::newRow("rental income") << 3000.0 << 1000.0 << 0.0 << 2000.0 << 0.0;
+}
+
+// Limited partnership losses of other years of 400 deducted on line 25100 are an investment
+// expense (line 4 of the T936): with 500 carried, the cumulative loss is 900.
+void TestPass2Forms::limitedPartnershipLossesOfOtherYears()
+{
+    LinkedReturn r;
+    TaxData_T1New *t1 = r.setUp(ON, kBornAt40);
+    QVERIFY(t1);
+    r.addSlip(SlipType::T4, {{"box14", 45000}});
+    t1->f25100 = 400;
+    auto *t936 = form<TaxData_T936New>(r.person(), FormType::T936);
+    t936->priorYearsLoss = 500;
+    r.family.Recalculate(0, nullptr);
+    QCOMPARE(double(t1->f25100), 400.0);
+    QCOMPARE(double(t936->partnershipLoss), 400.0);
+    QCOMPARE(double(t936->investmentExpensesTotal), 400.0);
+    QCOMPARE(double(t936->cumulativeLoss), 900.0);
 }
 
 void TestPass2Forms::cumulativeInvestmentLoss()
