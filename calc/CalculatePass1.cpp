@@ -84,13 +84,18 @@ void slipsIntoT3AndT4Rows(const SlipTotals &s, TaxData_T1New &t1, const Forms &f
         f.worksheet->t3NonEligibleTaxable = s.t3Box32;
         f.worksheet->t3TotalTaxable = s.t3Box32 + s.t3Box50;
     }
+    // Line 17600 of Schedule 3 and Chart A of the T936 read the same slips: the capital gains
+    // of box 21 less the gains eligible for the deduction of box 30.
     if (f.sch3) {
         f.sch3->slipGains = s.t3Box21Net;
         f.sch3->t3Flag = isNonZero(s.t3Box21);
+        f.sch3->f17600 = s.t3Box21 - s.t3Box30;
     }
     if (f.t936) {
         f.t936->t3Box21 = s.t3Box21;
         f.t936->t3Box30 = s.t3Box30;
+        f.t936->f68140 = s.t3Box21;
+        f.t936->f68150 = s.t3Box21 - s.t3Box30;
     }
     // Only the part of T3 amount E above 10,000 is income.
     const double amountE = s.t3AmountE - 10000;

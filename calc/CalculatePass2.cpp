@@ -420,6 +420,7 @@ int IndividualTaxData::CalculatePass2(bool, int, TaxData_T1New &t1)
     t1.f42200 = t1.f23500.value();
     t1.CalculateNetIncomeAfterCCT(true);
     Pass2::investmentLoss(*this, t1);
+    Pass2::supportingAmounts(*this, t1);
     Pass2::capitalGainsDeduction(*this, t1);
     FederalFormSteps::northernResidents(*this, t1);
     TypedAmounts::lossesCarriedForward(t1);

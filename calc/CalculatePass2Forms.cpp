@@ -160,7 +160,8 @@ void investmentLoss(IndividualTaxData &person, TaxData_T1New &t1)
         t936->carryingCharges = t1.f22100.value();
         std::tie(t936->rentalLoss, t936->rentalIncome) = lossAndIncome(t1.f12600);
         std::tie(t936->investmentLoss, t936->investmentIncome) = lossAndIncome(t1.f12200);
-        t936->partnershipLoss = std::min(0.0, double(t1.f25100));
+        // Line 25100 deducts the limited partnership losses of other years: an expense.
+        t936->partnershipLoss = std::max(0.0, double(t1.f25100));
         t936->halfCapitalLoss = std::min(0.0, t1.f12700 / 2.0);
         t936->interestIncome = t1.f12100.value();
         t936->dividendIncome = t1.f12000.value();
@@ -169,6 +170,22 @@ void investmentLoss(IndividualTaxData &person, TaxData_T1New &t1)
     } else {
         t1.cumulativeInvestmentLoss = 0.0;
     }
+}
+
+void supportingAmounts(IndividualTaxData &person, TaxData_T1New &t1)
+{
+    // The return of 2025 prints no line for these: the T1 carries the lines of the T936 and of
+    // the T691 the person types there, and without the form it has nothing to carry.
+    auto *t936 = formOf<TaxData_T936New>(person, FormType::T936);
+    t1.support68080 = t936 ? t936->f68080.value() : 0.0;
+    t1.support68100 = t936 ? t936->f68100.value() : 0.0;
+    t1.support68110 = t936 ? t936->f68110.value() : 0.0;
+    t1.support68150 = t936 ? t936->f68150.value() : 0.0;
+    auto *t691 = formOf<TaxData_T691New>(person, FormType::T691);
+    t1.support67820 = t691 ? t691->f67820.value() : 0.0;
+    t1.support67830 = t691 ? t691->f6783.value() : 0.0;
+    t1.support67840 = t691 ? t691->f6784.value() : 0.0;
+    t1.support6786 = t691 ? t691->f6786.value() : 0.0;
 }
 
 void capitalGainsDeduction(IndividualTaxData &person, TaxData_T1New &t1)

@@ -22,6 +22,8 @@ void cppElection(IndividualTaxData &person, TaxData_T1New &t1);
 void foreignPlans(IndividualTaxData &person, TaxData_T1New &t1);
 // The cumulative net investment loss (T936).
 void investmentLoss(IndividualTaxData &person, TaxData_T1New &t1);
+// The T1's supporting amounts: the lines of the T936 and of the T691 it carries.
+void supportingAmounts(IndividualTaxData &person, TaxData_T1New &t1);
 // The capital gains deduction (T657), after the cumulative net investment loss.
 void capitalGainsDeduction(IndividualTaxData &person, TaxData_T1New &t1);
 

@@ -49,6 +49,8 @@ void ReturnChecks::investmentLossChecks(ReturnCheckContext &c)
         if (isNonZero(t936->f68150) && (!sch3 || !isNonZero(sch3->f17600)))
             c.group.addMsg("Field 68150 in Chart A of form T936 can only be claimed if there is "
                            "an entry at field 17599/17600 of Schedule 3.");
+        // The calculation gives the T1 the T936's own lines as its supporting amounts; these
+        // guard a T1 whose supporting amounts came from elsewhere.
         if (exceeds(t1.support68080, t936->f68080))
             c.group.addMsg("The supporting field 68080 is claimed for field 23200 of T1, or in "
                            "form T5013, T1163, and T2042. Please also enter the full amount of "
@@ -146,6 +148,7 @@ void ReturnChecks::minimumTaxChecks(ReturnCheckContext &c)
         // calculation keeps the foreign income, the foreign tax and the foreign tax credit of
         // the T2209s under those names. The checks that an entry there needs its T1 line have
         // nothing a person typed to look at, so they stay silent.
+        // As for the T936: the T1's supporting amounts are the T691's own lines.
         if (exceeds(t1.support67820, t691->f67820))
             c.group.addMsg("Supporting field 67820 for field 22100 or 23200 of T1 is entered, "
                            "however the full amount of field 6782 is NOT entered in Alternative "

@@ -33,6 +33,14 @@ bool present(double amount)
     return qAbs(amount) >= kAmountTolerance;
 }
 
+// A supporting amount the T1 carries for another form's line: like any other line, filed only
+// when it holds an amount.
+void writeSupport(int code, double amount, NetfileGenObjParamStru &param)
+{
+    if (present(amount))
+        NETFILE_DOLLAR_VALUE_Func(code, amount, param);
+}
+
 const char kSfdRecord[] = "sfd:SelectedFinancialData";
 
 // One statement's record: its line records between the record's tags.
@@ -181,11 +189,12 @@ void IndividualTaxData::generateNetfileRecords(int edition, NetfileGenObjParamSt
         NETFILE_DOLLAR_VALUE_Func(55300, getT778Amount(), param);
 
     if (!hasForm(FormType::T5004))
-        NETFILE_DOLLAR_VALUE_Func(67650, t1->support67650, param);
+        writeSupport(67650, t1->support67650, param);
 
-    // Minimum-tax supports, unless the T691 writes them.
+    // Minimum-tax supports, unless the T691 writes them. Beside a claim of carrying charges or
+    // of one of the deductions the minimum tax adds back, some are filed even when nil, as 1.
     if (!hasForm(FormType::T691)) {
-        NETFILE_DOLLAR_VALUE_Func(67830, t1->support67830, param);
+        writeSupport(67830, t1->support67830, param);
         const bool carryingCharges = t1->f22100 > kOneDollar;
         if (carryingCharges)
             NETFILE_DOLLAR_VALUE_IFZEROTHENONE_Func(67924, t1->support67924, param);
@@ -194,19 +203,18 @@ void IndividualTaxData::generateNetfileRecords(int edition, NetfileGenObjParamSt
         bool deductions = carryingCharges;
         for (int i = 0; i < 5; ++i)
             deductions = deductions || t1->minimumTaxDeduction(i) >= kAmountTolerance;
-        const auto writer =
-            deductions ? NETFILE_DOLLAR_VALUE_IFZEROTHENONE_Func : NETFILE_DOLLAR_VALUE_Func;
+        const auto writer = deductions ? NETFILE_DOLLAR_VALUE_IFZEROTHENONE_Func : writeSupport;
         writer(67820, t1->support67820, param);
         writer(67860, t1->support67860, param);
         (carryingCharges ? NETFILE_DOLLAR_VALUE_IFZEROTHENONE_Func
-                         : NETFILE_DOLLAR_VALUE_Func)(67840, t1->support67840, param);
-        NETFILE_DOLLAR_VALUE_Func(67910, t1->support67910 + t1->support67910b, param);
+                         : writeSupport)(67840, t1->support67840, param);
+        writeSupport(67910, t1->support67910 + t1->support67910b, param);
     }
 
     if (!hasForm(FormType::T936)) {
-        NETFILE_DOLLAR_VALUE_Func(68080, t1->support68080, param);
-        NETFILE_DOLLAR_VALUE_Func(68100, t1->support68100, param);
-        NETFILE_DOLLAR_VALUE_Func(68110, t1->support68110, param);
+        writeSupport(68080, t1->support68080, param);
+        writeSupport(68100, t1->support68100, param);
+        writeSupport(68110, t1->support68110, param);
     }
 
     // Farming loss, whole dollars without the sign.

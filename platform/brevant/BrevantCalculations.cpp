@@ -99,11 +99,11 @@ int TaxData_T1248SchD::ValidateWithT1(int edition, CString &text, bool factualRe
 
 void TaxData_T936New::Calculate01()
 {
-    // The negative amounts are losses already: their size counts as an expense.
-    investmentExpensesTotal = carryingCharges + rentalLoss + investmentLoss +
-                              qAbs(qMin(0.0, partnershipLoss.value())) +
-                              qAbs(qMin(0.0, halfCapitalLoss.value()));
-    investmentIncomeTotal = interestIncome + dividendIncome + rentalIncome + investmentIncome;
+    // The half-gain amount, negative, is a loss already: its size counts as an expense.
+    investmentExpensesTotal = carryingCharges + rentalLoss + investmentLoss + partnershipLoss +
+                              qAbs(qMin(0.0, halfCapitalLoss.value())) + f68080;
+    investmentIncomeTotal =
+        interestIncome + dividendIncome + rentalIncome + investmentIncome + f68100 + f68110;
     cumulativeLoss = qMax(0.0, priorYearsLoss + investmentExpensesTotal - investmentIncomeTotal);
 }
 

@@ -187,14 +187,20 @@ public:
     TaxData_T936New() : CTaxData_Form(FormType::T936) {}
     CFloatField t3Box21{this, "t3Box21"};
     CFloatField t3Box30{this, "t3Box30"};
+    // Entered: the lines only the person knows, the other investment expenses (line 6) and the
+    // other property income and half the recovery of exploration and development expenses
+    // (lines 11 and 12).
     CFloatField f68080{this, "68080"};
     CFloatField f68100{this, "68100"};
     CFloatField f68110{this, "68110"};
+    // Chart A, from the T3 slips pass 1 totals: box 21 (line 15) and box 21 less box 30
+    // (line 17).
     CFloatField f68140{this, "68140"};
     CFloatField f68150{this, "68150"};
 
     // The year's investment expenses and income as pass 2 gives them: each loss as a
-    // positive amount, the limited-partnership and half-gain amounts kept negative.
+    // positive amount (the limited partnership losses of other years, line 25100, too), the
+    // half-gain amount kept negative.
     CFloatField carryingCharges{this, "carryingCharges"};
     CFloatField rentalLoss{this, "rentalLoss"};
     CFloatField rentalIncome{this, "rentalIncome"};

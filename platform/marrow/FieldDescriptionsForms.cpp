@@ -150,18 +150,29 @@ const FieldDescriptionRow kT1212[] = {
 
 const FieldDescriptionRow kT936[] = {
     amount("priorYearsLoss", "Cumulative net investment loss at the end of 2024"),
-    amount("carryingCharges", "Carrying charges and interest expenses"),
-    amount("rentalLoss", "Net rental losses"),
-    amount("partnershipLoss", "Limited or non-active partnership losses"),
-    amount("investmentLoss", "Other investment losses"),
-    amount("interestIncome", "Interest and other investment income"),
-    amount("dividendIncome", "Taxable dividends"),
-    amount("rentalIncome", "Net rental income"),
-    amount("investmentIncome", "Other investment income"),
-    amount("halfCapitalLoss", "Taxable part of capital losses"),
+    result("carryingCharges", "Carrying charges and interest expenses (line 22100)",
+           "Investment expenses claimed on your 2025 return"),
+    result("rentalLoss", "Net rental losses (line 12600)"),
+    result("investmentLoss", "Limited or non-active partnership losses (line 12200)"),
+    result("partnershipLoss", "Limited partnership losses of other years after 1985 (line 25100)"),
+    amount("68080", "Line 68080: Any other investment expenses claimed in 2025 to earn property "
+                    "income"),
+    result("halfCapitalLoss", "Taxable part of capital losses"),
     result("investmentExpensesTotal", "Total investment expenses"),
+    result("interestIncome", "Interest and other investment income (line 12100)",
+           "Investment income reported on your 2025 return"),
+    result("dividendIncome", "Taxable dividends (line 12000)"),
+    result("rentalIncome",
+           "Net rental income, including recaptured capital cost allowance (line 12600)"),
+    result("investmentIncome", "Limited or non-active partnership income (line 12200)"),
+    amount("68100", "Line 68100: Any other property income reported in 2025"),
+    amount("68110", "Line 68110: 50% of income from the recovery of exploration and development "
+                    "expenses (line 13000)"),
     result("investmentIncomeTotal", "Total investment income"),
-    result("cumulativeLoss", "Cumulative net investment loss at the end of 2025"),
+    result("68140", "Line 68140: Amount from box 21 of all 2025 T3 slips", "Chart A"),
+    result("68150", "Line 68150: Box 21 less box 30 of all 2025 T3 slips"),
+    result("cumulativeLoss", "Cumulative net investment loss at the end of 2025",
+           "Cumulative net investment loss"),
 };
 
 const FieldDescriptionRow kT657[] = {

@@ -112,6 +112,8 @@ private slots:
     void electionRaisesTheMode();
     void cumulativeInvestmentLoss_data();
     void cumulativeInvestmentLoss();
+    void investmentLossLinesAndSupportingAmounts();
+    void limitedPartnershipLossesOfOtherYears();
     void capitalGainsDeduction_data();
     void capitalGainsDeduction();
 };
@@ -273,6 +275,24 @@ void TestPass2Forms::cumulativeInvestmentLoss_data()
     QTest::newRow("rental income") << 3000.0 << 1000.0 << 0.0 << 2000.0 << 0.0;
 }
 
+// Limited partnership losses of other years of 400 deducted on line 25100 are an investment
+// expense (line 4 of the T936): with 500 carried, the cumulative loss is 900.
+void TestPass2Forms::limitedPartnershipLossesOfOtherYears()
+{
+    LinkedReturn r;
+    TaxData_T1New *t1 = r.setUp(ON, kBornAt40);
+    QVERIFY(t1);
+    r.addSlip(SlipType::T4, {{"box14", 45000}});
+    t1->f25100 = 400;
+    auto *t936 = form<TaxData_T936New>(r.person(), FormType::T936);
+    t936->priorYearsLoss = 500;
+    r.family.Recalculate(0, nullptr);
+    QCOMPARE(double(t1->f25100), 400.0);
+    QCOMPARE(double(t936->partnershipLoss), 400.0);
+    QCOMPARE(double(t936->investmentExpensesTotal), 400.0);
+    QCOMPARE(double(t936->cumulativeLoss), 900.0);
+}
+
 void TestPass2Forms::cumulativeInvestmentLoss()
 {
     QFETCH(double, rents);
@@ -295,6 +315,50 @@ void TestPass2Forms::cumulativeInvestmentLoss()
     QCOMPARE(double(t936->investmentIncomeTotal), income);
     QCOMPARE(double(t936->cumulativeLoss), cumulative);
     QCOMPARE(double(t1->cumulativeInvestmentLoss), cumulative);
+}
+
+// A T3 slip with 1,000 of capital gains (box 21), 400 of them eligible for the deduction
+// (box 30), and on the T936 the lines only the person knows: other investment expenses of 300
+// (68080), other property income of 200 (68100) and half the recovery of exploration expenses,
+// 50 (68110). Chart A: line 15 (68140) 1,000, line 17 (68150) 1,000 - 400 = 600; Schedule 3
+// line 17600 the same 600. Expenses 300, income 200 + 50 = 250, with 500 carried the
+// cumulative loss is 500 + 300 - 250 = 550. The T1 carries the T936's lines and the T691's.
+void TestPass2Forms::investmentLossLinesAndSupportingAmounts()
+{
+    LinkedReturn r;
+    TaxData_T1New *t1 = r.setUp(ON, kBornAt40);
+    QVERIFY(t1);
+    r.addSlip(SlipType::T3, {{"box21", 1000}, {"box30", 400}});
+    auto *t936 = form<TaxData_T936New>(r.person(), FormType::T936);
+    t936->priorYearsLoss = 500;
+    t936->f68080 = 300;
+    t936->f68100 = 200;
+    t936->f68110 = 50;
+    auto *t691 = form<TaxData_T691New>(r.person(), FormType::T691);
+    t691->f67820 = 70;
+    t691->f6783 = 80;
+    t691->f6784 = 90;
+    t691->f6786 = 60;
+    r.family.Recalculate(0, nullptr);
+    auto *sch3 = form<TaxData_Sch3>(r.person(), FormType::SCH3);
+    QCOMPARE(double(t936->f68140), 1000.0);
+    QCOMPARE(double(t936->f68150), 600.0);
+    QCOMPARE(double(sch3->f17600), 600.0);
+    QCOMPARE(double(t936->investmentExpensesTotal), 300.0);
+    QCOMPARE(double(t936->investmentIncomeTotal), 250.0);
+    QCOMPARE(double(t936->cumulativeLoss), 550.0);
+    const QList<double> carried{t1->support68080, t1->support68100, t1->support68110,
+                                t1->support68150, t1->support67820, t1->support67830,
+                                t1->support67840, t1->support6786};
+    QCOMPARE(carried, (QList<double>{300, 200, 50, 600, 70, 80, 90, 60}));
+
+    // Without the forms the T1 carries nothing (the slip brings a new, empty T936 back).
+    r.person().removeForm(t936, true, false);
+    r.person().removeForm(t691, true, false);
+    r.family.Recalculate(0, nullptr);
+    QCOMPARE(double(t1->support68080) + t1->support68100 + t1->support68110 + t1->support67820 +
+                 t1->support67830 + t1->support67840 + t1->support6786,
+             0.0);
 }
 
 void TestPass2Forms::capitalGainsDeduction_data()

@@ -674,6 +674,42 @@ void TestReturnChecks::computedFiguresAreNoEntries_data()
            })
         << ComputedFigure{FormType::T691, "67924"} << QStringList{};
 
+    // Capital gains of 5,000 on a T3 slip (box 21), 1,000 of them eligible for the deduction
+    // (box 30): the T936's Chart A takes box 21 (68140, 5,000) and box 21 less box 30 (68150,
+    // 4,000), Schedule 3's line 17600 the same 4,000; both forms come with the slip.
+    const auto trustGains = employee([](IndividualTaxData &p, TaxData_T1New &) {
+        auto *t3 = addSlip<TaxData_Slip_T3>(p, SlipType::T3);
+        t3->box21 = 5000;
+        t3->box30 = 1000;
+    });
+    QTest::newRow("50: T936 line 68140 from the T3 slips")
+        << trustGains << ComputedFigure{FormType::T936, "68140"} << QStringList{};
+    QTest::newRow("46: T936 line 68150 from the T3 slips")
+        << trustGains << ComputedFigure{FormType::T936, "68150"} << QStringList{};
+    QTest::newRow("53: Schedule 3 line 17600 from the T3 slips")
+        << trustGains << ComputedFigure{FormType::SCH3, "17600"} << QStringList{};
+    // Other income of 1,000 on a T3 slip (box 26, line 13000) and the T936's lines 68100 and
+    // 68110 typed: the T1 carries them as its supporting amounts.
+    QTest::newRow("48, 49, 52: T936 lines carried by the T1")
+        << employee([](IndividualTaxData &p, TaxData_T1New &) {
+               addSlip<TaxData_Slip_T3>(p, SlipType::T3)->box26 = 1000;
+               auto *t936 = add<TaxData_T936New>(p, FormType::T936);
+               t936->f68100 = 600;
+               t936->f68110 = 400;
+           })
+        << ComputedFigure{FormType::T1, "68100"} << QStringList{};
+    // Carrying charges of 1,000 (line 22100) and the T691's lines 67820, 6784 and 6786 typed:
+    // the T1 carries them as its supporting amounts.
+    QTest::newRow("99-102: T691 lines carried by the T1")
+        << employee([](IndividualTaxData &p, TaxData_T1New &t1) {
+               t1.f22100 = 1000;
+               auto *t691 = add<TaxData_T691New>(p, FormType::T691);
+               t691->f67820 = 500;
+               t691->f6784 = 300;
+               t691->f6786 = 200;
+           })
+        << ComputedFigure{FormType::T1, "67820"} << QStringList{};
+
     const auto t777 = [employee](double expenses) {
         return employee([expenses](IndividualTaxData &p, TaxData_T1New &) {
             auto *form = add<TaxData_T777New>(p, FormType::T777);

@@ -536,16 +536,14 @@ void TestBarcodeArchive::t1BlockEndsWithItsMap_data()
     QTest::addColumn<double>("splitIncomeTax");
     QTest::addColumn<double>("dividendCredit");
     QTest::addColumn<QByteArray>("map");
-    // The line records after the fixed items, in code order: lines 10100 and 15000 in cents,
-    // then the supports of the minimum tax that the return writes even when they are 0.
+    // The line records after the fixed items, in code order: lines 10100 and 15000 in cents;
+    // the supports of the minimum tax hold nothing and, like any nil line, are left out.
     QTest::newRow("lines 10100 and 15000")
-        << 0.0 << 0.0 << 0.0
-        << QByteArray("101005200025-150005200025-676500-678200-678300-678400-678600-679100-EOD");
+        << 0.0 << 0.0 << 0.0 << QByteArray("101005200025-150005200025-EOD");
     // Line 40424 is a line of the map like 40400 and 40425, in code order between them.
     QTest::newRow("with the tax on split income")
         << 10550.0 << 3300.0 << 12.5
-        << QByteArray("101005200025-150005200025-404001055000-40424330000-404251250-676500-"
-                      "678200-678300-678400-678600-679100-EOD");
+        << QByteArray("101005200025-150005200025-404001055000-40424330000-404251250-EOD");
 }
 
 void TestBarcodeArchive::t1BlockEndsWithItsMap()

@@ -73,25 +73,34 @@ void TestLineRecords::valueMap_data()
         << "deadline couple" << Expected{} << QList<int>{55220, 55290};
     QTest::newRow("single with the deadline flag")
         << "deadline" << Expected{{55220, integer(1)}} << QList<int>{55290};
-    QTest::newRow("22100 at 0.5") << "22100=0.5"
-                                  << Expected{{67840, cents(0)},
-                                              {67820, cents(0)},
-                                              {67860, cents(0)}}
-                                  << QList<int>{67924, 67926};
+    // Below a dollar of carrying charges the nil supporting amounts are not filed.
+    QTest::newRow("22100 at 0.5") << "22100=0.5" << Expected{}
+                                  << QList<int>{67924, 67926, 67840, 67820, 67860};
     QTest::newRow("22100 at 1") << "22100=1"
                                 << Expected{{67924, cents(1)}, {67840, cents(1)}, {67820, cents(1)}}
                                 << QList<int>{67926};
     QTest::newRow("deduction present")
-        << "deduction" << Expected{{67820, cents(1)}, {67840, cents(0)}} << QList<int>{67924};
+        << "deduction" << Expected{{67820, cents(1)}} << QList<int>{67924, 67840};
     QTest::newRow("farming loss") << "farming loss" << Expected{{54950, cents(1234)}}
                                   << QList<int>{};
     QTest::newRow("farming loss without the flag")
         << "farming loss no flag" << Expected{} << QList<int>{54950};
-    QTest::newRow("T691 present") << "T691" << Expected{{67650, cents(0)}, {68080, cents(0)}}
+    // Each supporting amount holds an amount (67650 11, 67830 12, 67820 13, 67840 14, 67860
+    // 15, 67910 16, 68080 17, 68100 18, 68110 19): a form present writes its own, the T1 the
+    // rest.
+    QTest::newRow("T691 present") << "T691"
+                                  << Expected{{67650, cents(11)},
+                                              {68080, cents(17)},
+                                              {68110, cents(19)}}
                                   << QList<int>{67830, 67924, 67820, 67860, 67840, 67910};
-    QTest::newRow("T936 present") << "T936" << Expected{{67830, cents(0)}}
+    QTest::newRow("T936 present") << "T936" << Expected{{67830, cents(12)}, {67910, cents(16)}}
                                   << QList<int>{68080, 68100, 68110};
-    QTest::newRow("T5004 present") << "T5004" << Expected{{67830, cents(0)}} << QList<int>{67650};
+    QTest::newRow("T5004 present")
+        << "T5004" << Expected{{67830, cents(12)}, {68100, cents(18)}} << QList<int>{67650};
+    // Nothing claimed: no supporting amount is filed, as no other nil line is.
+    QTest::newRow("nil supporting amounts")
+        << "nil supports" << Expected{}
+        << QList<int>{67650, 67830, 67820, 67860, 67840, 67910, 68080, 68100, 68110};
     QTest::newRow("capital gains") << "12700" << Expected{{12700, cents(-40)}} << QList<int>{};
     QTest::newRow("Schedule 8 triggers")
         << "sch8"
@@ -135,6 +144,17 @@ void TestLineRecords::valueMap()
         add<TaxData_T2042New>(person, FormType::T2042);
         t1->farmingLossFlag = !setup.endsWith("no flag");
         t1->f54950 = -1234.56;
+    }
+    if (setup == "T691" || setup == "T936" || setup == "T5004") {
+        t1->support67650 = 11;
+        t1->support67830 = 12;
+        t1->support67820 = 13;
+        t1->support67840 = 14;
+        t1->support67860 = 15;
+        t1->support67910 = 16;
+        t1->support68080 = 17;
+        t1->support68100 = 18;
+        t1->support68110 = 19;
     }
     if (setup == "T691")
         add<TaxData_T691New>(person, FormType::T691);

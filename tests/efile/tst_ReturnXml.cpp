@@ -208,9 +208,6 @@ QStringList lines(std::initializer_list<int> codes)
     return out;
 }
 
-const std::initializer_list<int> kSupportCodes = {67650, 67830, 67820, 67860, 67840,
-                                                  67910, 68080, 68100, 68110};
-
 } // namespace
 
 class TestReturnXml : public QObject
@@ -262,7 +259,7 @@ void TestReturnXml::goldens_data()
                          {"tp:TaxpayerMailingAddress", "comm:TelephoneAreaCode",
                           "comm:TelephoneLocalNumber", "tp:TaxpayerEmailAddress",
                           "t1:ElectionsCanadaAuthorizationIndicator", "t1:DonorConsentIndicator"},
-                         canada, lines({10100, 15000}) + lines(kSupportCodes));
+                         canada, lines({10100, 15000}));
     QTest::newRow("NETFILE re-filed, multi-year")
         << "netfile_refile.xml" << 2
         << expectedPaths(
@@ -272,20 +269,19 @@ void TestReturnXml::goldens_data()
                 "tp:SpouseNetIncomeAmount", "tp:TaxpayerMailingAddress",
                 "t1:ElectionsCanadaAuthorizationIndicator", "t1:DonorConsentIndicator"},
                canada,
-               lines({30400, 12599, 12600, 55290}) + lines(kSupportCodes) +
+               lines({30400, 12599, 12600, 55290}) +
                    QStringList{"t1:SelectedFinancialDataRecordCount", "sfd:SelectedFinancialData",
                                "sfd:SelectedFinancialData/t1:L12599",
                                "sfd:SelectedFinancialData/t1:L12600"});
     QTest::newRow("USA address, NETFILE")
         << "usa_netfile.xml" << 2
-        << expectedPaths(2, {"t1:DonorConsentIndicator"}, {}, lines({9915}) + lines(kSupportCodes));
+        << expectedPaths(2, {"t1:DonorConsentIndicator"}, {}, lines({9915}));
     QTest::newRow("USA address, EFILE")
         << "usa_efile.xml" << 1
         << expectedPaths(1,
                          {"tp:SurnameChangeIndicator", "tp:TaxpayerMailingAddress",
                           "t1:DonorConsentIndicator"},
-                         listOf(kUsaAddress, 7),
-                         lines({9915}) + lines(kSupportCodes) + lines({49000}));
+                         listOf(kUsaAddress, 7), lines({9915}) + lines({49000}));
     // A re-filed return as a reload leaves it: the summary, the snapshot of the return as first
     // filed and last year's copy all hold line amounts under the T1's names, and the dividend
     // worksheet holds line 12000 too; each line is written once, with the T1's amended amount.
@@ -294,13 +290,11 @@ void TestReturnXml::goldens_data()
                                  "t1:DonorConsentIndicator"};
     QTest::newRow("NETFILE re-filed, with the summary and its copies")
         << "netfile_summaries.xml" << 2
-        << expectedPaths(2, refiled, canada,
-                         lines({10100, 12000, 15000, 43500}) + lines(kSupportCodes));
+        << expectedPaths(2, refiled, canada, lines({10100, 12000, 15000, 43500}));
     QTest::newRow("EFILE re-filed, with the summary and its copies")
         << "efile_summaries.xml" << 1
         << expectedPaths(1, refiled + QStringList{"tp:SurnameChangeIndicator"}, canada,
-                         lines({10100, 12000, 15000, 43500}) + lines(kSupportCodes) +
-                             lines({49000}));
+                         lines({10100, 12000, 15000, 43500}) + lines({49000}));
     QStringList careOf = canada;
     careOf.prepend("comm:AddressCareOfLineText");
     QTest::newRow("EFILE bankrupt and deceased, T183 and RC71")
@@ -315,7 +309,7 @@ void TestReturnXml::goldens_data()
                 "t1:BankruptcyIndicator", "t1:PostBankruptcyNetIncomeAmount",
                 "t1:PostBankruptcyAdjustedNetIncomeAmount"},
                careOf,
-               lines({15000, 13499, 13500}) + lines(kSupportCodes) + lines({49000}) +
+               lines({15000, 13499, 13500}) + lines({49000}) +
                    QStringList{"sfd:SelectedFinancialData"});
 }
 

@@ -1834,6 +1834,102 @@ void businessFormForTheContract(FamilyTaxData &family)
     amount(t2125, "grossIncome", 5000.00);
 }
 
+// ---- investment income checks
+
+namespace {
+
+// The person's first slip of the kind, as the editor's slip list shows it.
+CTaxData_Form *firstSlip(FamilyTaxData &family, int code)
+{
+    for (TaxDataEntryStru *entry : family.getCurrentPersonData()->m_slipList) {
+        if (entry->type == code)
+            return entry->data;
+    }
+    return nullptr;
+}
+
+// Foreign dividends of 1,000 not on a slip, with 300 of foreign tax paid on them: 15% of the
+// property income of the return (4,000 on the T5 and these 1,000) is 750, and of the 900 of
+// tax, 150 is deducted on line 23200.
+void foreignTaxAboveFifteenPercent(FamilyTaxData &family)
+{
+    CTaxData_Form *t2209 = form(family, FormType::T2209);
+    amount(t2209, "foreignIncome", 1000.00);
+    amount(t2209, "foreignTax", 300.00);
+    tick(t2209, "typedIsPropertyIncome");
+}
+
+// A T3 slip of 500 of other income (box 26), reported on line 13000.
+void trustOtherIncome(FamilyTaxData &family)
+{
+    CTaxData_Form *t3 = addSlip(family, SlipType::T3, "Maple Leaf Income Trust");
+    amount(t3, "box26", 500.00);
+}
+
+// A T3 slip of 1,000 of capital gains (box 21) whose gains eligible for the deduction (box 30)
+// are typed as -200: line 17600 of Schedule 3 (box 21 less box 30) comes to 1,200, above the
+// 1,000 of box 21 on line 68140 of the T936. Typed as 200, line 17600 is 800.
+void trustGainsWithBox30BelowZero(FamilyTaxData &family)
+{
+    CTaxData_Form *t3 = addSlip(family, SlipType::T3, "Maple Leaf Growth Fund");
+    amount(t3, "box21", 1000.00);
+    amount(t3, "box30", -200.00);
+}
+
+void trustGainsBox30Corrected(FamilyTaxData &family)
+{
+    amount(firstSlip(family, SlipType::T3), "box30", 200.00);
+}
+
+// A rented condominium: rents 12,000, expenses 10,000, net rental income 2,000 (line 12600).
+void condominiumRented(FamilyTaxData &family)
+{
+    CTaxData_Form *t776 = form(family, FormType::T776);
+    text(t776, "propertyAddress", "12 Queens Quay W, Unit 1404, Toronto");
+    amount(t776, "grossRents", 12000.00);
+    amount(t776, "expenses", 10000.00);
+}
+
+// Olivia's return with a T3 slip of 1,000 of capital gains (box 21), 400 of them eligible for
+// the deduction (box 30), and, on the T936 the slip brings, 150 of other investment expenses
+// (line 68080).
+std::unique_ptr<FamilyTaxData> ontarioEmployeeWithTrustGains()
+{
+    auto family = ontarioEmployeeWithDonation();
+    CTaxData_Form *t3 = addSlip(*family, SlipType::T3, "Maple Leaf Growth Fund");
+    amount(t3, "box21", 1000.00);
+    amount(t3, "box30", 400.00);
+    family->Recalculate(-1, nullptr);
+    amount(form(*family, FormType::T936), "68080", 150.00);
+    family->Recalculate(-1, nullptr);
+    return family;
+}
+
+// Form T2091, designating the home sold as the principal residence.
+void principalResidenceDesignated(FamilyTaxData &family)
+{
+    form(family, FormType::T2091);
+}
+
+// The flip reported as business income on Form T2125.
+void flipReportedAsBusinessIncome(FamilyTaxData &family)
+{
+    CTaxData_Form *t2125 = form(family, FormType::T2125);
+    text(t2125, "businessName", "Bennett Renovations");
+    text(t2125, "mainProduct", "Residential property");
+}
+
+// Line 17905 answered Yes with no T2125, and a loss of 2,000 of foreign business income on a
+// T3 slip (box 24), reported on line 13500.
+void flipAnsweredWithBusinessLoss(FamilyTaxData &family)
+{
+    choose(form(family, FormType::SCH3), "17905", 0);
+    CTaxData_Form *t3 = addSlip(family, SlipType::T3, "Lakeview Global Trust");
+    amount(t3, "amtB", -2000.00);
+}
+
+} // namespace
+
 // Each check that asks the person for an answer: a corpus return, typed so that the check
 // fires, then the answer a page takes, after which the review has no such text.
 void TestReviewCorpus::answerClearsTheCheck_data()
@@ -2078,6 +2174,60 @@ void TestReviewCorpus::answerClearsTheCheck_data()
     typedRow("T1204 without Form T2125", ontarioEmployeeWithDonation, governmentServiceContract,
              businessFormForTheContract,
              "Tax form T2125 is needed because tax slip T1204 is entered into tax return.");
+
+    // ---- investment income checks
+    // Line 68080 of the T936 (other investment expenses), then the foreign tax deducted on line
+    // 23200 that they are.
+    QTest::newRow("T936 line 68080 without line 23200")
+        << Builder(ontarioEmployeeWithForeignIncome) << Typing(nullptr)
+        << TypedAnswer{PersonTaxpayer, FormType::T936, "68080", 150.00}
+        << Typing(foreignTaxAboveFifteenPercent) << none
+        << "Field 68080, in form T936 or reported as supporting field, requires an entry at "
+           "field 14100, 14300 or 23200 of form T1.";
+    QTest::newRow("T936 line 68100 without line 13000")
+        << Builder(ontarioEmployeeWithDonation) << Typing(nullptr)
+        << TypedAnswer{PersonTaxpayer, FormType::T936, "68100", 500.00} << Typing(trustOtherIncome)
+        << none
+        << "Field 68100 in form T936 requires an entry of field 11400, 11500, 13000, 14100, "
+           "14300 or 25100 of form T1.";
+    QTest::newRow("T936 line 68110 without line 13000")
+        << Builder(ontarioEmployeeWithDonation) << Typing(nullptr)
+        << TypedAnswer{PersonTaxpayer, FormType::T936, "68110", 500.00} << Typing(trustOtherIncome)
+        << none << "Field 68110 in form T936 requires an amount at field 13000 of T1.";
+    QTest::newRow("Schedule 3 line 17600 above T936 line 68140")
+        << Builder(ontarioEmployeeWithDonation) << Typing(trustGainsWithBox30BelowZero) << none
+        << Typing(trustGainsBox30Corrected) << none
+        << "Field 17599/17600 of Schedule 3 requires a greater amount in field 68140 of Form "
+           "T936.";
+    QTest::newRow("T691 line 6783 without rental income")
+        << Builder(ontarioEmployeeWithForeignIncome) << Typing(nullptr)
+        << TypedAnswer{PersonTaxpayer, FormType::T691, "6783", 1000.00} << Typing(condominiumRented)
+        << none
+        << "You cannot enter an amount at line 6783 in T691 while there is no amount claimed at "
+           "line 12600 in T1.";
+    // Line 17900 of Schedule 3 answered Yes asks for the T2091; a T2091 asks for the answer.
+    QTest::newRow("Schedule 3 line 17900 without T2091")
+        << Builder(ontarioEmployeeWithT1212AndShareSale) << Typing(nullptr)
+        << TypedAnswer{PersonTaxpayer, FormType::SCH3, "17900", 0}
+        << Typing(principalResidenceDesignated) << none
+        << "There should be only one form T2091 in tax return according to Field 17900 of "
+           "Schedule 3.";
+    QTest::newRow("T2091 with line 17900 unanswered")
+        << Builder(ontarioEmployeeWithT1212AndShareSale) << Typing(principalResidenceDesignated)
+        << none << Typing(nullptr) << TypedAnswer{PersonTaxpayer, FormType::SCH3, "17900", 0}
+        << "Form T2091 is in the return, make sure field 17900 of Schedule 3 is properly "
+           "answered.";
+    QTest::newRow("Schedule 3 line 17905 without T2125")
+        << Builder(ontarioEmployeeWithT1212AndShareSale) << Typing(nullptr)
+        << TypedAnswer{PersonTaxpayer, FormType::SCH3, "17905", 0}
+        << Typing(flipReportedAsBusinessIncome) << none
+        << "Answer to field 17905 of Schedule 3 requires a form T2125 to report "
+           "property-flipping activities.";
+    QTest::newRow("Schedule 3 line 17905 with a business loss")
+        << Builder(ontarioEmployeeWithT1212AndShareSale) << Typing(flipAnsweredWithBusinessLoss)
+        << none << Typing(flipReportedAsBusinessIncome) << none
+        << "A paper return is required by CRA since there is a net loss of property-flipping "
+           "activity reported.";
 }
 
 void TestReviewCorpus::answerClearsTheCheck()
@@ -2287,10 +2437,23 @@ void TestReviewCorpus::linesSent_data()
                               << QList<int>{33700, 33900, 34000, 34900}
                               << QStringList{"L34000 500.00", "L34900 116.00"};
     // T1212: line 2 (65210) 4,000; closing balance line 1 minus line 2 = 10,000 - 4,000 = 6,000
-    // (65220). The T1's own minimum-tax support 67910 (no T691) once, 0.
+    // (65220). The T1's own minimum-tax support 67910 (no T691) holds nothing and, like any nil
+    // line, is not filed.
     QTest::newRow("deferred security options benefits")
         << Builder(ontarioEmployeeWithDeferredBenefits) << QList<int>{65200, 65210, 65220, 67910}
-        << QStringList{"L65210 4000.00", "L65220 6000.00", "L67910 0.00"};
+        << QStringList{"L65210 4000.00", "L65220 6000.00"};
+    // An employee with no investment forms: none of the T1's supporting amounts is filed.
+    QTest::newRow("no supporting amounts")
+        << Builder(ontarioEmployeeWithDonation)
+        << QList<int>{67650, 67820, 67830, 67840, 67860, 67910, 68080, 68100, 68110}
+        << QStringList{};
+    // T3 box 21 1,000, box 30 400: T936 Chart A line 15 (68140) is box 21, 1,000; line 17
+    // (68150) and Schedule 3 line 17600 are box 21 less box 30, 600; the T936 line the person
+    // types (68080 150) as typed, the nil ones (68100, 68110) not filed.
+    QTest::newRow("trust gains and investment loss lines")
+        << Builder(ontarioEmployeeWithTrustGains)
+        << QList<int>{17600, 68080, 68100, 68110, 68140, 68150}
+        << QStringList{"L17600 600.00", "L68080 150.00", "L68140 1000.00", "L68150 600.00"};
 }
 
 void TestReviewCorpus::linesSent()
