@@ -722,10 +722,10 @@ void residencySchedule(FamilyTaxData &family)
     form(family, FormType::T1248SCHD);
 }
 
+// The T1's factual resident answer follows the schedule's.
 void factualResident(FamilyTaxData &family)
 {
     choose(form(family, FormType::T1248SCHD), "residencyStatus", 1);
-    tick(family.getForm(FormType::T1, false), "factualResident");
 }
 
 // Ethan, 18 at the end of 2025, single, T4 9,000 in Ontario: CPP (9,000 - 3,500) x 5.95% =
