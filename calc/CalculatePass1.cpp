@@ -141,7 +141,9 @@ int updateT90(IndividualTaxData &person, const SlipTotals &s, TaxData_T1New &t1,
     if (t90) {
         t90->exemptAmount = s.t4Box71;
         t90->exemptFlag = exempt;
-        t90->secondAmount = s.t4apBox20Flagged;
+        // Line 3: the slips' exempt self-employment income and what the person types for the
+        // income no slip shows.
+        t90->secondAmount = s.t4apBox20Flagged + t90->otherSelfEmployment;
     }
     t1.t90Flag = t90 ? 1 : 0;
     return added;

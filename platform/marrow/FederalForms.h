@@ -1042,10 +1042,17 @@ public:
     // exempt working income the Canada workers benefit counts, employment and self-employment.
     CFloatField cwbEmployment{this, "cwbEmployment"};
     CFloatField cwbSelfEmployment{this, "cwbSelfEmployment"};
-    // The exempt employment and self-employment income and the tick come from the slips (T4
-    // box 71, the flagged T4A(P) box 20) and the T1's Indian Act answer at every recalculation:
-    // only the exempt EI benefits are typed here.
-    bool isCalculatedField(const CField &field) const override { return &field != &eiAmount; }
+    // Entered: the exempt self-employment income no slip shows (a business on a reserve); the
+    // calculation adds it to the slips' at line 3.
+    CFloatField otherSelfEmployment{this, "otherSelfEmployment"};
+    // The exempt employment and self-employment income of the slips and the tick come from the
+    // slips (T4 box 71, the flagged T4A(P) box 20) and the T1's Indian Act answer at every
+    // recalculation: only the exempt EI benefits and the self-employment income no slip shows
+    // are typed here.
+    bool isCalculatedField(const CField &field) const override
+    {
+        return &field != &eiAmount && &field != &otherSelfEmployment;
+    }
     void Calculate01();
 };
 

@@ -723,6 +723,8 @@ const FieldDescriptionRow kT90[] = {
     tick("exemptFlag", "You have income exempt under the Indian Act"),
     amount("exemptAmount", "Exempt employment income"),
     amount("secondAmount", "Exempt self-employment income"),
+    amount("otherSelfEmployment",
+           "Other tax-exempt self-employment income that is not included on any tax slip"),
     amount("eiAmount", "Exempt employment insurance benefits"),
     result("cwbEmployment", "Exempt employment income for the Canada workers benefit"),
     result("cwbSelfEmployment", "Exempt self-employment income for the Canada workers benefit"),

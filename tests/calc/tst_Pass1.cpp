@@ -129,6 +129,7 @@ private slots:
     void deathBenefits_data();
     void deathBenefits();
     void exemptIncomeCreatesT90Once();
+    void exemptSelfEmploymentTypedOnTheT90();
     void cppModeAndForm_data();
     void cppModeAndForm();
     void ensureCppForm_data();
@@ -340,6 +341,28 @@ void TestPass1::exemptIncomeCreatesT90Once()
     QCOMPARE(double(t90->exemptAmount), 20000.0);
     QVERIFY(t90->exemptFlag);
     QCOMPARE(p.countFormsOfType(FormType::T90), 1);
+}
+
+// Self-employment income on a reserve that no slip shows is typed on the T90 and joins the
+// slips' at line 3: line 10000 = 20,000 (T4 box 71) + 3,500, counted once however often the
+// return is recalculated.
+void TestPass1::exemptSelfEmploymentTypedOnTheT90()
+{
+    SingleReturn r;
+    QVERIFY(r.setUp(ProvinceCode::ON, kBornAt40));
+    IndividualTaxData &p = r.person();
+    r.addSlip(SlipType::T4, {{"box14", 20000}, {"box71", 20000}});
+    r.family.Recalculate(0, nullptr);
+    auto *t90 = existing<TaxData_T90>(p, FormType::T90);
+    QVERIFY(t90);
+    QVERIFY(!t90->isCalculatedField(t90->otherSelfEmployment));
+    t90->otherSelfEmployment = 3500;
+    for (int run = 0; run < 2; ++run) {
+        r.family.Recalculate(0, nullptr);
+        QCOMPARE(double(t90->secondAmount), 3500.0);
+        QCOMPARE(double(t90->cwbSelfEmployment), 3500.0);
+        QCOMPARE(double(t90->f10000), 23500.0);
+    }
 }
 
 void TestPass1::cppModeAndForm_data()
