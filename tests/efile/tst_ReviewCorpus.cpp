@@ -1634,7 +1634,7 @@ void fieldRow(const char *name, Builder build, const TypedAnswer &unanswered,
                         << QString(message);
 }
 
-// ---- contributions, slips and the residency schedule checks
+// ---- contribution and slip checks
 
 namespace {
 
@@ -1865,7 +1865,7 @@ void TestReviewCorpus::answerClearsTheCheck_data()
         << Builder(ontarioEighteenYearOldEmployee) << Typing(workersBenefitClaimed) << none
         << Typing(daughterLivedWithHim) << none
         << "Schedule 6 can not be claimed because you were under age 19 in the tax year.";
-    // ---- contributions, slips and the residency schedule checks
+    // ---- contribution and slip checks
     QTest::newRow("Schedule 8 without contributions to pay")
         << Builder(ontarioRetiree) << Typing(scheduleEightAdded) << none
         << Typing(scheduleEightDeleted) << none << "Schedule 8 is not needed, please remove it.";
