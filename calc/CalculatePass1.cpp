@@ -148,7 +148,9 @@ int updateT90(IndividualTaxData &person, const SlipTotals &s, TaxData_T1New &t1,
         // benefits of the flagged T4A(P) slips).
         t90->exemptAmount = s.t4Box71;
         t90->exemptFlag = exempt;
-        t90->secondAmount = s.t4AmountK;
+        // Line 3: the slips' exempt self-employment income (T4 box 88) and what the person types
+        // for the income no slip shows.
+        t90->secondAmount = s.t4AmountK + t90->otherSelfEmployment;
         t90->cppBenefits = s.t4apBox20Flagged;
     }
     t1.t90Flag = t90 ? 1 : 0;

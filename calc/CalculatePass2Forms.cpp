@@ -92,6 +92,9 @@ void selfEmployedEi(IndividualTaxData &person, TaxData_T1New &t1)
         t1.f12200 + t1.f13500 + t1.f13700 + t1.f13900 + t1.f14100 + t1.f14300;
     sch13->employmentEarnings = t1.f10100 + t1.employmentIncome2;
     sch13->quebecResident = person.m_province == ProvinceCode::QC;
+    // The 2025 schedule has no line 53550: its earnings are lines 1 to 3 and line 54780. The
+    // amount the review reads under that name stays empty, whatever an older return file held.
+    sch13->f53550 = 0.0;
     sch13->calculate();
     t1.f31217 = sch13->getResult();
     t1.f42120 = sch13->getResult();

@@ -278,6 +278,12 @@ int IndividualTaxData::CalculatePass4(bool, int, TaxData_T1New &t1)
     schedule2Transfer(*this, t1);
     donations(*this, t1);
     t1.deceasedFlag = t1.IsDeceased();
+    // The income a trust allocates to a beneficiary who died (a subsection 104(13.4) election)
+    // has no line on the 2025 return or its forms, and no page asks for it: the final return
+    // reports it from the T3 slip like any other trust income. The flag and amount the review
+    // reads for it stay empty, whatever an older return file held.
+    t1.beneficiaryFlag = 0;
+    t1.f52080 = 0.0;
     t1.under18Flag = t1.IsAgeUnder18();
     t1.hasSpouseData = hasSpouseData();
     auto *sch5 = formOf<TaxData_Sch5>(*this, FormType::SCH5);

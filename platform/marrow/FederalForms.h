@@ -1052,9 +1052,16 @@ public:
     CFloatField cppBenefits{this, "cppBenefits"};
     CFloatField cwbEmployment{this, "cwbEmployment"};
     CFloatField cwbSelfEmployment{this, "cwbSelfEmployment"};
-    // The exempt incomes and the tick come from the slips and the T1's Indian Act answer at
-    // every recalculation: only the exempt EI benefits are typed here.
-    bool isCalculatedField(const CField &field) const override { return &field != &eiAmount; }
+    // Entered: the exempt self-employment income no slip shows (a business on a reserve); the
+    // calculation adds it to the slips' at line 3.
+    CFloatField otherSelfEmployment{this, "otherSelfEmployment"};
+    // The exempt incomes of the slips and the tick come from the slips and the T1's Indian Act
+    // answer at every recalculation: only the exempt EI benefits and the self-employment income
+    // no slip shows are typed here.
+    bool isCalculatedField(const CField &field) const override
+    {
+        return &field != &eiAmount && &field != &otherSelfEmployment;
+    }
     void Calculate01();
 };
 

@@ -740,6 +740,8 @@ const FieldDescriptionRow kT90[] = {
            "Tax-exempt earned income from self-employment (box 88 of your T4 slips)"),
     amount("cppBenefits", "Canada Pension Plan (CPP) or Quebec Pension Plan (QPP) benefits (box "
                           "20 of your T4A(P) slips)"),
+    amount("otherSelfEmployment",
+           "Other tax-exempt self-employment income that is not included on any tax slip"),
     amount("eiAmount", "Exempt employment insurance benefits"),
     result("cwbEmployment", "Exempt employment income for the Canada workers benefit"),
     result("cwbSelfEmployment", "Exempt self-employment income for the Canada workers benefit"),

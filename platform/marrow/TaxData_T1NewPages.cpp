@@ -25,7 +25,6 @@ const char *const kInputs[] = {
     "maritalChange",
     "citizen",
     "elecanauth",
-    "factualResident",
     "entryDate",
     "departureDate",
     "deathDate",

@@ -130,6 +130,7 @@ private slots:
     void deathBenefits();
     void exemptIncomeCreatesT90Once();
     void exemptSelfEmploymentIncomeOnTheT90();
+    void exemptSelfEmploymentTypedOnTheT90();
     void cppModeAndForm_data();
     void cppModeAndForm();
     void ensureCppForm_data();
@@ -361,6 +362,28 @@ void TestPass1::exemptSelfEmploymentIncomeOnTheT90()
     QCOMPARE(double(t90->f10026), 6500.0);
     QCOMPARE(int(r.t1->taxExemptFlag), 1);
     QCOMPARE(double(r.t1->taxExemptIncome), 6500.0);
+}
+
+// Self-employment income on a reserve that no slip shows is typed on the T90 and joins the
+// slips' at line 3: line 10000 = 20,000 (T4 box 71) + 3,500, counted once however often the
+// return is recalculated.
+void TestPass1::exemptSelfEmploymentTypedOnTheT90()
+{
+    SingleReturn r;
+    QVERIFY(r.setUp(ProvinceCode::ON, kBornAt40));
+    IndividualTaxData &p = r.person();
+    r.addSlip(SlipType::T4, {{"box14", 20000}, {"box71", 20000}});
+    r.family.Recalculate(0, nullptr);
+    auto *t90 = existing<TaxData_T90>(p, FormType::T90);
+    QVERIFY(t90);
+    QVERIFY(!t90->isCalculatedField(t90->otherSelfEmployment));
+    t90->otherSelfEmployment = 3500;
+    for (int run = 0; run < 2; ++run) {
+        r.family.Recalculate(0, nullptr);
+        QCOMPARE(double(t90->secondAmount), 3500.0);
+        QCOMPARE(double(t90->cwbSelfEmployment), 3500.0);
+        QCOMPARE(double(t90->f10000), 23500.0);
+    }
 }
 
 void TestPass1::cppModeAndForm_data()

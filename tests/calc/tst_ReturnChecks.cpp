@@ -19,6 +19,10 @@ using namespace CheckFixture;
 namespace {
 
 const char kBeneficiary[] = "Tax beneficiary amount (Field 52080) must be more than $1.";
+const char kBeneficiaryT3[] =
+    "Tax beneficiary for deceased person requires a T3 slip in the return.";
+const char kLine53550[] = "Field 53550 in Schedule 13 requires at least one self-employment form "
+                          "and a T4 tax slip showing EI insurable earning.";
 const char kTrainingAge[] = "Canada traing credit (Field 45350) cannot be claimed if tax payer's "
                             "age is not between 26 and 65.";
 const char kTrainingImmigrant[] =
@@ -127,6 +131,7 @@ private slots:
     void splitIncomeLinesAfterTheCalculation();
     void computedFiguresAreNoEntries_data();
     void computedFiguresAreNoEntries();
+    void entriesNoFormHoldsStayEmpty();
 
 private:
     std::unique_ptr<PluginFolder> m_plugins;
@@ -823,6 +828,26 @@ void TestReturnChecks::computedFiguresAreNoEntries()
     QVERIFY(field);
     QVERIFY2(qAbs(double(*static_cast<const CFloatField *>(field))) >= 0.01, figure.field);
     QTEST(returnTexts(person), "expected");
+}
+
+// The T1's tax-beneficiary entry and Schedule 13's line 53550 are on no 2025 form and no page
+// takes them: what a return file holds under them is emptied by the calculation, so the review
+// asks nothing the person could not answer.
+void TestReturnChecks::entriesNoFormHoldsStayEmpty()
+{
+    FamilyTaxData family(0);
+    IndividualTaxData &person = *family.taxpayer();
+    TaxData_T1New *t1 = setUpPerson(person);
+    t1->beneficiaryFlag = 1;
+    t1->f52080 = 1.25;
+    auto *sch13 = add<TaxData_Sch13>(person, FormType::SCH13);
+    sch13->f53550 = 500;
+    QCOMPARE(returnTexts(person), (QStringList{kBeneficiaryT3, kBeneficiary, kLine53550}));
+    family.Recalculate(0, nullptr);
+    QCOMPARE(int(t1->beneficiaryFlag), 0);
+    QCOMPARE(double(t1->f52080), 0.0);
+    QCOMPARE(double(sch13->f53550), 0.0);
+    QCOMPARE(returnTexts(person), QStringList{});
 }
 
 QV_TEST_MAIN(TestReturnChecks)

@@ -722,10 +722,10 @@ void residencySchedule(FamilyTaxData &family)
     form(family, FormType::T1248SCHD);
 }
 
+// The T1's factual resident answer follows the schedule's.
 void factualResident(FamilyTaxData &family)
 {
     choose(form(family, FormType::T1248SCHD), "residencyStatus", 1);
-    tick(family.getForm(FormType::T1, false), "factualResident");
 }
 
 // Ethan, 18 at the end of 2025, single, T4 9,000 in Ontario: CPP (9,000 - 3,500) x 5.95% =
@@ -1930,6 +1930,93 @@ void flipAnsweredWithBusinessLoss(FamilyTaxData &family)
 
 } // namespace
 
+// ---- contribution and slip checks
+
+namespace {
+
+// Ruth, 69, retired in Ontario: a workplace pension (T4A box 16) and the OAS pension, no
+// earnings that pay CPP contributions.
+std::unique_ptr<FamilyTaxData> ontarioRetiree()
+{
+    auto family = singleAt({"Ruth", "Abernathy", "046454286", QDate(1956, 2, 17)}, kToronto,
+                           "ruth.abernathy@example.org");
+    CTaxData_Form *pension = addSlip(*family, SlipType::T4A, "Ontario Municipal Pension Plan");
+    amount(pension, "box16", 32000.00);
+    amount(pension, "box22", 4100.00);
+    addBenefit(*family, SlipType::T4AOAS, "Old Age Security", 8800.00);
+    family->Recalculate(-1, nullptr);
+    return family;
+}
+
+// The editor's delete command for a form of the person on screen, refused as the editor
+// refuses it for a form the return needs.
+void deleteForm(FamilyTaxData &family, int type)
+{
+    IndividualTaxData *person = family.getCurrentPersonData();
+    CTaxData_Form *existing = family.getForm(type, false);
+    if (!person || !existing) {
+        QTest::qFail("no such form to delete", __FILE__, __LINE__);
+        return;
+    }
+    if (person->isFormNeeded(type) || existing->isRequired()) {
+        QTest::qFail("the editor refuses to delete a form the return needs", __FILE__, __LINE__);
+        return;
+    }
+    family.removeForm(existing, true);
+}
+
+void scheduleEightAdded(FamilyTaxData &family)
+{
+    form(family, FormType::SCH8);
+}
+
+void scheduleEightDeleted(FamilyTaxData &family)
+{
+    deleteForm(family, FormType::SCH8);
+}
+
+void rc381Added(FamilyTaxData &family)
+{
+    form(family, FormType::RC381);
+}
+
+void rc381Deleted(FamilyTaxData &family)
+{
+    deleteForm(family, FormType::RC381);
+}
+
+// Shares of a listed company given to a charity (T1170): proceeds 5,000, cost 2,000.
+void securitiesDonated(FamilyTaxData &family)
+{
+    CTaxData_Form *t1170 = form(family, FormType::T1170);
+    amount(t1170, "proceeds", 5000.00);
+    amount(t1170, "adjustedCostBase", 2000.00);
+}
+
+void scheduleThreeAdded(FamilyTaxData &family)
+{
+    form(family, FormType::SCH3);
+}
+
+// A T5013 slip as the partnership sent it, its account number not yet copied from the slip.
+void partnershipSlipWithoutItsNumber(FamilyTaxData &family)
+{
+    addSlip(family, SlipType::T5013, "Harbourfront Real Estate LP");
+}
+
+void partnershipAccountNumber(FamilyTaxData &family)
+{
+    IndividualTaxData *person = family.getCurrentPersonData();
+    CTaxData_Form *slip = nullptr;
+    for (TaxDataEntryStru *entry : person->m_slipList) {
+        if (entry->type == SlipType::T5013)
+            slip = entry->data;
+    }
+    text(slip, "partnershipId", "123456789RZ0001");
+}
+
+} // namespace
+
 // Each check that asks the person for an answer: a corpus return, typed so that the check
 // fires, then the answer a page takes, after which the review has no such text.
 void TestReviewCorpus::answerClearsTheCheck_data()
@@ -2228,6 +2315,28 @@ void TestReviewCorpus::answerClearsTheCheck_data()
         << none << Typing(flipReportedAsBusinessIncome) << none
         << "A paper return is required by CRA since there is a net loss of property-flipping "
            "activity reported.";
+
+    // ---- contribution and slip checks
+    QTest::newRow("Schedule 8 without contributions to pay")
+        << Builder(ontarioRetiree) << Typing(scheduleEightAdded) << none
+        << Typing(scheduleEightDeleted) << none << "Schedule 8 is not needed, please remove it.";
+    QTest::newRow("RC381 without contributions to pay")
+        << Builder(ontarioRetiree) << Typing(rc381Added) << none << Typing(rc381Deleted) << none
+        << "Please remove form RC381, it's not needed.";
+    // The exempt self-employment income no slip shows, typed on the T90, makes its line 10000.
+    fieldRow("Schedule 13 line 54494 without the T90's exempt income", ontarioEmployeeWithDonation,
+             {PersonTaxpayer, FormType::SCH13, "54494", 1000.00},
+             {PersonTaxpayer, FormType::T90, "otherSelfEmployment", 1000.00},
+             "Field 54494 of Schedule 13 cannot be greater than field 10000 of form T90.");
+    QTest::newRow("T1170 without Schedule 3")
+        << Builder(ontarioEmployeeWithDonation) << Typing(securitiesDonated) << none
+        << Typing(scheduleThreeAdded) << none
+        << "Please add form federal Schedule 3 to your tax return when you have form T1170 in "
+           "tax return already.";
+    QTest::newRow("T5013 without the partnership's account number")
+        << Builder(ontarioEmployeeWithDonation) << Typing(partnershipSlipWithoutItsNumber) << none
+        << Typing(partnershipAccountNumber) << none
+        << "Please complete partnership ID and/or tax shelter ID in T5013 slip.";
 }
 
 void TestReviewCorpus::answerClearsTheCheck()
