@@ -574,11 +574,15 @@ void TestFormPages::spouseRowsOnlyWithASpouse_data()
     QTest::addColumn<int>("maritalStatus");
     QTest::addColumn<bool>("coupled");
     QTest::addColumn<bool>("shown");
-    QTest::newRow("single") << 5 << false << false;
-    QTest::newRow("widowed") << 2 << false << false;
-    QTest::newRow("married") << 0 << false << true;
-    QTest::newRow("common-law") << 1 << false << true;
-    QTest::newRow("single in a coupled return") << 5 << true << true;
+    QTest::addColumn<int>("shortSeparation");
+    QTest::newRow("single") << 5 << false << false << 0;
+    QTest::newRow("widowed") << 2 << false << false << 0;
+    QTest::newRow("married") << 0 << false << true << 0;
+    QTest::newRow("common-law") << 1 << false << true << 0;
+    QTest::newRow("single in a coupled return") << 5 << true << true << 0;
+    // Separated for less than 90 days: the pension-split election needs the spouse's S.I.N.
+    QTest::newRow("separated") << 4 << false << false << 0;
+    QTest::newRow("separated for less than 90 days") << 4 << false << true << 1;
 }
 
 void TestFormPages::spouseRowsOnlyWithASpouse()
@@ -586,8 +590,10 @@ void TestFormPages::spouseRowsOnlyWithASpouse()
     QFETCH(int, maritalStatus);
     QFETCH(bool, coupled);
     QFETCH(bool, shown);
+    QFETCH(int, shortSeparation);
     TaxData_T1New t1;
     t1.maritalStatus = maritalStatus;
+    t1.separationUnder90Days = shortSeparation;
     t1.setCoupledReturn(coupled);
     EventSink sink;
     Pages pages(&t1, &sink);
@@ -753,6 +759,19 @@ void TestFormPages::resultsAreReadOnly_data()
         << int(FormType::T2209) << QByteArray("incomeBase") << true << QByteArray();
     QTest::newRow("T2209 net income changed")
         << int(FormType::T2209) << QByteArray("incomeBase") << false << QByteArray("overrideBase");
+    // The election's taxes after the split and its tax lines are the calculation's, on the
+    // pensioner's form and on the transferee's ("transferer" 1); the split is typed on both.
+    for (const char *part : {"", "transferer"}) {
+        const QByteArray on(part);
+        const QString whose =
+            on.isEmpty() ? QStringLiteral("pensioner's") : QStringLiteral("transferee's");
+        for (const char *field : {"pensionerTaxAfterSplit", "transfereeTaxAfterSplit",
+                                  "combinedTaxAfterSplit", "68040", "68050", "68026"})
+            QTest::newRow(qPrintable(QStringLiteral("T1032 %1 %2").arg(whose, field)))
+                << int(FormType::T1032) << QByteArray(field) << true << on;
+        QTest::newRow(qPrintable(QStringLiteral("T1032 %1 split typed").arg(whose)))
+            << int(FormType::T1032) << QByteArray("electedAmount") << false << on;
+    }
 }
 
 void TestFormPages::resultsAreReadOnly()
@@ -1037,6 +1056,8 @@ void TestFormPages::splitLimitOnlyOnThePensionersElection()
     if (!shot.isEmpty() && part == 1) {
         QScrollArea area;
         area.setWidgetResizable(true);
+        // As the editor shows it: the rows the calculation writes stand apart from the entries.
+        area.setStyleSheet(entryStyleSheet(false));
         area.setWidget(page);
         area.setGeometry(0, 0, 1280, 800);
         area.show();
