@@ -232,6 +232,8 @@ private slots:
     void newFormsShowWhatThePersonChose();
     void resultsAreReadOnly_data();
     void resultsAreReadOnly();
+    void schedule2AmountsOfACoupledReturn_data();
+    void schedule2AmountsOfACoupledReturn();
     void countsShowWithoutCents_data();
     void countsShowWithoutCents();
     void choicesRoundTripByteForByte_data();
@@ -798,6 +800,30 @@ void TestFormPages::resultsAreReadOnly()
     QVERIFY(qobject_cast<QLineEdit *>(entry) || qobject_cast<QAbstractSpinBox *>(entry));
     QTEST(isReadOnly(entry), "readOnly");
     QTEST(entry->focusPolicy() == Qt::NoFocus, "readOnly");
+}
+
+// Schedule 2's spouse's amounts: typed for a spouse who files apart, shown read-only on a
+// coupled return, where the spouse's own return gives them.
+void TestFormPages::schedule2AmountsOfACoupledReturn_data()
+{
+    QTest::addColumn<bool>("coupled");
+    QTest::newRow("spouse filing apart") << false;
+    QTest::newRow("coupled return") << true;
+}
+
+void TestFormPages::schedule2AmountsOfACoupledReturn()
+{
+    QFETCH(bool, coupled);
+    std::unique_ptr<CTaxData_Form> sch2(createFederalForm(FormType::SCH2));
+    sch2->setCoupledReturn(coupled);
+    EventSink sink;
+    Pages pages(sch2.get(), &sink);
+    for (const char *name :
+         {"ageAmount", "caregiverAmount", "pensionAmount", "disabilityAmount", "tuitionAmount"}) {
+        auto *entry = qobject_cast<QWidget *>(pages.widgetOf(sch2->findField(name)));
+        QVERIFY2(entry, name);
+        QVERIFY2(isReadOnly(entry) == coupled, name);
+    }
 }
 
 void TestFormPages::countsShowWithoutCents_data()
