@@ -538,7 +538,9 @@ void furtherOtherRows(IndividualTaxData &person, const SlipTotals &s, TaxData_T1
         f.t2209->slipAmount1 += s.t4psJ + s.t4psK;
         f.t2209->slipAmount2 += s.t4psL;
     }
-    t1.otherIncome += s.t4arcaB + s.t4arcaC + s.t4arcaE + s.t4arcaF;
+    // Every distribution from the arrangement is income on line 13000, the periodic payments
+    // eligible for pension splitting (amount D) with the rest.
+    t1.otherIncome += s.t4arcaB + s.t4arcaC + s.t4arcaD + s.t4arcaE + s.t4arcaF;
     t1.incomeTaxDeducted += s.t4arcaG;
     if (TaxData_T1032_New *t1032 = t1032ForSlips(person, t1))
         t1032->t4arcaD = s.t4arcaD;

@@ -200,12 +200,32 @@ void IndividualTaxData::ApplyT1032ToT1()
         t1->f11600 = 0.0;
         t1->f21000 = 0.0;
         t1->pensionSplitTaxTransfer = 0.0;
+        // Nothing is split until the person says who transfers.
+        if (t1032) {
+            for (CFloatField *line : {&t1032->amount, &t1032->f68040, &t1032->f68050,
+                                      &t1032->f68026, &t1032->secondAmount})
+                *line = 0.0;
+            t1032->exclusionFlag = 1;
+        }
         return;
     }
     // The tax deducted on the split part moves with it, in the same share.
     const double share =
         t1032->eligiblePension > 0 ? t1032->electedAmount / double(t1032->eligiblePension) : 0.0;
     const double transferredTax = roundCents(t1032->pensionTaxDeducted * share);
+    // The election's own lines, alike on both spouses' forms: the elected split-pension amount,
+    // the tax deducted from the eligible pension income (line 68040) and the part of it that
+    // goes with the split (line 68050), and the retirement compensation arrangement payments
+    // eligible for splitting (line 68026) that line 13000 reports. The pensioner's lines are
+    // measured against the pensioner's return only: the transferee's form is marked excluded.
+    t1032->amount = t1032->electedAmount.value();
+    t1032->f68040 = roundCents(t1032->pensionTaxDeducted);
+    t1032->f68050 = transferredTax;
+    t1032->f68026 = answer == 0 && t1->GetAge() > 64 ? roundCents(t1032->t4arcaD) : 0.0;
+    t1032->exclusionFlag = answer == 0 ? 0 : 1;
+    // No line of the form adds anything to the arrangement payments that line 13000 would not
+    // hold, so nothing further sets the comparison of line 68026 aside.
+    t1032->secondAmount = 0.0;
     if (answer == 1)
         t1->t1032Amount = t1032->electedAmount.value();
     pensionAmount(*t1);

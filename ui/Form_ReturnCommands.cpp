@@ -485,9 +485,10 @@ void Form_Return::optimizeReturn()
         source = t1032Taxpayer;
     else if (t1032Spouse && t1032Spouse->transferer.value() == 0)
         source = t1032Spouse;
+    // The most the pensioner's election can split, as the calculation bounds it.
     if (source) {
-        amounts.fld_Pension_1 = source->amount.value();
-        amounts.fld_Pension_2 = source->amount.value();
+        amounts.fld_Pension_1 = source->maxSplit.value();
+        amounts.fld_Pension_2 = source->maxSplit.value();
         amounts.fld_Pension_1_Claimed = source->electedAmount.value();
         amounts.fld_Pension_2_Claimed = source->electedAmount.value();
     }

@@ -73,15 +73,16 @@ void FamilyTaxData::ShareAmountsBetweenSpouses(DataShareAmtDlg &amounts, int *tr
     mine.gains = halfGains + amounts.fld_CapGain_1;
     theirs.gains = (amounts.fld_CapGain_3 - halfGains) + amounts.fld_CapGain_2;
 
-    // Only the transferer's pension can move, and only with both halves of the election.
+    // Only the transferer's pension can move, and only with both halves of the election: at
+    // most the largest amount the pensioner's form can split.
     auto *electionMine = formOf<TaxData_T1032_New>(*m_taxpayer, FormType::T1032);
     auto *electionTheirs = formOf<TaxData_T1032_New>(*m_spouse, FormType::T1032);
     const bool bothElections = electionMine && electionTheirs;
     if (bothElections) {
         if (electionMine->transferer == 0)
-            mine.pension = electionMine->amount.value();
+            mine.pension = electionMine->maxSplit.value();
         else if (electionTheirs->transferer == 0)
-            theirs.pension = electionTheirs->amount.value();
+            theirs.pension = electionTheirs->maxSplit.value();
         electionMine->election = true;
         electionTheirs->election = true;
     }
@@ -130,7 +131,8 @@ void FamilyTaxData::ShareAmountsBetweenSpouses(DataShareAmtDlg &amounts, int *tr
 
     if (bothElections) {
         double best = electionMine->electedAmount;
-        OptimizePensionSplit(electionMine->amount, best, trials);
+        // Up to the largest amount the pensioner's election can split.
+        OptimizePensionSplit(std::max(mine.pension, theirs.pension), best, trials);
         // Both halves of the election take the best split, as every trial wrote them.
         electionMine->electedAmount = best;
         electionTheirs->electedAmount = best;

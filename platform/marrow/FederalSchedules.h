@@ -35,6 +35,14 @@ public:
     // The spouse's unused amounts less the part of them the spouse needs for the spouse's own
     // tax.
     void Calculate01();
+    // The spouse's amounts are typed for a spouse who files apart; on a coupled return the
+    // spouse exchange brings them from the spouse's own return, over anything typed.
+    bool isCalculatedField(const CField &field) const override
+    {
+        return isCoupledReturn() &&
+               (&field == &ageAmount || &field == &caregiverAmount || &field == &pensionAmount ||
+                &field == &disabilityAmount || &field == &tuitionAmount);
+    }
 };
 
 // Schedule 3: capital gains and losses.

@@ -678,7 +678,10 @@ const FieldDescriptionRow kT1032[] = {
     result("pensionerTaxAfterSplit", "Pensioner's income taxes after the split"),
     result("transfereeTaxAfterSplit", "Pension transferee's income taxes after the split"),
     result("combinedTaxAfterSplit", "Income taxes after the split, together"),
-    amount("68050", "Line 68050: Tax deducted on the split pension"),
+    result("68040", "Line 68040: Tax deducted from the pensioner's eligible pension income"),
+    result("68050", "Line 68050: Tax deducted for the elected split-pension amount"),
+    result("68026", "Line 68026: Payments from a retirement compensation arrangement eligible "
+                    "for splitting (T4A-RCA slips, reported on line 13000)"),
 };
 
 const FieldDescriptionRow kRC267[] = {

@@ -85,6 +85,13 @@ const FieldDescriptionRow kIdentification[] = {
     aboutSpouse(date("spouseBirthDate", "Date of birth")),
     aboutSpouse(date("spouseEntryDate", "Date of entry into Canada")),
     aboutSpouse(amount("spouseNetIncome", "Net income (line 23600 of your spouse's return)")),
+    // Asked of everyone: a person separated at the end of the year may still split pension
+    // income when the separation was short.
+    answer("separationUnder90Days",
+           "You and your spouse or common-law partner were not living separate and apart "
+           "because of a breakdown in your relationship for a continuous period of 90 days or "
+           "more that includes December 31, 2025",
+           "noYes", "Separation"),
     text("ddBranch", "Branch number", "Direct deposit"),
     text("ddInstitution", "Institution number"),
     text("ddAccount", "Account number"),
@@ -224,6 +231,13 @@ const FieldDescriptionRow kCreditsAndTax[] = {
     line("31270"),
     line("31285"),
     line("31300"),
+    // Line 31300 adds the expenses of each child, each up to the maximum for one child.
+    amount("adoptionChild1", "Adoption expenses for your first child adopted"),
+    amount("adoptionChild2", "Adoption expenses for your second child adopted"),
+    amount("adoptionChild3", "Adoption expenses for your third child adopted"),
+    amount("adoptionChild4", "Adoption expenses for your fourth child adopted"),
+    amount("adoptionChild5", "Adoption expenses for your fifth child adopted"),
+    amount("adoptionChild6", "Adoption expenses for your sixth child adopted"),
     line("31400"),
     answer("disabilityFlag", "You claim the disability amount for yourself (Form T2201 approved)",
            "noYes"),

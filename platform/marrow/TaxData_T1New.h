@@ -20,7 +20,12 @@ public:
     bool isCalculatedField(const CField &field) const override;
     // The T1's lines; outside Quebec without line 43800, the Quebec residents' line.
     const QVector<FieldDescription> &shownFields() const override;
-    bool showsSpouse() const override { return HasSpouse() || isCoupledReturn(); }
+    // The spouse's identification is asked for whenever the return has a spouse in it: a spouse
+    // at the end of the year, or a separation too short to end a pension-split election.
+    bool showsSpouse() const override
+    {
+        return HasSpouse() || separationUnder90Days != 0 || isCoupledReturn();
+    }
     CStringField firstName{this, "firstName"};
     CStringField lastName{this, "lastName"};
     CStringField sin{this, "sin", 11};
@@ -802,7 +807,12 @@ public:
     {
         return CanClaimSpouse() || maritalStatus == MaritalStatus::Widowed;
     }
-    bool canClaimT1032() const { return HasSpouse() || separationUnder90Days != 0; }
+    // The election to split pension income: with a spouse at the end of the year, in the year
+    // the spouse died, or when a separation did not last 90 days.
+    bool canClaimT1032() const
+    {
+        return HasSpouse() || IsWidowedInTaxYear() || separationUnder90Days != 0;
+    }
     // Mode 0: a business, professional, commission, farming or fishing form; any other mode
     // counts rental forms too.
     bool HasSelfEmploymentIncome2(int mode) const

@@ -1718,6 +1718,13 @@ const std::vector<TypedRow> &typedRows()
         {"31240", "33500", 2000, nullptr},
         {"31270", "33500", 2000, nullptr},
         {"31300", "33500", 2000, nullptr},
+        // One child's expenses each, added on line 31300 (each below the 19,580 of a child).
+        {"adoptionChild1", "31300", 2000, nullptr},
+        {"adoptionChild2", "31300", 2000, nullptr},
+        {"adoptionChild3", "31300", 2000, nullptr},
+        {"adoptionChild4", "31300", 2000, nullptr},
+        {"adoptionChild5", "31300", 2000, nullptr},
+        {"adoptionChild6", "31300", 2000, nullptr},
         {"medSelfAmount", "33099", 2000, nullptr},
         {"medSelfPremiums", "33099", 2000, nullptr},
         {"medSelfTravel", "33099", 2000, nullptr},
@@ -1931,6 +1938,7 @@ private slots:
     void pensionSplitTaxesOfTheCouple();
     void pensionAmountsAfterTheSplit_data();
     void pensionAmountsAfterTheSplit();
+    void pensionSplitElectionLines();
     void formsTheReturnMakes_data();
     void formsTheReturnMakes();
     void minimumTaxFormAtZeroBelowTheExemption();
@@ -2505,6 +2513,54 @@ void TestFederalReturns::pensionAmountsAfterTheSplit()
     QCOMPARE(double(spouseT1->f11600), split);
     QCOMPARE(double(r.t1->f31400), pensionerAmount);
     QCOMPARE(double(spouseT1->f31400), transfereeAmount);
+}
+
+// The election's lines on both forms. The pensioner, 70, has a T4A pension of 40,000 with
+// 6,000 of tax deducted and 5,000 of periodic payments from a retirement compensation
+// arrangement eligible for splitting (T4A-RCA amount D, income on line 13000), and elects to
+// split 15,000. Line 68040: the tax deducted from the eligible pension income, 6,000.00; line
+// 68050: 6,000 x 15,000 / 40,000 = 2,250.00, which moves to the transferee (43700: 6,000 -
+// 2,250 = 3,750.00 and 2,250.00); line 68026: 5,000.00 on the pensioner's form. Only the
+// pensioner's form is measured against its own return (exclusion flag 0).
+void TestFederalReturns::pensionSplitElectionLines()
+{
+    const QDate bornAt70(1955, 3, 1);
+    Return r;
+    QVERIFY(r.setUp(ON, bornAt70, 0));
+    TaxData_T1New *spouseT1 = r.addSpouse(ON, bornAt70);
+    QVERIFY(spouseT1);
+    Return::addSlip(r.person(), SlipType::T4A, {{"box16", 40000}, {"box22", 6000}});
+    Return::addSlip(r.person(), SlipType::T4ARCA, {{"amtD", 5000}});
+    auto *pensioner = form<TaxData_T1032_New>(r.person(), FormType::T1032);
+    auto *transferee = form<TaxData_T1032_New>(*r.family.spouse(), FormType::T1032);
+    pensioner->transferer = 0;
+    pensioner->electedAmount = 15000;
+    r.family.Recalculate(0, nullptr);
+    QCOMPARE(int(transferee->transferer), 1);
+    QCOMPARE(double(r.t1->f13000), 5000.0);
+    QCOMPARE(double(r.t1->f43700), 3750.0);
+    QCOMPARE(double(spouseT1->f43700), 2250.0);
+    const struct
+    {
+        const TaxData_T1032_New *form;
+        int excluded;
+        double rcaPayments;
+    } forms[] = {{pensioner, 0, 5000.0}, {transferee, 1, 0.0}};
+    for (const auto &f : forms) {
+        QCOMPARE(int(f.form->exclusionFlag), f.excluded);
+        QCOMPARE(double(f.form->amount), 15000.0);
+        QCOMPARE(double(f.form->f68040), 6000.0);
+        QCOMPARE(double(f.form->f68050), 2250.0);
+        QCOMPARE(double(f.form->f68026), f.rcaPayments);
+        QCOMPARE(double(f.form->secondAmount), 0.0);
+    }
+    // An election not yet answered splits nothing and measures nothing.
+    pensioner->transferer = -1;
+    transferee->transferer = -1;
+    r.family.Recalculate(0, nullptr);
+    QCOMPARE(int(pensioner->exclusionFlag), 1);
+    QCOMPARE(double(pensioner->f68050), 0.0);
+    QCOMPARE(double(r.t1->f43700), 6000.0);
 }
 
 namespace {

@@ -130,7 +130,7 @@ struct TableRow
     int type = 0;
     QString field;      // the name a form block and the pages know it by
     QString member;     // the name the code reads
-    QString source;     // "page", "W <file>" or "open"
+    QString source;     // "page" or "W <file>"
     QStringList checks; // the functions that read it
 };
 
@@ -359,8 +359,8 @@ void TestReviewCheckFields::everyFieldReadIsInTheTable()
 }
 
 // Each row says the truth: a page row the person types, or a file of the calculation that
-// writes the field. "open" marks a field with neither, whose check stays silent while it holds
-// nothing; the row must still be true.
+// writes the field. A field with neither would hold nothing in a return a person makes: the
+// checks reading it could never fire, or never be answered.
 void TestReviewCheckFields::everyFieldIsTypedOrWritten()
 {
     const QList<TableRow> rows = documentedFields();
@@ -382,9 +382,6 @@ void TestReviewCheckFields::everyFieldIsTypedOrWritten()
         } else if (row.source == QLatin1String("page")) {
             if (!typed.isEmpty())
                 wrong.append(where + typed);
-        } else if (row.source == QLatin1String("open")) {
-            if (typed.isEmpty())
-                wrong.append(where + QStringLiteral("open, but a page now takes it"));
         } else {
             wrong.append(where + QStringLiteral("neither typed on a page nor written (") +
                          row.source + ')');

@@ -1636,6 +1636,207 @@ void TestReviewCorpus::netfileReachesTheReturnXml()
     }
 }
 
+// ---- status checks
+
+// A date a page lets a person type (an invalid date clears it).
+void day(CTaxData_Form *form, const char *name, const QDate &value)
+{
+    if (auto *field = typedField<CDateField>(form, name))
+        field->setDate(value);
+}
+
+constexpr int kAnotherRelative = 5;
+constexpr int kRelationshipColumn = 3;
+
+// Lina's relationship on the dependants page, the other columns as they were typed.
+void linaIs(FamilyTaxData &family, int relationship)
+{
+    CTaxData_Form *dependants = dependantsPage(family);
+    QVariantList row;
+    while (row.size() < kRelationshipColumn)
+        row.append(QVariant());
+    row.append(relationship);
+    tableCells(dependants, "dependants", 0, row);
+    pageChanged(family, dependants);
+}
+
+void linaTypedAsAnotherRelative(FamilyTaxData &family)
+{
+    linaIs(family, kAnotherRelative);
+}
+
+void linaTypedAsTheirDaughter(FamilyTaxData &family)
+{
+    linaIs(family, kDaughter);
+}
+
+// Noah, 17 at the end of 2025, T4 9,000 in Ontario; married, as the new return answers, when
+// the spouse's date of birth is given.
+std::unique_ptr<FamilyTaxData> seventeenYearOld(int status)
+{
+    DataNewReturnBasic answers;
+    answerFor(answers, {"Noah", "Pelletier", "472323096", QDate(2008, 2, 10)}, ProvinceCode::ON,
+              status);
+    auto family = newReturn(answers);
+    identify(*family, kToronto, "noah.pelletier@example.org");
+    addT4(*family, "Harbourfront Grocers Ltd.", ProvinceCode::ON, 9000.00, 327.25, 147.60, 0.00);
+    family->Recalculate(-1, nullptr);
+    return family;
+}
+
+std::unique_ptr<FamilyTaxData> ontarioSeventeenYearOldEmployee()
+{
+    return seventeenYearOld(MaritalStatus::Single);
+}
+
+// Married to Zoe, 17 at the end of 2025, whose return is not prepared with his.
+std::unique_ptr<FamilyTaxData> ontarioSeventeenYearOldMarriedToAMinor()
+{
+    auto family = seventeenYearOld(MaritalStatus::Married);
+    CTaxData_Form *t1 = family->getForm(FormType::T1, false);
+    text(t1, "spouseFirstName", "Zoe");
+    text(t1, "spouseLastName", "Pelletier");
+    day(t1, "spouseBirthDate", QDate(2008, 9, 1));
+    family->Recalculate(-1, nullptr);
+    return family;
+}
+
+// Contributions of 2025 that the FHSA deduction covers.
+void fhsaContributions(FamilyTaxData &family)
+{
+    amount(form(family, FormType::SCH15), "fhsaContributions", 2000.00);
+}
+
+// Olivia came to Canada on 1 June 2025 and contributed to an FHSA; then she corrects the date
+// of entry she had typed by mistake: she came in an earlier year.
+void immigrantWithFhsaContributions(FamilyTaxData &family)
+{
+    day(family.getForm(FormType::T1, false), "entryDate", QDate(2025, 6, 1));
+    fhsaContributions(family);
+}
+
+void noEntryThisYear(FamilyTaxData &family)
+{
+    day(family.getForm(FormType::T1, false), "entryDate", QDate());
+}
+
+// Olivia's bankruptcy on 20 May 2025: this return covers 1 January to 19 May, four full months
+// and 139 days.
+void bankruptOnMay20(FamilyTaxData &family)
+{
+    day(family.getForm(FormType::T1, false), "bankruptDate", QDate(2025, 5, 20));
+}
+
+void bankruptClaimingTheWorkersBenefit(FamilyTaxData &family)
+{
+    bankruptOnMay20(family);
+    form(family, FormType::SCH6);
+}
+
+void workersBenefitRemoved(FamilyTaxData &family)
+{
+    family.removeForm(family.getForm(FormType::SCH6, false), true);
+}
+
+// Richard, 71, separated from Helene at the end of 2025; his T4A pension of 30,000 (tax
+// deducted 4,500), half of which he elects to split with her.
+std::unique_ptr<FamilyTaxData> ontarioSeparatedPensionerSplittingPension()
+{
+    DataNewReturnBasic answers;
+    answerFor(answers, {"Richard", "Lemieux", "130692544", QDate(1954, 4, 2)}, ProvinceCode::ON,
+              MaritalStatus::Separated);
+    auto family = newReturn(answers);
+    identify(*family, kToronto, "richard.lemieux@example.org");
+    CTaxData_Form *pension = addSlip(*family, SlipType::T4A, "Ontario Pension Board");
+    amount(pension, "box16", 30000.00);
+    amount(pension, "box22", 4500.00);
+    CTaxData_Form *election = form(*family, FormType::T1032);
+    choose(election, "transferer", 0);
+    tick(election, "election");
+    amount(election, "electedAmount", 15000.00);
+    family->Recalculate(-1, nullptr);
+    return family;
+}
+
+// The separation lasted less than 90 days, and Helene's S.I.N. on page 1.
+void separationUnder90Days(FamilyTaxData &family)
+{
+    choose(family.getForm(FormType::T1, false), "separationUnder90Days", 1);
+}
+
+void spouseIdentifiedForTheElection(FamilyTaxData &family)
+{
+    CTaxData_Form *t1 = family.getForm(FormType::T1, false);
+    text(t1, "spouseFirstName", "Helene");
+    text(t1, "spouseLastName", "Lemieux");
+    text(t1, "spouseSin", "213758584");
+}
+
+// Split income of 1,000 of taxable dividends, other than eligible, on the T1206; then the T5
+// slip that reports them (box 11), or a T5 of eligible dividends (box 25) alone.
+void splitDividendsWithoutASlip(FamilyTaxData &family)
+{
+    CTaxData_Form *t1206 = form(family, FormType::T1206);
+    amount(t1206, "splitDividends", 1000.00);
+    amount(t1206, "splitOtherDividends", 1000.00);
+}
+
+void otherThanEligibleDividendsSlip(FamilyTaxData &family)
+{
+    CTaxData_Form *t5 = addSlip(family, SlipType::T5, "Lakeshore Holdings Inc.");
+    amount(t5, "box10", 869.57);
+    amount(t5, "box11", 1000.00);
+}
+
+void eligibleDividendsSlip(FamilyTaxData &family)
+{
+    CTaxData_Form *t5 = addSlip(family, SlipType::T5, "Harbourfront Securities");
+    amount(t5, "box24", 724.64);
+    amount(t5, "box25", 1000.00);
+}
+
+// Samira's RC62 slip of 1,200 of child care benefit, then the slip moved to Omar's return,
+// whose net income is the lower; the second setting looks from Omar's screen.
+void childCareBenefitOnSamirasReturn(FamilyTaxData &family)
+{
+    CTaxData_Form *rc62 = addSlip(family, SlipType::RC62, "Employment and Social Development");
+    amount(rc62, "box10", 1200.00);
+}
+
+void childCareBenefitOnSamirasReturnSeenByOmar(FamilyTaxData &family)
+{
+    childCareBenefitOnSamirasReturn(family);
+    onScreen(family, PersonSpouse);
+}
+
+void childCareBenefitMovedToOmar(FamilyTaxData &family)
+{
+    const PersonIndex shown = family.getCurrentPersonIndex();
+    onScreen(family, PersonTaxpayer);
+    QList<TaxDataEntryStru *> slips;
+    family.taxpayer()->collectSlipsOfType(SlipType::RC62, slips);
+    for (TaxDataEntryStru *slip : slips)
+        family.removeSlip(slip->data);
+    onScreen(family, PersonSpouse);
+    childCareBenefitOnSamirasReturn(family);
+    onScreen(family, shown);
+}
+
+// The expenses of adopting one child, 12,000 typed on each spouse's return.
+void adoptionOnBothReturns(FamilyTaxData &family)
+{
+    typeAnswer(family, {PersonTaxpayer, FormType::T1, "adoptionChild1", 12000.00});
+    typeAnswer(family, {PersonSpouse, FormType::T1, "adoptionChild1", 12000.00});
+}
+
+// Anna's copy of the joint election removed, George's kept.
+void electionLeftOnOneReturn(FamilyTaxData &family)
+{
+    onScreen(family, PersonSpouse);
+    family.removeForm(family.getForm(FormType::T1032, false), true);
+    onScreen(family, PersonTaxpayer);
+}
+
 // A row of the table below whose check one field's entry makes fire and another's clears.
 void fieldRow(const char *name, Builder build, const TypedAnswer &unanswered,
               const TypedAnswer &answer, const char *message)
@@ -1645,12 +1846,6 @@ void fieldRow(const char *name, Builder build, const TypedAnswer &unanswered,
 }
 
 // ---- benefits, plans, elections and business forms checks
-
-void dateOn(CTaxData_Form *form, const char *name, const QDate &value)
-{
-    if (auto *field = typedField<CDateField>(form, name))
-        *field = value;
-}
 
 // The editor's add-form and remove-form commands on a form of the person on screen.
 template <int Type> void formAdded(FamilyTaxData &family)
@@ -1678,17 +1873,17 @@ std::unique_ptr<FamilyTaxData> ontarioLowIncomeEmployeeWithSchedule6()
 
 void cameToCanadaInApril(FamilyTaxData &family)
 {
-    dateOn(family.getForm(FormType::T1, false), "entryDate", QDate(2025, 4, 1));
+    day(family.getForm(FormType::T1, false), "entryDate", QDate(2025, 4, 1));
 }
 
 void leftCanadaInSeptember(FamilyTaxData &family)
 {
-    dateOn(family.getForm(FormType::T1, false), "departureDate", QDate(2025, 9, 30));
+    day(family.getForm(FormType::T1, false), "departureDate", QDate(2025, 9, 30));
 }
 
 void diedInMarch(FamilyTaxData &family)
 {
-    dateOn(family.getForm(FormType::T1, false), "deathDate", QDate(2025, 3, 10));
+    day(family.getForm(FormType::T1, false), "deathDate", QDate(2025, 3, 10));
 }
 
 // The election of a self-employed person (CPP/QPP mode 1) is on Schedule 8.
@@ -2337,6 +2532,126 @@ void TestReviewCorpus::answerClearsTheCheck_data()
         << Builder(ontarioEmployeeWithDonation) << Typing(partnershipSlipWithoutItsNumber) << none
         << Typing(partnershipAccountNumber) << none
         << "Please complete partnership ID and/or tax shelter ID in T5013 slip.";
+
+    // ---- status checks
+    // Lina typed as another relative: line 30500 claims her, though the dependants page names no
+    // child of Omar's under 18.
+    QTest::newRow("line 30500 for a dependant who is no child")
+        << Builder(ontarioCoupleWithAnInfirmChild) << Typing(linaTypedAsAnotherRelative) << none
+        << Typing(linaTypedAsTheirDaughter) << none
+        << "According to dependant information, you entered more children for field 30500.";
+    // A single person's Schedule 2 until the marital status changed in the year.
+    fieldRow("Schedule 2 of a single person", ontarioEmployeeWithDonation,
+             {PersonTaxpayer, FormType::SCH2, "pensionAmount", 0.00},
+             {PersonTaxpayer, FormType::T1, "maritalChange", kYes},
+             "Please remove Schedule 2 because tax payer is not married or living with "
+             "common-law partner or widowed in tax year. You may need to claim a marital status "
+             "change on page 1 of T1.");
+    // The spouse's pension income amount typed as 70,000 (line 32600 70,000, above 59,114), then
+    // as the 2,000 at most a spouse has.
+    fieldRow("Schedule 2 line 32600 above the largest transfer",
+             ontarioMarriedPersonWithEligibleDependant,
+             {PersonTaxpayer, FormType::SCH2, "pensionAmount", 70000.00},
+             {PersonTaxpayer, FormType::SCH2, "pensionAmount", 2000.00},
+             "Field 36100 of Schedule 2 exceeds maximum amount allowed.");
+    fieldRow("Schedule 8 CPT30 month without a retirement pension", ontarioSelfEmployed,
+             {PersonTaxpayer, FormType::SCH8, "50372", 3},
+             {PersonTaxpayer, FormType::SCH8, "50372", 0},
+             "Remove field 50372 or 50374 in schedule 8 since there is no CPP/QPP retirement "
+             "benefit reported in T4A(P) slip.");
+    // 2,000 of FHSA contributions: line 20805 2,000 within the room of 8,000; at 17 only the
+    // unused contributions of earlier years are deducted, none once they are left out.
+    fieldRow("Schedule 15 of a minor married to a minor", ontarioSeventeenYearOldMarriedToAMinor,
+             {PersonTaxpayer, FormType::SCH15, "fhsaUnusedContributions", 1000.00},
+             {PersonTaxpayer, FormType::SCH15, "fhsaUnusedContributions", 0.00},
+             "Schedule 15 cannot be claimed if tax payer and spouse are both younger than 18.");
+    fieldRow("Schedule 15 of a single minor", ontarioSeventeenYearOldEmployee,
+             {PersonTaxpayer, FormType::SCH15, "fhsaUnusedContributions", 1000.00},
+             {PersonTaxpayer, FormType::SCH15, "fhsaUnusedContributions", 0.00},
+             "Schedule 15 cannot be claimed if tax payer's age is younger than 18 and doesn't "
+             "have a spouse.");
+    QTest::newRow("Schedule 15 of a new immigrant")
+        << Builder(ontarioEmployeeWithDonation) << Typing(immigrantWithFhsaContributions) << none
+        << Typing(noEntryThisYear) << none
+        << "Schedule 15 cannot be claimed by a new immigrant tax payer.";
+    // Bankrupt on 20 May: four months and 139 days before it.
+    QTest::newRow("Schedule 11 months of a bankrupt")
+        << Builder(ontarioEmployeeWithDonation) << Typing(bankruptOnMay20)
+        << TypedAnswer{PersonTaxpayer, FormType::SCH11, "fullTimeMonths", 8} << Typing(nullptr)
+        << TypedAnswer{PersonTaxpayer, FormType::SCH11, "fullTimeMonths", 4}
+        << "Number of months in form Schedule 11 can NOT be more than the pre-bankrupt months "
+           "in the tax year.";
+    QTest::newRow("T2222 days of a bankrupt")
+        << Builder(ontarioEmployeeWithDonation) << Typing(bankruptOnMay20)
+        << TypedAnswer{PersonTaxpayer, FormType::T2222, "days1", 200} << Typing(nullptr)
+        << TypedAnswer{PersonTaxpayer, FormType::T2222, "days1", 139}
+        << "Number of days in form T2222 can NOT be greater than the pre-bankrupt days in the "
+           "tax year.";
+    // The minimum HBP repayment left unpaid goes on line 12900 of the return after the
+    // bankruptcy, not of this one.
+    QTest::newRow("HBP minimum on a pre-bankruptcy return")
+        << Builder(ontarioEmployeeWithDonation) << Typing(bankruptOnMay20)
+        << TypedAnswer{PersonTaxpayer, FormType::T1, "hbpRepaymentRequired", 1000.00}
+        << Typing(nullptr)
+        << TypedAnswer{PersonTaxpayer, FormType::T1, "hbpRepaymentRequired", 0.00}
+        << "Pre-bankrupt tax return cannot claim HBP repayment or LLP repayment amount at field "
+           "12900 on page 2 of T1.";
+    QTest::newRow("Schedule 6 on a pre-bankruptcy return")
+        << Builder(ontarioEmployeeWithDonation) << Typing(bankruptClaimingTheWorkersBenefit) << none
+        << Typing(workersBenefitRemoved) << none
+        << "Pre-bankrupt tax return cannot claim Working Income Tax Benefit. Please remove tax "
+           "form Schedule 6.";
+    QTest::newRow("Schedule 7 HBP repayment on a pre-bankruptcy return")
+        << Builder(ontarioEmployeeWithDonation) << Typing(bankruptOnMay20)
+        << TypedAnswer{PersonTaxpayer, FormType::SCH7, "hbpRepayment", 1000.00} << Typing(nullptr)
+        << TypedAnswer{PersonTaxpayer, FormType::SCH7, "hbpRepayment", 0.00}
+        << "Pre-bankrupt tax return cannot claim HBP repayment at field 24600 or LLP repayment at "
+           "field 24620 in Schedule 7.";
+    QTest::newRow("pension split of a separated person")
+        << Builder(ontarioSeparatedPensionerSplittingPension) << Typing(nullptr) << none
+        << Typing(separationUnder90Days) << none
+        << "Please remove T1032 of Split Pension Income, or confirm a separation with spouse for "
+           "less than 90 days in the tax year on page 1 of T1.";
+    QTest::newRow("pension split without the spouse's S.I.N.")
+        << Builder(ontarioSeparatedPensionerSplittingPension) << Typing(separationUnder90Days)
+        << none << Typing(spouseIdentifiedForTheElection) << none
+        << "Please enter spouse social insurance number on page 1 of T1 as required by form "
+           "T1032.";
+    QTest::newRow("T1206 dividends above line 12000")
+        << Builder(ontarioEmployeeWithDonation) << Typing(splitDividendsWithoutASlip) << none
+        << Typing(eligibleDividendsSlip) << none
+        << "Field 68330 in form T1206 can NOT be greater than field 12000 of T1.";
+    QTest::newRow("T1206 dividends other than eligible above line 12010")
+        << Builder(ontarioEmployeeWithDonation) << Typing(splitDividendsWithoutASlip) << none
+        << Typing(otherThanEligibleDividendsSlip) << none
+        << "Field 68340 in form T1206 can NOT be greater than field 12010 of T1.";
+    fieldRow("couple: widowed without a marital status change", ontarioCoupleWithAnInfirmChild,
+             {PersonTaxpayer, FormType::T1, "maritalStatus", MaritalStatus::Widowed},
+             {PersonTaxpayer, FormType::T1, "maritalChange", kYes},
+             "If you are widowed in the tax year, please check the box under marital status to "
+             "indicate marital status changed in the tax year, so spouse related amount can be "
+             "filed.");
+    // Samira's adjusted net income 69,533 less the benefit is above Omar's 47,654.
+    QTest::newRow("couple: child care benefit of the higher income")
+        << Builder(ontarioCoupleWithAnInfirmChild) << Typing(childCareBenefitOnSamirasReturn)
+        << none << Typing(childCareBenefitMovedToOmar) << none
+        << "UCCB must be claimed by your spouse because your spouse has lower net income.";
+    QTest::newRow("couple: child care benefit of the higher income, seen by the lower")
+        << Builder(ontarioCoupleWithAnInfirmChild)
+        << Typing(childCareBenefitOnSamirasReturnSeenByOmar) << none
+        << Typing(childCareBenefitMovedToOmar) << none
+        << "UCCB must be claimed by you because you have lower net income.";
+    // 12,000 each for the same child: 24,000, above the 19,580 of one child.
+    QTest::newRow("couple: adoption expenses of one child on both returns")
+        << Builder(ontarioCoupleWithAnInfirmChild) << Typing(adoptionOnBothReturns) << none
+        << Typing(nullptr) << TypedAnswer{PersonSpouse, FormType::T1, "adoptionChild1", 7580.00}
+        << "The total of field 31300 (adoption) for child 1 in both returns is more than "
+           "$19580.00.";
+    QTest::newRow("couple: pension split on one return")
+        << Builder(ontarioPensionSplit) << Typing(electionLeftOnOneReturn) << none
+        << Typing(nullptr) << TypedAnswer{PersonSpouse, FormType::T1032, "transferer", 1}
+        << "Please make sure form T1032 (Election to Split Pension) is presented in both coupled "
+           "returns.";
 }
 
 void TestReviewCorpus::answerClearsTheCheck()

@@ -986,18 +986,19 @@ void TestEditorCommands::optimizeWritesSplit()
     auto *theirs =
         dynamic_cast<TaxData_T1032_New *>(family->spouse()->getForm(FormType::T1032, 0, false));
     QVERIFY(mine && theirs);
-    // The taxpayer's pension allows a split of up to 10000; the answers and the elected
-    // amount agree, as the recalculation keeps them.
+    // The taxpayer's pension of 20,000 allows a split of up to half of it, 10,000, as the
+    // recalculation works it out on the pensioner's form; the answers and the elected amount
+    // agree, as the recalculation keeps them.
     auto *t4a = dynamic_cast<TaxData_Slip_T4A *>(family->taxpayer()->addSlip(2, 0, 0)->data);
     t4a->box16 = 20000;
     mine->transferer = 0;
-    mine->amount = 9000;
     mine->electedAmount = 300;
     theirs->transferer = 1;
     theirs->electedAmount = 300;
+    family->Recalculate(-1, nullptr);
     m_fixture->action("actionOptimize")->trigger();
     QCOMPARE(shown(), QStringList());
-    QCOMPARE(seen, (QList<double>{9000, 9000, 300, 300}));
+    QCOMPARE(seen, (QList<double>{10000, 10000, 300, 300}));
     QVERIFY(copySeen && copySeen != family);
     QCOMPARE(mine->election.value(), true);
     QCOMPARE(theirs->election.value(), true);

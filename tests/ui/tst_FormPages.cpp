@@ -234,6 +234,8 @@ private slots:
     void newFormsShowWhatThePersonChose();
     void resultsAreReadOnly_data();
     void resultsAreReadOnly();
+    void schedule2AmountsOfACoupledReturn_data();
+    void schedule2AmountsOfACoupledReturn();
     void countsShowWithoutCents_data();
     void countsShowWithoutCents();
     void choicesRoundTripByteForByte_data();
@@ -576,11 +578,15 @@ void TestFormPages::spouseRowsOnlyWithASpouse_data()
     QTest::addColumn<int>("maritalStatus");
     QTest::addColumn<bool>("coupled");
     QTest::addColumn<bool>("shown");
-    QTest::newRow("single") << 5 << false << false;
-    QTest::newRow("widowed") << 2 << false << false;
-    QTest::newRow("married") << 0 << false << true;
-    QTest::newRow("common-law") << 1 << false << true;
-    QTest::newRow("single in a coupled return") << 5 << true << true;
+    QTest::addColumn<int>("shortSeparation");
+    QTest::newRow("single") << 5 << false << false << 0;
+    QTest::newRow("widowed") << 2 << false << false << 0;
+    QTest::newRow("married") << 0 << false << true << 0;
+    QTest::newRow("common-law") << 1 << false << true << 0;
+    QTest::newRow("single in a coupled return") << 5 << true << true << 0;
+    // Separated for less than 90 days: the pension-split election needs the spouse's S.I.N.
+    QTest::newRow("separated") << 4 << false << false << 0;
+    QTest::newRow("separated for less than 90 days") << 4 << false << true << 1;
 }
 
 void TestFormPages::spouseRowsOnlyWithASpouse()
@@ -588,8 +594,10 @@ void TestFormPages::spouseRowsOnlyWithASpouse()
     QFETCH(int, maritalStatus);
     QFETCH(bool, coupled);
     QFETCH(bool, shown);
+    QFETCH(int, shortSeparation);
     TaxData_T1New t1;
     t1.maritalStatus = maritalStatus;
+    t1.separationUnder90Days = shortSeparation;
     t1.setCoupledReturn(coupled);
     EventSink sink;
     Pages pages(&t1, &sink);
@@ -776,6 +784,19 @@ void TestFormPages::resultsAreReadOnly_data()
         << int(FormType::T2209) << QByteArray("incomeBase") << true << QByteArray();
     QTest::newRow("T2209 net income changed")
         << int(FormType::T2209) << QByteArray("incomeBase") << false << QByteArray("overrideBase");
+    // The election's taxes after the split and its tax lines are the calculation's, on the
+    // pensioner's form and on the transferee's ("transferer" 1); the split is typed on both.
+    for (const char *part : {"", "transferer"}) {
+        const QByteArray on(part);
+        const QString whose =
+            on.isEmpty() ? QStringLiteral("pensioner's") : QStringLiteral("transferee's");
+        for (const char *field : {"pensionerTaxAfterSplit", "transfereeTaxAfterSplit",
+                                  "combinedTaxAfterSplit", "68040", "68050", "68026"})
+            QTest::newRow(qPrintable(QStringLiteral("T1032 %1 %2").arg(whose, field)))
+                << int(FormType::T1032) << QByteArray(field) << true << on;
+        QTest::newRow(qPrintable(QStringLiteral("T1032 %1 split typed").arg(whose)))
+            << int(FormType::T1032) << QByteArray("electedAmount") << false << on;
+    }
 }
 
 void TestFormPages::resultsAreReadOnly()
@@ -802,6 +823,30 @@ void TestFormPages::resultsAreReadOnly()
     QVERIFY(qobject_cast<QLineEdit *>(entry) || qobject_cast<QAbstractSpinBox *>(entry));
     QTEST(isReadOnly(entry), "readOnly");
     QTEST(entry->focusPolicy() == Qt::NoFocus, "readOnly");
+}
+
+// Schedule 2's spouse's amounts: typed for a spouse who files apart, shown read-only on a
+// coupled return, where the spouse's own return gives them.
+void TestFormPages::schedule2AmountsOfACoupledReturn_data()
+{
+    QTest::addColumn<bool>("coupled");
+    QTest::newRow("spouse filing apart") << false;
+    QTest::newRow("coupled return") << true;
+}
+
+void TestFormPages::schedule2AmountsOfACoupledReturn()
+{
+    QFETCH(bool, coupled);
+    std::unique_ptr<CTaxData_Form> sch2(createFederalForm(FormType::SCH2));
+    sch2->setCoupledReturn(coupled);
+    EventSink sink;
+    Pages pages(sch2.get(), &sink);
+    for (const char *name :
+         {"ageAmount", "caregiverAmount", "pensionAmount", "disabilityAmount", "tuitionAmount"}) {
+        auto *entry = qobject_cast<QWidget *>(pages.widgetOf(sch2->findField(name)));
+        QVERIFY2(entry, name);
+        QVERIFY2(isReadOnly(entry) == coupled, name);
+    }
 }
 
 void TestFormPages::countsShowWithoutCents_data()
@@ -1060,6 +1105,8 @@ void TestFormPages::splitLimitOnlyOnThePensionersElection()
     if (!shot.isEmpty() && part == 1) {
         QScrollArea area;
         area.setWidgetResizable(true);
+        // As the editor shows it: the rows the calculation writes stand apart from the entries.
+        area.setStyleSheet(entryStyleSheet(false));
         area.setWidget(page);
         area.setGeometry(0, 0, 1280, 800);
         area.show();

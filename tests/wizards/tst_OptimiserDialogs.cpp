@@ -164,10 +164,9 @@ FamilyTaxData *TestOptimiserDialogs::electingCouple()
     LinkedReturn::addSlip(taxpayer, SlipType::T4A, {{"box16", 12000}});
     auto *mine = form<TaxData_T1032_New>(taxpayer, FormType::T1032);
     auto *theirs = form<TaxData_T1032_New>(spouse, FormType::T1032);
+    // The pension of 12,000 can be split up to 6,000 (the calculation's limit).
     mine->transferer = 0;
     theirs->transferer = 1;
-    mine->amount = 2500;
-    theirs->amount = 2500;
     form<TaxData_Sch9>(taxpayer, FormType::SCH9);
     form<TaxData_Sch9>(spouse, FormType::SCH9);
     family->Recalculate(-1, nullptr);
