@@ -455,7 +455,10 @@ void TestReviewCheckFields::everyMessageIsAnsweredOrExplained()
     const QStringList cannotFire = messagesThatCannotFire();
     QStringList neither;
     QStringList both;
-    for (const auto &[message, path] : messages) {
+    for (const auto &entry : messages) {
+        // A named copy: a lambda may not capture a structured binding.
+        const QString &message = entry.first;
+        const QString &path = entry.second;
         const bool seen = answered.contains(message);
         const bool explained = std::any_of(cannotFire.begin(), cannotFire.end(),
                                            [&](const QString &m) { return message.startsWith(m); });
