@@ -227,7 +227,8 @@ QString literalText(const QString &literal)
     return text;
 }
 
-// The code with adjacent string literals joined into one, as the compiler joins them.
+// The code without its comments (a message's words in a comment are no message), with adjacent
+// string literals joined into one, as the compiler joins them.
 QString joinedLiterals(QString code)
 {
     code.remove(QRegularExpression(QStringLiteral("//[^\n]*")));
@@ -263,6 +264,16 @@ std::map<QString, QString> messagesTheChecksShow()
                 at += value.size();
             }
             messages[text.trimmed()] = path;
+        }
+        // A message kept in a constant or chosen between two texts is shown whole: every
+        // sentence of the file's code that no call above formats.
+        auto sentences = argument.globalMatch(joinedLiterals(sourceText(path)));
+        while (sentences.hasNext()) {
+            const QString text = literalText(sentences.next().captured(0)).trimmed();
+            const bool sentence = text.size() >= 30 && text.endsWith(QLatin1Char('.')) &&
+                                  !text.contains(QLatin1Char('%'));
+            if (sentence && !messages.count(text))
+                messages[text] = path;
         }
     }
     return messages;
