@@ -85,8 +85,8 @@ const FieldDescriptionRow kIdentification[] = {
     aboutSpouse(date("spouseBirthDate", "Date of birth")),
     aboutSpouse(date("spouseEntryDate", "Date of entry into Canada")),
     aboutSpouse(amount("spouseNetIncome", "Net income (line 23600 of your spouse's return)")),
-    // Asked of everyone: a person separated at the end of the year may still split pension
-    // income when the separation was short.
+    // Asked of a person separated at the end of the year, who may still split pension income
+    // when the separation was short (the page and the printed return show it to them alone).
     answer("separationUnder90Days",
            "You and your spouse or common-law partner were not living separate and apart "
            "because of a breakdown in your relationship for a continuous period of 90 days or "

@@ -8,6 +8,7 @@
 #include "ordane/MyEvent.h"
 
 #include <QPushButton>
+#include <array>
 #include <cstring>
 
 namespace {
@@ -132,6 +133,9 @@ const GotoRow kGotoForms[] = {
 
 // The field of line 43800, the tax transfer for residents of Quebec.
 const char kQuebecTaxTransfer[] = "43800";
+// The pension-split election's question of a separated person: whether the separation that
+// includes December 31 was shorter than 90 days.
+const char kShortSeparation[] = "separationUnder90Days";
 
 const char *const kPages[] = {"Identification", "Income", "Deductions", "Credits and Tax",
                               "Refund or Balance"};
@@ -164,8 +168,15 @@ void addT1Row(GenericTaxPage &page, const FieldDescription &d)
         page.beginShownRows([&page]() {
             return static_cast<const TaxData_T1New *>(page.form())->takesQuebecTaxTransfer();
         });
+    // Whether a separation was short is asked of a person separated at the end of the year:
+    // anyone else answering it would state a separation that never was.
+    if (d.name == kShortSeparation)
+        page.beginShownRows([&page]() {
+            return static_cast<const TaxData_T1New *>(page.form())->maritalStatus ==
+                   MaritalStatus::Separated;
+        });
     page.addField(d);
-    if (d.name == "elecanauth" || d.name == kQuebecTaxTransfer)
+    if (d.name == "elecanauth" || d.name == kQuebecTaxTransfer || d.name == kShortSeparation)
         page.endShownRows();
     for (const GotoRow &g : kGotoForms) {
         // Quebec's tax is on its own return: its T1 has no provincial tax form.
@@ -206,17 +217,28 @@ QVector<std::function<void()>> t1RowSteps(GenericTaxPage &page, const QString &p
 const QVector<FieldDescription> &TaxData_T1New::shownFields() const
 {
     const QVector<FieldDescription> &lines = CTaxData_Form::shownFields();
-    if (takesQuebecTaxTransfer())
-        return lines;
-    static const QVector<FieldDescription> outsideQuebec = [&lines]() {
-        QVector<FieldDescription> kept;
-        for (const FieldDescription &d : lines) {
-            if (d.name != kQuebecTaxTransfer)
-                kept.append(d);
+    // The rows asked of some people alone, as the pages ask them: line 43800 of a resident of
+    // Quebec, the short separation of a person separated at the end of the year. One list for
+    // each of the four cases, made once from the T1's fixed table.
+    enum : int
+    {
+        kQuebec = 1,
+        kSeparated = 2
+    };
+    static const std::array<QVector<FieldDescription>, 4> kept = [&lines]() {
+        std::array<QVector<FieldDescription>, 4> lists;
+        for (int shown = 0; shown < int(lists.size()); ++shown) {
+            for (const FieldDescription &d : lines) {
+                if ((d.name == kQuebecTaxTransfer && !(shown & kQuebec)) ||
+                    (d.name == kShortSeparation && !(shown & kSeparated)))
+                    continue;
+                lists.at(shown).append(d);
+            }
         }
-        return kept;
+        return lists;
     }();
-    return outsideQuebec;
+    return kept.at((takesQuebecTaxTransfer() ? kQuebec : 0) |
+                   (maritalStatus == MaritalStatus::Separated ? kSeparated : 0));
 }
 
 void TaxData_T1New::createPages(QList<BaseTaxPage *> &pages, QWidget *parent)

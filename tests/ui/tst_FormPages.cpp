@@ -230,6 +230,7 @@ private slots:
     void spouseRowsOnlyWithASpouse();
     void electionsCanadaAskedOfACitizen();
     void quebecTaxTransferAskedOfAQuebecResident();
+    void shortSeparationAskedOfASeparatedPerson();
     void passwordSaysWhatItDoes();
     void newFormsShowWhatThePersonChose();
     void resultsAreReadOnly_data();
@@ -662,6 +663,45 @@ void TestFormPages::quebecTaxTransferAskedOfAQuebecResident()
         QCOMPARE(transfer->isHidden(), province != ProvinceCode::QC);
     }
     QCOMPARE(t1.f43800.value(), 1500.0);
+}
+
+// Whether a separation was shorter than 90 days is asked of a separated person alone, on the page
+// and on paper: a married person's "No" would say the couple lived apart.
+void TestFormPages::shortSeparationAskedOfASeparatedPerson()
+{
+    TaxData_T1New t1;
+    t1.setMainTaxProvince(ProvinceCode::ON);
+    t1.maritalStatus = MaritalStatus::Married;
+    EventSink sink;
+    Pages pages(&t1, &sink);
+    auto *question = qobject_cast<QWidget *>(pages.widgetOf(&t1.separationUnder90Days));
+    QVERIFY(question);
+    const auto printed = [&t1]() {
+        QStringList names;
+        for (const FieldDescription &d : t1.shownFields())
+            names.append(d.name);
+        return names;
+    };
+    QVERIFY(question->isHidden());
+    QVERIFY(!printed().contains("separationUnder90Days"));
+    QVERIFY(printed().contains("maritalStatus"));
+    QVERIFY(!printed().contains("43800"));
+    for (const int status : {MaritalStatus::Separated, MaritalStatus::CommonLaw}) {
+        t1.maritalStatus = status;
+        for (BaseTaxPage *page : pages.list)
+            page->refresh();
+        const bool separated = status == MaritalStatus::Separated;
+        QCOMPARE(question->isHidden(), !separated);
+        QCOMPARE(printed().contains("separationUnder90Days"), separated);
+    }
+    // In Quebec, line 43800 joins the printed rows while the separation question stays the
+    // separated person's.
+    t1.setMainTaxProvince(ProvinceCode::QC);
+    QVERIFY(printed().contains("43800"));
+    QVERIFY(!printed().contains("separationUnder90Days"));
+    t1.maritalStatus = MaritalStatus::Separated;
+    QVERIFY(printed().contains("43800"));
+    QVERIFY(printed().contains("separationUnder90Days"));
 }
 
 void TestFormPages::passwordSaysWhatItDoes()
