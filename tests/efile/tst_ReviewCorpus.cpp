@@ -1847,16 +1847,28 @@ void fieldRow(const char *name, Builder build, const TypedAnswer &unanswered,
 
 // ---- benefits, plans, elections and business forms checks
 
-// The editor's add-form and remove-form commands on a form of the person on screen.
+// The editor's add-form command on a form of the person on screen.
 template <int Type> void formAdded(FamilyTaxData &family)
 {
     form(family, Type);
 }
 
+// The editor's delete command for a form of the person on screen, refused as the editor
+// refuses it for a form the return needs.
 template <int Type> void formRemoved(FamilyTaxData &family)
 {
-    if (CTaxData_Form *existing = family.getForm(Type, false))
-        family.removeForm(existing, true);
+    const int type = Type;
+    IndividualTaxData *person = family.getCurrentPersonData();
+    CTaxData_Form *existing = family.getForm(type, false);
+    if (!person || !existing) {
+        QTest::qFail("no such form to delete", __FILE__, __LINE__);
+        return;
+    }
+    if (person->isFormNeeded(type) || existing->isRequired()) {
+        QTest::qFail("the editor refuses to delete a form the return needs", __FILE__, __LINE__);
+        return;
+    }
+    family.removeForm(existing, true);
 }
 
 // Amara, single, T4 9,000 in Ontario (CPP (9,000 - 3,500) x 5.95% = 327.25, EI 9,000 x 1.64% =
@@ -2143,54 +2155,12 @@ std::unique_ptr<FamilyTaxData> ontarioRetiree()
     return family;
 }
 
-// The editor's delete command for a form of the person on screen, refused as the editor
-// refuses it for a form the return needs.
-void deleteForm(FamilyTaxData &family, int type)
-{
-    IndividualTaxData *person = family.getCurrentPersonData();
-    CTaxData_Form *existing = family.getForm(type, false);
-    if (!person || !existing) {
-        QTest::qFail("no such form to delete", __FILE__, __LINE__);
-        return;
-    }
-    if (person->isFormNeeded(type) || existing->isRequired()) {
-        QTest::qFail("the editor refuses to delete a form the return needs", __FILE__, __LINE__);
-        return;
-    }
-    family.removeForm(existing, true);
-}
-
-void scheduleEightAdded(FamilyTaxData &family)
-{
-    form(family, FormType::SCH8);
-}
-
-void scheduleEightDeleted(FamilyTaxData &family)
-{
-    deleteForm(family, FormType::SCH8);
-}
-
-void rc381Added(FamilyTaxData &family)
-{
-    form(family, FormType::RC381);
-}
-
-void rc381Deleted(FamilyTaxData &family)
-{
-    deleteForm(family, FormType::RC381);
-}
-
 // Shares of a listed company given to a charity (T1170): proceeds 5,000, cost 2,000.
 void securitiesDonated(FamilyTaxData &family)
 {
     CTaxData_Form *t1170 = form(family, FormType::T1170);
     amount(t1170, "proceeds", 5000.00);
     amount(t1170, "adjustedCostBase", 2000.00);
-}
-
-void scheduleThreeAdded(FamilyTaxData &family)
-{
-    form(family, FormType::SCH3);
 }
 
 // A T5013 slip as the partnership sent it, its account number not yet copied from the slip.
@@ -2513,10 +2483,12 @@ void TestReviewCorpus::answerClearsTheCheck_data()
 
     // ---- contribution and slip checks
     QTest::newRow("Schedule 8 without contributions to pay")
-        << Builder(ontarioRetiree) << Typing(scheduleEightAdded) << none
-        << Typing(scheduleEightDeleted) << none << "Schedule 8 is not needed, please remove it.";
+        << Builder(ontarioRetiree) << Typing(formAdded<FormType::SCH8>) << none
+        << Typing(formRemoved<FormType::SCH8>) << none
+        << "Schedule 8 is not needed, please remove it.";
     QTest::newRow("RC381 without contributions to pay")
-        << Builder(ontarioRetiree) << Typing(rc381Added) << none << Typing(rc381Deleted) << none
+        << Builder(ontarioRetiree) << Typing(formAdded<FormType::RC381>) << none
+        << Typing(formRemoved<FormType::RC381>) << none
         << "Please remove form RC381, it's not needed.";
     // The exempt self-employment income no slip shows, typed on the T90, makes its line 10000.
     fieldRow("Schedule 13 line 54494 without the T90's exempt income", ontarioEmployeeWithDonation,
@@ -2525,7 +2497,7 @@ void TestReviewCorpus::answerClearsTheCheck_data()
              "Field 54494 of Schedule 13 cannot be greater than field 10000 of form T90.");
     QTest::newRow("T1170 without Schedule 3")
         << Builder(ontarioEmployeeWithDonation) << Typing(securitiesDonated) << none
-        << Typing(scheduleThreeAdded) << none
+        << Typing(formAdded<FormType::SCH3>) << none
         << "Please add form federal Schedule 3 to your tax return when you have form T1170 in "
            "tax return already.";
     QTest::newRow("T5013 without the partnership's account number")
