@@ -131,11 +131,33 @@ const GotoRow kGotoForms[] = {
     {"20805", FormType::SCH15},    {"42800", FormType::PROV428},
 };
 
-// The field of line 43800, the tax transfer for residents of Quebec.
-const char kQuebecTaxTransfer[] = "43800";
-// The pension-split election's question of a separated person: whether the separation that
-// includes December 31 was shorter than 90 days.
-const char kShortSeparation[] = "separationUnder90Days";
+// The rows the T1 asks of some people alone, on its pages and on paper alike, each with whom
+// it asks.
+struct AskedOfSome
+{
+    const char *name;
+    bool (*asks)(const TaxData_T1New &t1);
+};
+const AskedOfSome kAskedOfSome[] = {
+    // Line 43800, the tax transfer for residents of Quebec: an amount typed before a move
+    // stays, unshown and uncounted.
+    {"43800", [](const TaxData_T1New &t1) { return t1.takesQuebecTaxTransfer(); }},
+    // Whether the separation that includes December 31 was shorter than 90 days (the
+    // pension-split election's question): anyone not separated answering it would state a
+    // separation that never was.
+    {"separationUnder90Days",
+     [](const TaxData_T1New &t1) { return t1.maritalStatus == MaritalStatus::Separated; }},
+};
+constexpr int kAskedOfSomeCount = int(sizeof kAskedOfSome / sizeof kAskedOfSome[0]);
+
+const AskedOfSome *askedOfSome(const QString &name)
+{
+    for (const AskedOfSome &row : kAskedOfSome) {
+        if (name == QLatin1String(row.name))
+            return &row;
+    }
+    return nullptr;
+}
 
 const char *const kPages[] = {"Identification", "Income", "Deductions", "Credits and Tax",
                               "Refund or Balance"};
@@ -162,21 +184,13 @@ void addT1Row(GenericTaxPage &page, const FieldDescription &d)
             const auto *t1 = static_cast<const TaxData_T1New *>(page.form());
             return t1->citizen == 0;
         });
-    // The tax transfer for residents of Quebec is asked of a Quebec resident alone; an amount
-    // typed before a move stays, unshown and uncounted.
-    if (d.name == kQuebecTaxTransfer)
-        page.beginShownRows([&page]() {
-            return static_cast<const TaxData_T1New *>(page.form())->takesQuebecTaxTransfer();
-        });
-    // Whether a separation was short is asked of a person separated at the end of the year:
-    // anyone else answering it would state a separation that never was.
-    if (d.name == kShortSeparation)
-        page.beginShownRows([&page]() {
-            return static_cast<const TaxData_T1New *>(page.form())->maritalStatus ==
-                   MaritalStatus::Separated;
+    const AskedOfSome *some = askedOfSome(d.name);
+    if (some)
+        page.beginShownRows([&page, some]() {
+            return some->asks(*static_cast<const TaxData_T1New *>(page.form()));
         });
     page.addField(d);
-    if (d.name == "elecanauth" || d.name == kQuebecTaxTransfer || d.name == kShortSeparation)
+    if (d.name == "elecanauth" || some)
         page.endShownRows();
     for (const GotoRow &g : kGotoForms) {
         // Quebec's tax is on its own return: its T1 has no provincial tax form.
@@ -217,28 +231,26 @@ QVector<std::function<void()>> t1RowSteps(GenericTaxPage &page, const QString &p
 const QVector<FieldDescription> &TaxData_T1New::shownFields() const
 {
     const QVector<FieldDescription> &lines = CTaxData_Form::shownFields();
-    // The rows asked of some people alone, as the pages ask them: line 43800 of a resident of
-    // Quebec, the short separation of a person separated at the end of the year. One list for
-    // each of the four cases, made once from the T1's fixed table.
-    enum : int
-    {
-        kQuebec = 1,
-        kSeparated = 2
-    };
-    static const std::array<QVector<FieldDescription>, 4> kept = [&lines]() {
-        std::array<QVector<FieldDescription>, 4> lists;
-        for (int shown = 0; shown < int(lists.size()); ++shown) {
+    // The rows asked of some people alone, as the pages ask them: one list for each set of those
+    // rows asked (bit k for row k of the table), made once from the T1's fixed table.
+    static const std::array<QVector<FieldDescription>, 1 << kAskedOfSomeCount> kept = [&lines]() {
+        std::array<QVector<FieldDescription>, 1 << kAskedOfSomeCount> lists;
+        for (int asked = 0; asked < int(lists.size()); ++asked) {
             for (const FieldDescription &d : lines) {
-                if ((d.name == kQuebecTaxTransfer && !(shown & kQuebec)) ||
-                    (d.name == kShortSeparation && !(shown & kSeparated)))
+                const AskedOfSome *some = askedOfSome(d.name);
+                if (some && !(asked & (1 << (some - kAskedOfSome))))
                     continue;
-                lists.at(shown).append(d);
+                lists.at(asked).append(d);
             }
         }
         return lists;
     }();
-    return kept.at((takesQuebecTaxTransfer() ? kQuebec : 0) |
-                   (maritalStatus == MaritalStatus::Separated ? kSeparated : 0));
+    int asked = 0;
+    for (int row = 0; row < kAskedOfSomeCount; ++row) {
+        if (kAskedOfSome[row].asks(*this))
+            asked |= 1 << row;
+    }
+    return kept.at(asked);
 }
 
 void TaxData_T1New::createPages(QList<BaseTaxPage *> &pages, QWidget *parent)
