@@ -1,13 +1,10 @@
 #include "marrow/CodeColumnDelegate.h"
 
-#include "marrow/BlankRowDelegate.h"
-
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <utility>
 
 CodeColumnDelegate::CodeColumnDelegate(QVector<CodeChoice> choices, QObject *parent)
-    : QStyledItemDelegate(parent), m_choices(std::move(choices))
+    : BlankRowDelegate(parent), m_choices(std::move(choices))
 {
 }
 
@@ -22,15 +19,6 @@ QString CodeColumnDelegate::displayText(const QVariant &value, const QLocale &lo
             return c.name;
     }
     return code == 0 ? QString() : QStyledItemDelegate::displayText(value, locale);
-}
-
-void CodeColumnDelegate::initStyleOption(QStyleOptionViewItem *option,
-                                         const QModelIndex &index) const
-{
-    QStyledItemDelegate::initStyleOption(option, index);
-    const auto *view = qobject_cast<const QAbstractItemView *>(parent());
-    if (view && BlankRowDelegate::rowIsBlank(*view, index))
-        option->text.clear();
 }
 
 QWidget *CodeColumnDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,

@@ -3,11 +3,12 @@
 // field stores, stays the code.
 #pragma once
 
+#include "marrow/BlankRowDelegate.h"
 #include "marrow/FieldDescriptions.h"
 
-#include <QStyledItemDelegate>
-
-class QV_FORMS_EXPORT CodeColumnDelegate : public QStyledItemDelegate
+// A row with nothing typed outside the coded columns holds no entry (an empty dependant row):
+// its code cells show no name, not the name of the 0 they hold, as its other cells show nothing.
+class QV_FORMS_EXPORT CodeColumnDelegate : public BlankRowDelegate
 {
     Q_OBJECT
 
@@ -17,9 +18,6 @@ public:
     // The name of the code the cell holds; nothing for a 0 the table does not name (a row not
     // filled in), and the text itself for anything else the table does not name.
     QString displayText(const QVariant &value, const QLocale &locale) const override;
-    // A row with nothing typed outside the coded columns holds no entry (an empty dependant
-    // row): its code cells show no name, not the name of the 0 they hold.
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
