@@ -130,13 +130,14 @@ void TaxData_Sch11::Calculate01()
 
 void TaxData_Sch2::Calculate01()
 {
-    const double unused =
-        spouseAgeAmount + pensionAmount + disabilityAmount + tuitionAmount + caregiverAmount;
+    unusedTotal = roundCents(spouseAgeAmount + caregiverAmount + pensionAmount + disabilityAmount +
+                             tuitionAmount);
     // The spouse's tax as credit amounts at the lowest rate, less what the spouse's own basic
     // amounts cover: the part of the unused amounts the spouse needs.
-    const double needed =
-        std::max(0.0, spouseTaxAmount / kCreditRate - basicAmount - contributionCredits);
-    f36000 = canClaim ? roundCents(std::max(0.0, unused - needed)) : 0.0;
+    spouseIncome = roundCents(spouseTaxAmount / kCreditRate);
+    spouseOwnAmounts = roundCents(basicAmount + contributionCredits);
+    spouseAdjustedIncome = roundCents(std::max(0.0, spouseIncome - spouseOwnAmounts));
+    f36000 = canClaim ? roundCents(std::max(0.0, unusedTotal - spouseAdjustedIncome)) : 0.0;
 }
 
 void TaxData_Sch6::Calculate01()

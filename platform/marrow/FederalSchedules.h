@@ -31,14 +31,26 @@ public:
     // The partner's two further sources the spouse exchange brings in.
     CFloatField basicAmount{this, "basicAmount"};
     CFloatField contributionCredits{this, "contributionCredits"};
+    // The lines between the amounts and the transfer, as the paper schedule lists them: the
+    // total of the amounts, the spouse's taxable income (above the first bracket, the tax on it
+    // at the lowest rate), the spouse's own amounts that come off it first, and what is left
+    // of the income after them.
+    CFloatField unusedTotal{this, "unusedTotal"};
+    CFloatField spouseIncome{this, "spouseIncome"};
+    CFloatField spouseOwnAmounts{this, "spouseOwnAmounts"};
+    CFloatField spouseAdjustedIncome{this, "spouseAdjustedIncome"};
 
     // The spouse's unused amounts less the part of them the spouse needs for the spouse's own
-    // tax.
+    // tax, each line to the cent as the paper schedule shows it.
     void Calculate01();
     // The spouse's amounts are typed for a spouse who files apart; on a coupled return the
-    // spouse exchange brings them from the spouse's own return, over anything typed.
+    // spouse exchange brings them from the spouse's own return, over anything typed. The age
+    // amount the schedule counts and the lines after the amounts are always the calculation's.
     bool isCalculatedField(const CField &field) const override
     {
+        if (&field == &spouseAgeAmount || &field == &unusedTotal || &field == &spouseIncome ||
+            &field == &spouseOwnAmounts || &field == &spouseAdjustedIncome)
+            return true;
         return isCoupledReturn() &&
                (&field == &ageAmount || &field == &caregiverAmount || &field == &pensionAmount ||
                 &field == &disabilityAmount || &field == &tuitionAmount);

@@ -23,10 +23,70 @@ const FieldDescriptionRow kOntarioCare[] = {
                      "credit (line 47900 of your return)"),
 };
 
+// A provincial Schedule 2: the spouse's amounts that may transfer, what the spouse needs of
+// them, and the transfer, in the paper schedule's order, so the transfer re-adds from the page.
+// A form's rows are its tables in order: Saskatchewan's spouse also transfers its own senior
+// supplementary and dependent child amounts, a table between the two every province has.
+const FieldDescriptionRow kSpouseAmounts[] = {
+    amount("ageAmount", "Your spouse's age amount (line 58080 of their Form 428)",
+           "Amounts your spouse may transfer"),
+    amount("pensionAmount", "Your spouse's pension income amount (line 58360 of their Form 428)"),
+    amount("disabilityAmount", "Your spouse's disability amount (line 58440 of their Form 428)"),
+};
+const FieldDescriptionRow kSaskatchewanSpouseAmounts[] = {
+    amount("provinceAmounts",
+           "Your spouse's senior supplementary amount and amount for dependent children",
+           "Amounts your spouse may transfer"),
+};
+const FieldDescriptionRow kSpouseNeeds[] = {
+    result("transferable", "Total of your spouse's amounts", "Amounts your spouse may transfer"),
+    result("spouseIncome",
+           "Your spouse's taxable income (line 26000 of their return); above the first bracket, "
+           "their provincial tax on it divided by the lowest rate",
+           "What your spouse needs of them"),
+    amount("basicPersonalAmount",
+           "Your spouse's basic personal amount (line 58040 of their Form 428)"),
+    amount("contributions",
+           "Your spouse's CPP or QPP contributions and EI premiums (their Form 428)"),
+    amount("tuitionClaimed", "Your spouse's tuition amount (line 58560 of their Form 428)"),
+    result("ownAmounts", "Total of your spouse's own amounts"),
+    result("adjustedIncome", "Your spouse's adjusted taxable income: their taxable income less "
+                             "their own amounts (if negative, 0)"),
+    result("transferredAmount",
+           "Line 58640: Amounts transferred from your spouse or common-law partner: the total of "
+           "their amounts less their adjusted taxable income (if negative, 0)",
+           "Amounts transferred"),
+};
+
 // The provincial tax form's own lines are made by linesOf below, for a province's form and for
 // the form of no province (every line any province's form has): one title a line, in one place.
 const FieldDescriptionTable kTables[] = {
     describe(CTaxData_Form::KindForm, FormType::ON479A, kOntarioCare),
+    describe(CTaxData_Form::KindForm, FormType::AB_S2, kSpouseAmounts),
+    describe(CTaxData_Form::KindForm, FormType::AB_S2, kSpouseNeeds),
+    describe(CTaxData_Form::KindForm, FormType::BC_S2, kSpouseAmounts),
+    describe(CTaxData_Form::KindForm, FormType::BC_S2, kSpouseNeeds),
+    describe(CTaxData_Form::KindForm, FormType::MB_S2, kSpouseAmounts),
+    describe(CTaxData_Form::KindForm, FormType::MB_S2, kSpouseNeeds),
+    describe(CTaxData_Form::KindForm, FormType::NB_S2, kSpouseAmounts),
+    describe(CTaxData_Form::KindForm, FormType::NB_S2, kSpouseNeeds),
+    describe(CTaxData_Form::KindForm, FormType::NL_S2, kSpouseAmounts),
+    describe(CTaxData_Form::KindForm, FormType::NL_S2, kSpouseNeeds),
+    describe(CTaxData_Form::KindForm, FormType::NS_S2, kSpouseAmounts),
+    describe(CTaxData_Form::KindForm, FormType::NS_S2, kSpouseNeeds),
+    describe(CTaxData_Form::KindForm, FormType::NT_S2, kSpouseAmounts),
+    describe(CTaxData_Form::KindForm, FormType::NT_S2, kSpouseNeeds),
+    describe(CTaxData_Form::KindForm, FormType::NU_S2, kSpouseAmounts),
+    describe(CTaxData_Form::KindForm, FormType::NU_S2, kSpouseNeeds),
+    describe(CTaxData_Form::KindForm, FormType::ON_S2, kSpouseAmounts),
+    describe(CTaxData_Form::KindForm, FormType::ON_S2, kSpouseNeeds),
+    describe(CTaxData_Form::KindForm, FormType::PE_S2, kSpouseAmounts),
+    describe(CTaxData_Form::KindForm, FormType::PE_S2, kSpouseNeeds),
+    describe(CTaxData_Form::KindForm, FormType::SK_S2, kSpouseAmounts),
+    describe(CTaxData_Form::KindForm, FormType::SK_S2, kSaskatchewanSpouseAmounts),
+    describe(CTaxData_Form::KindForm, FormType::SK_S2, kSpouseNeeds),
+    describe(CTaxData_Form::KindForm, FormType::YT_S2, kSpouseAmounts),
+    describe(CTaxData_Form::KindForm, FormType::YT_S2, kSpouseNeeds),
 };
 
 } // namespace

@@ -8,15 +8,37 @@ namespace {
 
 using namespace rows;
 
+// The amounts in the paper schedule's order, then the lines that take the spouse's own needs
+// off them, so each transferred amount re-adds from the page.
 const FieldDescriptionRow kSch2[] = {
-    amount("ageAmount", "Your spouse's age amount"),
-    amount("caregiverAmount", "Your spouse's Canada caregiver amount for infirm children"),
-    amount("pensionAmount", "Your spouse's pension income amount"),
-    amount("disabilityAmount", "Your spouse's disability amount"),
-    amount("tuitionAmount", "Tuition amount your spouse transfers to you"),
+    amount("ageAmount", "Your spouse's age amount", "Your spouse's or common-law partner's return"),
     result("spouseTaxAmount", "Federal tax on your spouse's taxable income (line 26000 of their "
                               "return)"),
-    result("36000", "Total of the unused amounts your spouse transfers to you"),
+    amount("spouseAgeAmount",
+           "Line 35200: Age amount of your spouse, worked from their net income (line 30100 of "
+           "their return)",
+           "Amounts your spouse may transfer"),
+    amount("caregiverAmount", "Line 35300: Your spouse's Canada caregiver amount for infirm "
+                              "children (line 30500 of their return)"),
+    amount("pensionAmount", "Line 35500: Your spouse's pension income amount (line 31400 of "
+                            "their return)"),
+    amount("disabilityAmount",
+           "Line 35700: Your spouse's disability amount (line 31600 of their return)"),
+    amount("tuitionAmount", "Line 36000: Tuition amount your spouse transfers to you"),
+    result("unusedTotal", "Total of lines 35200 to 36000"),
+    result("spouseIncome",
+           "Your spouse's taxable income (line 26000 of their return); above the first bracket, "
+           "their federal tax on it divided by the lowest rate",
+           "What your spouse needs of them"),
+    result("spouseOwnAmounts",
+           "Your spouse's own amounts: lines 30000, 30800, 31000, 31200, 31205, 31217, 31220, "
+           "31240, 31260, 31270, 31300 and 32300 of their return"),
+    result("spouseAdjustedIncome", "Your spouse's adjusted taxable income: their taxable income "
+                                   "less their own amounts (if negative, 0)"),
+    result("36000",
+           "Total of lines 35200 to 36000 less your spouse's adjusted taxable income (if "
+           "negative, 0)",
+           "Amounts transferred"),
     result("36100", "Line 32600: Amounts transferred from your spouse or common-law partner"),
 };
 

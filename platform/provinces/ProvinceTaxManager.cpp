@@ -289,6 +289,23 @@ void addStepsAfterCredits(ProvincialTaxInput &in, const TaxData_T1New &t1,
         in.politicalContributions = std::max(0.0, form428->politicalContributions.value());
 }
 
+// The schedule's lines as the calculation worked them out; all 0 without the spouse's return.
+void fillSpouseTransfer(TaxData_ProvSpouseTransfer &form, const SpouseTransferLines &lines)
+{
+    form.ageAmount = lines.ageAmount;
+    form.pensionAmount = lines.pensionAmount;
+    form.disabilityAmount = lines.disabilityAmount;
+    form.provinceAmounts = lines.provinceAmounts;
+    form.transferable = lines.transferable;
+    form.spouseIncome = lines.spouseIncome;
+    form.basicPersonalAmount = lines.basicPersonalAmount;
+    form.contributions = lines.contributions;
+    form.tuitionClaimed = lines.tuitionClaimed;
+    form.ownAmounts = lines.ownAmounts;
+    form.adjustedIncome = lines.adjustedIncome;
+    form.transferredAmount = lines.transferred;
+}
+
 } // namespace
 
 int ProvinceTaxManager::calculatePass4(TaxData_T1New *t1, TaxData_Sch2 *, TaxData_Sch3 *,
@@ -305,13 +322,18 @@ int ProvinceTaxManager::calculatePass4(TaxData_T1New *t1, TaxData_Sch2 *, TaxDat
     m_ownInput = std::make_shared<const ProvincialTaxInput>(input);
     // The spouse's amounts are transferred on the person's provincial Schedule 2, as the
     // federal ones on the federal Schedule 2.
-    const bool schedule2 =
-        std::any_of(m_forms.begin(), m_forms.end(), [](const CTaxData_Form *form) {
-            return dynamic_cast<const TaxData_ProvSpouseTransfer *>(form) != nullptr;
-        });
+    TaxData_ProvSpouseTransfer *schedule2 = nullptr;
+    for (CTaxData_Form *form : m_forms) {
+        if (auto *transfer = dynamic_cast<TaxData_ProvSpouseTransfer *>(form)) {
+            schedule2 = transfer;
+            break;
+        }
+    }
     if (schedule2)
         input.spouseReturn = m_spouseInput;
     const ProvincialTaxResult result = ProvincialTax::calculate(m_province, input);
+    if (schedule2)
+        fillSpouseTransfer(*schedule2, result.spouseTransferLines);
     t1->f42800 = result.tax;
     m_provincialTax = result.tax;
     if (TaxData_Prov428 *form428 = provincialForm()) {

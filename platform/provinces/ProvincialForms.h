@@ -16,14 +16,31 @@ public:
     explicit TaxData_ProvincialForm(int code) : CTaxData_Form(code) {}
 };
 
-// Provincial Schedule 2: amounts transferred from the spouse.
+// Provincial Schedule 2: amounts transferred from the spouse, line by line as the calculation
+// last worked them out from the spouse's return in the same file.
 class TaxData_ProvSpouseTransfer : public CTaxData_Form
 {
 public:
     explicit TaxData_ProvSpouseTransfer(int code) : CTaxData_Form(code) {}
+    // Every line is the calculation's: the spouse's figures come from the spouse's own return.
+    bool isCalculatedField(const CField &) const override { return true; }
 
     CFloatField spouseNetIncome{this, "spouseNetIncome"};
-    CFloatField transferredAmount{this, "transferredAmount"};
+    CFloatField transferredAmount{this, "transferredAmount"}; // line 58640 of the 428
+    // The spouse's amounts that may transfer, and their total.
+    CFloatField ageAmount{this, "ageAmount"};
+    CFloatField pensionAmount{this, "pensionAmount"};
+    CFloatField disabilityAmount{this, "disabilityAmount"};
+    CFloatField provinceAmounts{this, "provinceAmounts"}; // SK's own amounts
+    CFloatField transferable{this, "transferable"};
+    // What the spouse needs of them: the income, the spouse's own amounts that come off it
+    // first, and the income left after them.
+    CFloatField spouseIncome{this, "spouseIncome"};
+    CFloatField basicPersonalAmount{this, "basicPersonalAmount"};
+    CFloatField contributions{this, "contributions"};
+    CFloatField tuitionClaimed{this, "tuitionClaimed"};
+    CFloatField ownAmounts{this, "ownAmounts"};
+    CFloatField adjustedIncome{this, "adjustedIncome"};
 };
 
 // Provincial Schedule 11: tuition and education amounts with their carry-forward.

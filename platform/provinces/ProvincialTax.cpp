@@ -260,14 +260,25 @@ TuitionClaim tuitionClaim(int province, const Province &row, const ProvincialTax
 
 // Schedule 2: the spouse's transferable amounts less the part of them the spouse needs, the
 // spouse's income less the spouse's basic amounts, contributions and own tuition claim.
-double spouseTransfer(int province, const Province &row, const ProvincialTaxInput &spouse)
+SpouseTransferLines spouseTransfer(int province, const Province &row,
+                                   const ProvincialTaxInput &spouse)
 {
     ProvincialTaxResult spouseLines;
     const OwnAmounts own = ownAmounts(province, row, spouse, spouseLines);
-    const double tuition = tuitionClaim(province, row, spouse, own).claimed;
-    const double needed =
-        std::max(0.0, incomeForAmounts(province, row, spouse.taxableIncome) - own.basic - tuition);
-    return roundCents(std::max(0.0, own.transferable - needed));
+    SpouseTransferLines lines;
+    lines.ageAmount = spouseLines.ageAmount;
+    lines.pensionAmount = spouseLines.pensionAmount;
+    lines.disabilityAmount = own.disability;
+    lines.provinceAmounts = spouseLines.provinceAmounts;
+    lines.transferable = own.transferable;
+    lines.spouseIncome = incomeForAmounts(province, row, spouse.taxableIncome);
+    lines.basicPersonalAmount = spouseLines.basicPersonalAmount;
+    lines.contributions = roundCents(own.basic - spouseLines.basicPersonalAmount);
+    lines.tuitionClaimed = tuitionClaim(province, row, spouse, own).claimed;
+    lines.ownAmounts = roundCents(own.basic + lines.tuitionClaimed);
+    lines.adjustedIncome = roundCents(std::max(0.0, lines.spouseIncome - lines.ownAmounts));
+    lines.transferred = roundCents(std::max(0.0, own.transferable - lines.adjustedIncome));
+    return lines;
 }
 
 // The allowable medical expenses of the other dependants: each dependant's expenses less the
@@ -341,8 +352,10 @@ double creditAmounts(int province, const Province &row, const ProvincialTaxInput
     const TuitionClaim tuition = tuitionClaim(province, row, in, own);
     r.tuitionAmount = tuition.claimed;
     r.tuitionCarriedForward = tuition.carriedForward;
-    if (in.hasSpouse && in.spouseReturn)
-        r.spouseTransfer = spouseTransfer(province, row, *in.spouseReturn);
+    if (in.hasSpouse && in.spouseReturn) {
+        r.spouseTransferLines = spouseTransfer(province, row, *in.spouseReturn);
+        r.spouseTransfer = r.spouseTransferLines.transferred;
+    }
     r.dependantsMedical = dependantsMedical(row, in);
     r.disabilityTransfer = disabilityTransfer(row, in);
     r.tuitionTransfer = tuitionTransfer(row, in);

@@ -127,6 +127,24 @@ struct ProvincialTaxInput
     std::shared_ptr<const ProvincialTaxInput> spouseReturn;
 };
 
+// The provincial Schedule 2's lines, each to the cent: the spouse's amounts that may transfer,
+// what the spouse needs of them, and the transfer (line 58640 of the 428).
+struct SpouseTransferLines
+{
+    double ageAmount = 0;        // the spouse's line 58080
+    double pensionAmount = 0;    // the spouse's line 58360
+    double disabilityAmount = 0; // the spouse's line 58440
+    double provinceAmounts = 0;  // SK: the senior supplementary and dependent child amounts
+    double transferable = 0;     // the total of the amounts above
+    double spouseIncome = 0;     // taxable income, or above the first bracket the tax at the rate
+    double basicPersonalAmount = 0; // the spouse's line 58040
+    double contributions = 0;       // the spouse's CPP or QPP and EI lines
+    double tuitionClaimed = 0;      // the spouse's line 58560
+    double ownAmounts = 0;          // the total of the three lines above
+    double adjustedIncome = 0;      // the income less the own amounts, not below 0
+    double transferred = 0;         // the amounts less the adjusted income, not below 0
+};
+
 // Every step's result, rounded to the cent as the form shows it.
 struct ProvincialTaxResult
 {
@@ -181,6 +199,8 @@ struct ProvincialTaxResult
     double amountsAtRate = 0;
     double donationCredit = 0;
     double otherCredits = 0;
+    // Schedule 2 line by line; its transfer is spouseTransfer.
+    SpouseTransferLines spouseTransferLines;
 };
 
 namespace ProvincialTax {

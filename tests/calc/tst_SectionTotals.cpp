@@ -306,12 +306,16 @@ void TestSectionTotals::schedule2NamesWhatItsRowsHold_data()
     // His tax: 14,800 x 14.5% = 2,146.00, within the first bracket. What he needs of his amounts:
     // 2,146.00 / 14.5% - 16,129 (basic personal amount) = 14,800 - 16,129, below 0: none. So
     // 9,028 - 0 = 9,028.00 transfers, all of it to line 32600 (no bankruptcy: 365 / 365).
-    const double hers[] = {9028.0, 0.0, 2146.0, 9028.0, 9028.0};
+    // The lines between: the total of the amounts 9,028.00, his taxable income 14,800.00, his
+    // own amounts 16,129.00 and what is left of his income after them, 0.00.
+    const double hers[] = {9028.0, 0.0, 2146.0, 9028.0, 14800.0, 16129.0, 0.0, 9028.0, 9028.0};
     // Paul's, from Louise: her net income 38,300 (pension 20,000 + CPP 9,500 + OAS 8,800) is
     // under 45,522: age amount 9,028; her pension amount min(2,000, 20,000) = 2,000. Her tax:
     // 38,300 x 14.5% = 5,553.50; she needs 5,553.50 / 14.5% - 16,129 = 22,171 of her amounts,
     // more than the 11,028 she has: nothing transfers.
-    const double his[] = {9028.0, 2000.0, 5553.5, 0.0, 0.0};
+    // The lines between: 9,028 + 2,000 = 11,028.00; her taxable income 5,553.50 / 14.5% =
+    // 38,300.00; her own amounts 16,129.00; 38,300 - 16,129 = 22,171.00 left.
+    const double his[] = {9028.0, 2000.0, 5553.5, 11028.0, 38300.0, 16129.0, 22171.0, 0.0, 0.0};
     // The rows, in the order of the figures above.
     const struct
     {
@@ -320,11 +324,23 @@ void TestSectionTotals::schedule2NamesWhatItsRowsHold_data()
         const char *title;
     } rows[] = {
         {"the partner's age amount", "ageAmount", "Your spouse's age amount"},
-        {"the partner's pension amount", "pensionAmount", "Your spouse's pension income amount"},
+        {"the partner's pension amount", "pensionAmount",
+         "Line 35500: Your spouse's pension income amount (line 31400 of their return)"},
         {"the partner's tax", "spouseTaxAmount",
          "Federal tax on your spouse's taxable income (line 26000 of their return)"},
+        {"the partner's amounts", "unusedTotal", "Total of lines 35200 to 36000"},
+        {"the partner's taxable income", "spouseIncome",
+         "Your spouse's taxable income (line 26000 of their return); above the first bracket, "
+         "their federal tax on it divided by the lowest rate"},
+        {"the partner's own amounts", "spouseOwnAmounts",
+         "Your spouse's own amounts: lines 30000, 30800, 31000, 31200, 31205, 31217, 31220, "
+         "31240, 31260, 31270, 31300 and 32300 of their return"},
+        {"what the partner's income leaves", "spouseAdjustedIncome",
+         "Your spouse's adjusted taxable income: their taxable income less their own amounts (if "
+         "negative, 0)"},
         {"the total the partner transfers", "36000",
-         "Total of the unused amounts your spouse transfers to you"},
+         "Total of lines 35200 to 36000 less your spouse's adjusted taxable income (if negative, "
+         "0)"},
         {"line 32600", "36100",
          "Line 32600: Amounts transferred from your spouse or common-law partner"},
     };

@@ -42,12 +42,19 @@ bool showFits(FieldShow show, const QByteArray &codeTable, FieldType type)
 
 CTaxData_Form *make(int kind, int type)
 {
-    // The provincial tax form and Ontario's ON479-A are the plug-ins' own: their classes are
-    // theirs.
+    // The provincial tax form, Ontario's ON479-A and the provincial Schedule 2 are the
+    // plug-ins' own: their classes are theirs.
     if (kind == 0 && type == FormType::PROV428)
         return new TaxData_Prov428;
     if (kind == 0 && type == FormType::ON479A)
         return new TaxData_ON479A;
+    for (int spouseTransfer :
+         {FormType::AB_S2, FormType::BC_S2, FormType::MB_S2, FormType::NB_S2, FormType::NL_S2,
+          FormType::NS_S2, FormType::NT_S2, FormType::NU_S2, FormType::ON_S2, FormType::PE_S2,
+          FormType::SK_S2, FormType::YT_S2}) {
+        if (kind == 0 && type == spouseTransfer)
+            return new TaxData_ProvSpouseTransfer(type);
+    }
     return kind == 1   ? createSlip(type)
            : kind == 2 ? createWizardData(type)
                        : createFederalForm(type);

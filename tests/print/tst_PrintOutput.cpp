@@ -1,9 +1,11 @@
 // The real print engine on a saved coupled return: the PDF's pages, titles and field lines as
 // pdfinfo and pdftotext read them. One process, one virtual machine for every job.
 #include "FileModes.h"
+#include "LinkedReturn.h"
 #include "ReturnFixture.h"
 #include "TestEnvironment.h"
 #include "TestMain.h"
+#include "WholeReturns.h"
 #include "app/TabWndApp.h"
 #include "marrow/CTaxData_Form.h"
 #include "marrow/FieldDescriptions.h"
@@ -156,6 +158,44 @@ QStringList amountLines(const IndividualTaxData &person, const QList<int> &leftO
     return lines;
 }
 
+// One printed row of an amount: the first line of its title (with its number) and its amount.
+struct PrintedRow
+{
+    QString text;
+    double amount = 0;
+};
+
+// The rows of amounts of a form's block, in order: each row's first line ends with its amount.
+// The block runs from the form's title to the next title of the person's return.
+QList<PrintedRow> printedRows(const QStringList &lines, const QString &title,
+                              const QStringList &titles)
+{
+    QList<PrintedRow> rows;
+    const int start = lines.indexOf(title);
+    if (start < 0)
+        return rows;
+    static const QRegularExpression row(
+        QStringLiteral("^(.*\\S) (-?[0-9]{1,3}(?:,[0-9]{3})*\\.[0-9]{2})$"));
+    for (int i = start + 1; i < lines.size(); ++i) {
+        if (lines.at(i) != title && titles.contains(lines.at(i)))
+            break;
+        const QRegularExpressionMatch m = row.match(lines.at(i));
+        if (m.hasMatch())
+            rows.append({m.captured(1), QString(m.captured(2)).remove(',').toDouble()});
+    }
+    return rows;
+}
+
+// The index of the row whose text starts with the words; -1 when none does.
+int rowStarting(const QList<PrintedRow> &rows, const QString &words, int from = 0)
+{
+    for (int i = from; i < rows.size(); ++i) {
+        if (rows.at(i).text.startsWith(words))
+            return i;
+    }
+    return -1;
+}
+
 // The lines in the order given appear in the text in that order.
 bool inOrder(const QStringList &text, const QStringList &lines, QString *missing)
 {
@@ -184,6 +224,8 @@ private slots:
     void oneItem_data();
     void oneItem();
     void summaryPage();
+    void schedule2ReAdds_data();
+    void schedule2ReAdds();
     void countsPrintAsCounts();
     void namesAsTyped();
     void titlesRequired_data();
@@ -370,6 +412,123 @@ void TestPrintOutput::summaryPage()
     QCOMPARE(lines.mid(0, 2), (QStringList{"T1 Summary", "Marc Tremblay S.I.N. ******544"}));
     QCOMPARE(print(true, 1, 0, 0, kFullSin, &pdf), 0);
     QCOMPARE(textLines(pdf).at(1), QString("Marc Tremblay S.I.N. 130692544"));
+}
+
+// The spouse's amounts each schedule transfers re-add from the printed page: the amounts make
+// their total, the spouse's own amounts theirs, the adjusted taxable income is the income less
+// them, and the transfer is the total less the adjusted income. The couple is the walked one
+// of the section-total tests, recalculated as the editor does after each page.
+void TestPrintOutput::schedule2ReAdds_data()
+{
+    QTest::addColumn<bool>("spouse");
+    QTest::addColumn<int>("formType");
+    QTest::addColumn<QStringList>("words");     // the start of each row printed, in order
+    QTest::addColumn<QList<double>>("amounts"); // each row's amount
+    const QStringList federal{
+        "Your spouse's age amount",        "Federal tax on your spouse's taxable",
+        "35200 Age amount of your spouse", "Total of lines 35200 to 36000",
+        "Your spouse's taxable income",    "Your spouse's own amounts",
+        "Your spouse's adjusted taxable",  "Total of lines 35200 to 36000 less",
+        "32600 Amounts transferred"};
+    // Louise's, from Paul: his net income 14,800 (CPP 6,000 + OAS 8,800) is under 45,522, so his
+    // age amount is the whole 9,028 (line 35200); his CPP and OAS are no eligible pension income.
+    // His tax 14,800 x 14.5% = 2,146.00, within the first bracket: his taxable income 2,146.00 /
+    // 14.5% = 14,800.00; his own amounts the basic personal amount 16,129 alone (no
+    // contributions, no employment); adjusted 14,800 - 16,129 below 0: 0.00; transferred 9,028 -
+    // 0 = 9,028.00, all of it to line 32600 (no bankruptcy).
+    QTest::newRow("hers, federal")
+        << false << int(FormType::SCH2) << federal
+        << QList<double>{9028, 2146, 9028, 9028, 14800, 16129, 0, 9028, 9028};
+    // Paul's, from Louise: her net income 38,300 (pension 20,000 + CPP 9,500 + OAS 8,800) is
+    // under 45,522: age amount 9,028; her pension amount min(2,000, 20,000) = 2,000 (line
+    // 35500); total 11,028.00. Her tax 38,300 x 14.5% = 5,553.50, within the first bracket:
+    // 38,300.00; her own amounts 16,129; adjusted 38,300 - 16,129 = 22,171.00; transferred
+    // 11,028 - 22,171 below 0: 0.00.
+    QStringList his = federal;
+    his.insert(3, "35500 Your spouse's pension income");
+    QTest::newRow("his, federal") << true << int(FormType::SCH2) << his
+                                  << QList<double>{9028,  5553.5, 9028,  2000, 11028,
+                                                   38300, 16129,  22171, 0,    0};
+    const QStringList ontario{
+        "Your spouse's age amount",           "Total of your spouse's amounts",
+        "Your spouse's taxable income",       "Your spouse's basic personal amount",
+        "Total of your spouse's own amounts", "Your spouse's adjusted taxable",
+        "58640 Amounts transferred"};
+    // Louise's ON(S2), from Paul: his Ontario age amount 6,223 (net income 14,800 under 46,330);
+    // no pension or disability amount; his taxable income 14,800 within the first bracket
+    // (52,886); his own amounts the Ontario basic personal amount 12,747 (no contributions, no
+    // tuition); adjusted 14,800 - 12,747 = 2,053.00; transferred 6,223 - 2,053 = 4,170.00.
+    QTest::newRow("hers, Ontario") << false << int(FormType::ON_S2) << ontario
+                                   << QList<double>{6223, 6223, 14800, 12747, 12747, 2053, 4170};
+    // Paul's ON(S2), from Louise: her age amount 6,223 (38,300 under 46,330) and pension amount
+    // min(1,762, 2,000) = 1,762: 7,985.00; her taxable income 38,300.00; her own amounts 12,747;
+    // adjusted 38,300 - 12,747 = 25,553.00; transferred 7,985 - 25,553 below 0: 0.00.
+    QStringList hisOntario = ontario;
+    hisOntario.insert(1, "Your spouse's pension income amount");
+    QTest::newRow("his, Ontario") << true << int(FormType::ON_S2) << hisOntario
+                                  << QList<double>{6223, 1762, 7985, 38300, 12747, 12747, 25553, 0};
+}
+
+void TestPrintOutput::schedule2ReAdds()
+{
+    QFETCH(bool, spouse);
+    QFETCH(int, formType);
+    QFETCH(QStringList, words);
+    QFETCH(QList<double>, amounts);
+    LinkedReturn r;
+    coupleWithADaughter(r);
+    QVERIFY(r.t1);
+    r.family.Recalculate(0, nullptr);
+    const QString file = testEnvironment().root() + "/Couple with a daughter 2025.r25";
+    QCOMPARE(saveReturnFile(r.family, file, ReturnFixture::kEdition), 0);
+    QString pdf;
+    QCOMPARE(print(&r.family, file, spouse, 0, 0, 0, 0, &pdf), 0);
+    const IndividualTaxData &person = spouse ? *r.family.spouse() : *r.family.taxpayer();
+    const QList<PrintedRow> rows =
+        printedRows(textLines(pdf), formName(formType), blockTitles(person));
+    QStringList printed;
+    for (const PrintedRow &row : rows)
+        printed << row.text + " " + amountText(row.amount);
+    QCOMPARE(rows.size(), words.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        QVERIFY2(rows.at(i).text.startsWith(words.at(i)), qPrintable(printed.join('\n')));
+        QCOMPARE(rows.at(i).amount, amounts.at(i));
+    }
+
+    // What the page itself says: each total is its rows, and the transfer follows from them.
+    const bool federal = formType == FormType::SCH2;
+    const int total =
+        federal ? rowStarting(rows, "Total of lines") : rowStarting(rows, "Total of your spouse's");
+    const int income = rowStarting(rows, "Your spouse's taxable income");
+    const int own = rowStarting(rows, federal ? "Your spouse's own amounts"
+                                              : "Total of your "
+                                                "spouse's own");
+    const int adjusted = rowStarting(rows, "Your spouse's adjusted taxable");
+    const int transferred =
+        federal ? rowStarting(rows, "Total of lines", total + 1) : rowStarting(rows, "58640 ");
+    QVERIFY(total >= 0 && income > total && own > income && adjusted > own &&
+            transferred > adjusted);
+    // The federal schedule's amounts are its numbered lines; the spouse's own figures above
+    // them are where they come from.
+    static const QRegularExpression numbered(QStringLiteral("^3[56][0-9]{3} "));
+    double amountsTotal = 0;
+    for (int i = 0; i < total; ++i) {
+        if (!federal || numbered.match(rows.at(i).text).hasMatch())
+            amountsTotal += rows.at(i).amount;
+    }
+    QCOMPARE(rows.at(total).amount, amountsTotal);
+    if (!federal) {
+        double ownTotal = 0;
+        for (int i = income + 1; i < own; ++i)
+            ownTotal += rows.at(i).amount;
+        QCOMPARE(rows.at(own).amount, ownTotal);
+    }
+    QCOMPARE(rows.at(adjusted).amount, std::max(0.0, rows.at(income).amount - rows.at(own).amount));
+    QCOMPARE(rows.at(transferred).amount,
+             std::max(0.0, rows.at(total).amount - rows.at(adjusted).amount));
+    // Line 32600 of the return, or line 58640 of the Form 428, is what the schedule transfers.
+    const double toReturn = rows.last().amount;
+    QCOMPARE(toReturn, rows.at(transferred).amount);
 }
 
 void TestPrintOutput::countsPrintAsCounts()
