@@ -351,6 +351,8 @@ void calculateIncomeForms(IndividualTaxData &person, TaxData_T1New &t1, const Fo
     addFishingForms(person, t1);
     addBusinessForms(person, t1);
     capitalGains(person, t1, forms.sch3);
+    // Not built: pass 1 step 44, three amounts that each grow by another; no published line
+    // names them (docs/TaxFigures2025.md, "Steps not built").
     dividends(t1, forms.worksheet);
     spousalPlan(person, t1);
     t1.selfEmploymentProvince = person.hasSelfEmploymentForms() ? t1.getMainTaxProvince() : 0;

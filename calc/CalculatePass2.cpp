@@ -155,6 +155,8 @@ void deductions(IndividualTaxData &person, TaxData_T1New &t1, const SlipTotals &
         t1.movingExpenses += t1m->amount2;
     }
     Pass2::resourceExpenses(person, t1);
+    // Not built: pass 2 step 8, a T4 total and a T4PS total into a typed amount; no published
+    // line adds them (docs/TaxFigures2025.md, "Steps not built").
     t1.employmentExpenses = 0.0;
     for (TaxData_T777New *t777 : Pass1::formsOfType<TaxData_T777New>(person, FormType::T777)) {
         t777->employmentIncome = totals.t4Box14;
@@ -229,6 +231,8 @@ void contributions(IndividualTaxData &person, TaxData_T1New &t1, const SlipTotal
         rc381->qppEarnings = quebec;
         rc381->Calculate01();
     } else if (sch8) {
+        // Not built: pass 2 step 18's amount K of a retirement pensioner's Schedule 8; no
+        // published source names it (docs/TaxFigures2025.md, "Steps not built").
         sch8->cpp.months = monthsOutsideElection(t1, *sch8, cppMonths, pension, pensionMonths);
         sch8->cpp.selfEmploymentEarnings = earningsA + electedIncome;
         sch8->cpp.age = t1.GetAge();
@@ -367,6 +371,9 @@ int IndividualTaxData::CalculatePass2(bool, int, TaxData_T1New &t1)
     t1.CalculateTotalIncome(true);
     deductions(*this, t1, totals);
     contributions(*this, t1, totals);
+    // Not built: pass 2 step 25, two T1229 amounts added to two return amounts; the minimum
+    // tax's add-back of resource deductions is not read (docs/TaxFigures2025.md, "Steps not
+    // built").
     SumForeignTaxOver15Percent();
     // The what-if plan's item of other deductions.
     t1.f23200 += t1.deductionItem;
@@ -379,6 +386,8 @@ int IndividualTaxData::CalculatePass2(bool, int, TaxData_T1New &t1)
     } else {
         t1.adjustedNetIncome = t1.f23600.value();
     }
+    // Not built: pass 2 step 28, the spouse's split-income values; no published line says which
+    // spouse amounts they are (docs/TaxFigures2025.md, "Steps not built").
     Pass2::foreignPlans(*this, t1);
     t1.CalculateNetIncomeBeforeF21700();
     t1.capitalGainsInclusion = 50.0;
@@ -404,8 +413,12 @@ int IndividualTaxData::CalculatePass2(bool, int, TaxData_T1New &t1)
         t778->Calculate01(t1.HasSpouse() && t778->higherIncomeFlag1 != 0);
         t1.f21400 = t778->deduction.value();
     }
-
+    // Not built: pass 2 step 34, four amounts that each grow by another; no published line
+    // names them (docs/TaxFigures2025.md, "Steps not built").
     t1.CalculateNetIncomeBeforeF23500();
+    // Not built: pass 2 step 36, a return amount less an RC269 amount; no published line takes
+    // one off the other (docs/TaxFigures2025.md, "Steps not built").
+
     // The income the EI repayment is measured on: net income before adjustments, with the
     // UCCB repayment added back and the UCCB and RDSP income left out.
     const double eiRepayment = TaxData_WS_D1::eiBenefitsRepayment(
@@ -420,6 +433,10 @@ int IndividualTaxData::CalculatePass2(bool, int, TaxData_T1New &t1)
     t1.f42200 = t1.f23500.value();
     t1.CalculateNetIncomeAfterCCT(true);
     Pass2::investmentLoss(*this, t1);
+    // Not built: pass 2 step 40, a T691 amount copied before the capital gains deduction, which
+    // no published line reads (docs/TaxFigures2025.md, "Steps not built").
+    // Not built: pass 2 step 41, the T2048, whose deduction lines are not read
+    // (docs/TaxFigures2025.md, "Steps not built").
     Pass2::supportingAmounts(*this, t1);
     Pass2::capitalGainsDeduction(*this, t1);
     FederalFormSteps::northernResidents(*this, t1);

@@ -2,9 +2,8 @@
 // EPSP amounts, EI on self-employment, the CPP election, foreign plans, the cumulative net
 // investment loss and the capital gains deduction.
 //
-// Left out for want of published figures or settled roles: the T1229 amount the minimum tax
-// would add back, the T4 and T4PS total of the typed amount, the T691 amount copied before
-// the capital gains deduction, the T2048's amount and the spouse's split-income values.
+// The steps of the pass no published source explains are marked "Not built" where they would
+// stand (CalculatePass2.cpp) and listed in docs/TaxFigures2025.md, "Steps not built".
 #include "calc/Pass2Steps.h"
 
 #include "calc/AmountTests.h"

@@ -306,6 +306,9 @@ int IndividualTaxData::CalculatePass4(bool, int, TaxData_T1New &t1)
     t1.f52080 = 0.0;
     t1.under18Flag = t1.IsAgeUnder18();
     t1.hasSpouseData = hasSpouseData();
+    // Not built: pass 4 step 4's two copies of return amounts and working copies of net and
+    // taxable income; no published line repeats another (docs/TaxFigures2025.md, "Steps not
+    // built").
     auto *sch5 = formOf<TaxData_Sch5>(*this, FormType::SCH5);
     t1.f30300 = sch5 ? sch5->f30300.value() : 0.0;
     // The Canada caregiver amount for each infirm child under 18, claimed once in a couple: by
@@ -363,6 +366,8 @@ int IndividualTaxData::CalculatePass4(bool, int, TaxData_T1New &t1)
                     ? roundCents(std::max(0.0, sch6->rc210Box10 + sch6->rc210Box11))
                     : 0.0;
     t1.CalculateFedTax();
+    // Not built: pass 4 step 14, a copy of one return amount; no published line repeats another
+    // (docs/TaxFigures2025.md, "Steps not built").
 
     T2209FormList t2209;
     collectT2209Forms(t2209);

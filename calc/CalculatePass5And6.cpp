@@ -222,6 +222,8 @@ int IndividualTaxData::CalculatePass5(bool, int, TaxData_T1New &t1)
     FederalFormSteps::gstRebate(*this, t1);
     t1.CalculateBeforeLine437(true);
     FederalFormSteps::pensionSplitAfterTax(*this, t1);
+    // Not built: pass 5 step 12, a copy of one return amount; no published line repeats another
+    // (docs/TaxFigures2025.md, "Steps not built").
     t1.CalculateBalance(true);
     identificationIntoFilingForms(*this, t1);
     FederalFormSteps::lossCarrybackAndShelters(*this, t1);
