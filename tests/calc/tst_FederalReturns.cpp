@@ -604,6 +604,25 @@ const std::vector<WholeReturn> &rows()
           {"40427", 0},
           {"42000", 5825.8},
           {"42100", 0}}},
+        // A share sale typed on Schedule 3's table of shares sold: proceeds 12,000, adjusted
+        // cost base 8,000. 19700 = 4,000; 12700 = 4,000 x 50% = 2,000.00 = total, net and
+        // taxable income. Credits 16,129 x 14.5% = 2,338.705 -> 2,338.71, above the tax
+        // 2,000 x 14.5% = 290: 42000 = 0.
+        {"ON, a typed share sale",
+         [](Return &r) {
+             r.setUp(ON, kBornAt40);
+             CTableField &shares = form<TaxData_Sch3>(r.person(), FormType::SCH3)->equityEntries;
+             shares.amountAt(0, TaxData_Sch3::EquityQuantity) = 100;
+             shares.textAt(0, TaxData_Sch3::EquityDescription) = QStringLiteral("Listed shares");
+             shares.amountAt(0, TaxData_Sch3::EquityBookValue) = 8000;
+             shares.amountAt(0, TaxData_Sch3::EquitySettlement) = 12000;
+         },
+         {{"12700", 2000},
+          {"15000", 2000},
+          {"23600", 2000},
+          {"26000", 2000},
+          {"35000", 2338.71},
+          {"42000", 0}}},
         // Minimum tax (T691: 20.5% above the 177,882 exemption; 50% of the credits other than
         // donations; capital gains in full). A gain of 800,000: 12700 = 400,000 = net and
         // taxable income. Credits: the basic amount at 14,538 above 253,414 of net income x
