@@ -163,7 +163,9 @@ void FamilyTaxData::shareSlip(CTaxData_Form *slip, int)
     TaxDataEntryStru *copy = partner->addSlip(slip->getType(), partner->takeNextId(), id);
     if (!copy)
         return;
-    copy->data->copyValuesFrom(*slip);
+    // The twin is filled as the recalculation keeps it: a slip held in parts leaves the
+    // partner the rest of the whole.
+    copy->data->copyFromCounterpart(*slip);
     person->setSlipLinkId(slip, copy->id);
 }
 

@@ -18,6 +18,7 @@
 #include "marrow/FederalSchedules.h"
 #include "marrow/FieldDescriptions.h"
 #include "marrow/FormTables.h"
+#include "marrow/InvestmentSlips.h"
 #include "marrow/TypeCodes.h"
 #include "marrow/WizardData.h"
 #include "model/DataNewReturnBasic.h"
@@ -1951,6 +1952,7 @@ private slots:
     void specialForeignTaxCredit_data();
     void specialForeignTaxCredit();
     void exemptIncomeForTheWorkersBenefit();
+    void jointT5SharedWithTheSpouse();
     void workersBenefitOfAFullTimeStudent_data();
     void workersBenefitOfAFullTimeStudent();
     void pensionSplitTaxesAfterTheBalance();
@@ -2409,6 +2411,30 @@ void TestFederalReturns::exemptIncomeForTheWorkersBenefit()
     QCOMPARE(double(sch6->workingIncome), 12000.0);
     QCOMPARE(double(r.t1->f23600), 8000.0);
     QCOMPARE(double(r.t1->f45300), 1633.0);
+}
+
+// A joint T5 with 1,000 of interest (box 13), held half each: typed on the taxpayer's slip with
+// the share 50% and shared with the spouse. Each return counts its part:
+//   12100 = 1,000 x 50% = 500.00 on each; 1,000.00 for the couple (the whole copy gave each
+//   return 1,000.00, 2,000.00 for the couple).
+// The spouse's slip holds 100 - 50 = 50%.
+void TestFederalReturns::jointT5SharedWithTheSpouse()
+{
+    Return r;
+    QVERIFY(r.setUp(ON, kBornAt40, MaritalStatus::Married));
+    TaxData_T1New *spouseT1 = r.addSpouse(ON, kBornAt40);
+    QVERIFY(spouseT1 && r.family.isCoupled());
+    CTaxData_Form *slip = r.addSlip(SlipType::T5, {{"box13", 1000}, {"sharePercent", 50}});
+    r.family.shareSlip(slip, 0);
+    r.family.Recalculate(1, slip);
+    QList<TaxDataEntryStru *> twins;
+    r.family.spouse()->collectSlipsOfType(SlipType::T5, twins);
+    QCOMPARE(twins.size(), 1);
+    auto *twin = static_cast<TaxData_Slip_T5 *>(twins.first()->data);
+    QCOMPARE(double(twin->box13), 1000.0);
+    QCOMPARE(double(twin->sharePercent), 50.0);
+    QCOMPARE(double(r.t1->f12100), 500.0);
+    QCOMPARE(double(spouseT1->f12100), 500.0);
 }
 
 // A full-time student of more than 13 weeks (Schedule 11's full-time months above 3) gets no
