@@ -3,6 +3,7 @@
 
 #include "brevant/FormFactory.h"
 #include "marrow/FederalForms.h"
+#include "marrow/FederalSchedules.h"
 #include "marrow/FormTables.h"
 #include "marrow/TaxData_T1New.h"
 #include "marrow/TypeCodes.h"
@@ -232,4 +233,20 @@ void FamilyTaxData::getBalanceAmounts(double &taxpayer, double &spouse, double &
         spouse = theirs;
         total = mine + theirs;
     }
+}
+
+void FamilyTaxData::startWorkersBenefitClaims(bool taxpayerMade, bool spouseMade)
+{
+    if (!isCoupled())
+        return;
+    const auto settle = [](IndividualTaxData *person, IndividualTaxData *partner) {
+        auto *made = formOf<TaxData_Sch6>(person, FormType::SCH6);
+        auto *theirs = formOf<TaxData_Sch6>(partner, FormType::SCH6);
+        if (made && theirs && theirs->basicBenefitAnswer != TaxData_Sch6::kSpouseClaimsBasicBenefit)
+            made->basicBenefitAnswer = TaxData_Sch6::kSpouseClaimsBasicBenefit;
+    };
+    if (spouseMade)
+        settle(spouse(), taxpayer());
+    if (taxpayerMade)
+        settle(taxpayer(), spouse());
 }

@@ -1952,6 +1952,8 @@ private slots:
     void specialForeignTaxCredit_data();
     void specialForeignTaxCredit();
     void exemptIncomeForTheWorkersBenefit();
+    void newCoupleClaimsTheBasicWorkersBenefitOnce();
+    void advancePaymentsOfBothSpousesClaimOnce();
     void jointT5SharedWithTheSpouse();
     void workersBenefitOfAFullTimeStudent_data();
     void workersBenefitOfAFullTimeStudent();
@@ -2411,6 +2413,94 @@ void TestFederalReturns::exemptIncomeForTheWorkersBenefit()
     QCOMPARE(double(sch6->workingIncome), 12000.0);
     QCOMPARE(double(r.t1->f23600), 8000.0);
     QCOMPARE(double(r.t1->f45300), 1633.0);
+}
+
+// A new couple from the new-return wizard, both with Schedule 6 (the wizard's choice): Sophie
+// (T4 12,000) and Marc (T4 4,000), married, in Ontario, no deductions. Only one of a couple
+// claims the basic benefit: the taxpayer's schedule keeps "You", the spouse's, made after it,
+// starts with "Your eligible spouse".
+//   Family working income 12,000 + 4,000 = 16,000: 27% x (16,000 - 3,000) = 3,510.00, at most
+//   the family's 2,813; adjusted family net income 16,000, below 30,639: nothing off.
+//   45300 = 2,813.00 on Sophie's return and 0.00 on Marc's: 2,813.00 once in the family (each
+//   schedule claimed it before, 5,626.00).
+// Answers stored in a file load as they were, and two claims are still reported.
+void TestFederalReturns::newCoupleClaimsTheBasicWorkersBenefitOnce()
+{
+    Return r;
+    QVERIFY(r.folder.linkRealPlugin(ON));
+    DataNewReturnBasic answers;
+    answers.fld_FirstName = "Sophie";
+    answers.fld_LastName = "Roy";
+    answers.fld_sin = "046454286";
+    answers.fld_dob.setDate(kBornAt40);
+    answers.fld_TaxPronv = ON;
+    answers.fld_MaritalStatus = MaritalStatus::Married;
+    answers.fld_Coupled = true;
+    answers.fld_FirstNameSpouse = "Marc";
+    answers.fld_LastNameSpouse = "Roy";
+    answers.fld_sinSpouse = "130692544";
+    answers.fld_dobSpouse.setDate(kBornAt40);
+    answers.fld_TaxPronvSpouse = ON;
+    answers.fld_bSch6 = true;
+    r.family.createFromNewReturnWizard(answers);
+    QVERIFY(r.family.isCoupled());
+    IndividualTaxData &marc = *r.family.spouse();
+    Return::addSlip(r.person(), SlipType::T4, {{"box14", 12000}});
+    Return::addSlip(marc, SlipType::T4, {{"box14", 4000}});
+    r.family.Recalculate(0, nullptr);
+
+    auto *sophieSch6 = existing<TaxData_Sch6>(r.person(), FormType::SCH6);
+    auto *marcSch6 = existing<TaxData_Sch6>(marc, FormType::SCH6);
+    QVERIFY(sophieSch6 && marcSch6);
+    QCOMPARE(int(sophieSch6->basicBenefitAnswer), 0);
+    QCOMPARE(int(marcSch6->basicBenefitAnswer), int(TaxData_Sch6::kSpouseClaimsBasicBenefit));
+    QCOMPARE(double(t1Of(r.person())->f45300), 2813.0);
+    QCOMPARE(double(t1Of(marc)->f45300), 0.0);
+    // (Both Schedule 5 forms start claiming the spouse amount, which the check reports.)
+    const QString twoClaims = "Only one person between Married or Common-law couple can claim "
+                              "basic CWB benefit in schedule 6.";
+    const auto reported = [&twoClaims](FamilyTaxData &family) {
+        std::list<CString> messages;
+        family.checkCouple(2, messages, false);
+        QStringList texts;
+        for (const CString &message : messages)
+            texts << QString(message);
+        return texts.contains(twoClaims);
+    };
+    QVERIFY(!reported(r.family));
+
+    // Both answered "You" and saved: the file gives both back, and the check reports it.
+    marcSch6->basicBenefitAnswer = 0;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("couple.r25");
+    QCOMPARE(saveReturnFile(r.family, path, 2), 0);
+    int result = -99;
+    std::unique_ptr<FamilyTaxData> loaded(loadReturnFile(path, &result, 2));
+    QCOMPARE(result, 0);
+    loaded->Recalculate(0, nullptr);
+    for (IndividualTaxData *person : {loaded->taxpayer(), loaded->spouse()})
+        QCOMPARE(int(existing<TaxData_Sch6>(*person, FormType::SCH6)->basicBenefitAnswer), 0);
+    QCOMPARE(double(t1Of(*loaded->taxpayer())->f45300), 2813.0);
+    QCOMPARE(double(t1Of(*loaded->spouse())->f45300), 2813.0);
+    QVERIFY(reported(*loaded));
+}
+
+// Advance payments on an RC210 for each spouse make both Schedule 6 forms in one
+// recalculation: the taxpayer's claims the basic benefit, the spouse's leaves it to the
+// taxpayer.
+void TestFederalReturns::advancePaymentsOfBothSpousesClaimOnce()
+{
+    Return r;
+    QVERIFY(r.setUp(ON, kBornAt40, MaritalStatus::Married));
+    QVERIFY(r.addSpouse(ON, kBornAt40));
+    Return::addSlip(r.person(), SlipType::RC210, {{"box10", 400}});
+    Return::addSlip(*r.family.spouse(), SlipType::RC210, {{"box10", 300}});
+    r.family.Recalculate(0, nullptr);
+    auto *taxpayerSch6 = existing<TaxData_Sch6>(r.person(), FormType::SCH6);
+    auto *spouseSch6 = existing<TaxData_Sch6>(*r.family.spouse(), FormType::SCH6);
+    QVERIFY(taxpayerSch6 && spouseSch6);
+    QCOMPARE(int(taxpayerSch6->basicBenefitAnswer), 0);
+    QCOMPARE(int(spouseSch6->basicBenefitAnswer), int(TaxData_Sch6::kSpouseClaimsBasicBenefit));
 }
 
 // A joint T5 with 1,000 of interest (box 13), held half each: typed on the taxpayer's slip with

@@ -66,6 +66,8 @@ private slots:
     void unshareSlip();
     void shareSlipLeavesThePartnerTheRest_data();
     void shareSlipLeavesThePartnerTheRest();
+    void schedule6BesideThePartnersClaim_data();
+    void schedule6BesideThePartnersClaim();
     void mailingAddress_data();
     void mailingAddress();
     void t778Sync();
@@ -375,6 +377,57 @@ void TestSpouses::shareSlipLeavesThePartnerTheRest()
     QCOMPARE(double(theirs->sharePercent), rest);
     QCOMPARE(static_cast<CFloatField *>(theirs->findField(box))->value(), 1000.0);
     QCOMPARE(double(slip->sharePercent), percent);
+}
+
+// Only one of a couple claims the basic workers benefit: a Schedule 6 added beside the
+// partner's that claims it starts with the spouse claiming; beside a partner's that leaves it
+// to this person, without one, or in a single return, it starts with the person claiming.
+void TestSpouses::schedule6BesideThePartnersClaim_data()
+{
+    QTest::addColumn<bool>("coupled");
+    QTest::addColumn<int>("partnerAnswer"); // -1: the partner has no Schedule 6
+    QTest::addColumn<int>("adder");
+    QTest::addColumn<int>("answer");
+    const int spouseClaims = TaxData_Sch6::kSpouseClaimsBasicBenefit;
+    QTest::newRow("spouse's beside the taxpayer's claim")
+        << true << 0 << int(PersonSpouse) << spouseClaims;
+    QTest::newRow("taxpayer's beside the spouse's claim")
+        << true << 0 << int(PersonTaxpayer) << spouseClaims;
+    QTest::newRow("beside a partner's leaving it")
+        << true << spouseClaims << int(PersonSpouse) << 0;
+    QTest::newRow("the first of the couple") << true << -1 << int(PersonSpouse) << 0;
+    QTest::newRow("single return") << false << -1 << int(PersonTaxpayer) << 0;
+}
+
+void TestSpouses::schedule6BesideThePartnersClaim()
+{
+    QFETCH(bool, coupled);
+    QFETCH(int, partnerAnswer);
+    QFETCH(int, adder);
+    QFETCH(int, answer);
+    FamilyTaxData family(0);
+    if (coupled)
+        makeCouple(family);
+    else
+        name(family.taxpayer(), "Ada", "Lovelace", 5);
+    QCOMPARE(family.isCoupled(), coupled);
+    if (partnerAnswer >= 0) {
+        family.setCurrentPersonIndex(adder == PersonTaxpayer ? PersonSpouse : PersonTaxpayer);
+        QVERIFY(family.addForm(FormType::SCH6, 0, true, 0, true));
+        auto *theirs = dynamic_cast<TaxData_Sch6 *>(family.getForm(FormType::SCH6, false));
+        QVERIFY(theirs);
+        QCOMPARE(int(theirs->basicBenefitAnswer), 0);
+        theirs->basicBenefitAnswer = partnerAnswer;
+    }
+    family.setCurrentPersonIndex(adder);
+    TaxDataEntryStru *made = family.addForm(FormType::SCH6, 0, true, 0, true);
+    QVERIFY(made);
+    QCOMPARE(int(static_cast<TaxData_Sch6 *>(made->data)->basicBenefitAnswer), answer);
+    if (partnerAnswer >= 0) {
+        auto *theirs = dynamic_cast<TaxData_Sch6 *>(
+            family.getPartnerData()->getForm(FormType::SCH6, 0, false));
+        QCOMPARE(int(theirs->basicBenefitAnswer), partnerAnswer);
+    }
 }
 
 void TestSpouses::mailingAddress_data()
