@@ -2,6 +2,7 @@
 #include "model/FamilyTaxData.h"
 
 #include "marrow/CTaxData_Form.h"
+#include "marrow/TypeCodes.h"
 #include "model/IndividualTaxData.h"
 #include "model/SlipSumsHeld.h"
 
@@ -60,6 +61,10 @@ int FamilyTaxData::Recalculate(int kindHint, CTaxData_Form *changed)
     // and the T1's age), so each person sums the slips once for the whole recalculation instead
     // of twice in each round; the held sums are summed again if the T1 age changes meanwhile.
     const SlipSumsHeld held(taxpayer(), coupled ? spouse() : nullptr);
+    // A slip that asks for Schedule 6 (an RC210) makes it when the first round sums the slips;
+    // the second round works the benefit out with the claim settled.
+    const bool taxpayerHadSch6 = m_taxpayer->hasForm(FormType::SCH6);
+    const bool spouseHadSch6 = m_spouse->hasForm(FormType::SCH6);
     const int changedType = changed ? changed->getType() : 0;
     const bool wizardChanged = changed && changed->getKind() == CTaxData_Form::KindWizard;
     int result = 0;
@@ -77,6 +82,9 @@ int FamilyTaxData::Recalculate(int kindHint, CTaxData_Form *changed)
         }
         first->TransferSpouseData(true, second);
         second->TransferSpouseData(false, first);
+        if (round == 0)
+            startWorkersBenefitClaims(!taxpayerHadSch6 && m_taxpayer->hasForm(FormType::SCH6),
+                                      !spouseHadSch6 && m_spouse->hasForm(FormType::SCH6));
     }
     return result;
 }

@@ -101,11 +101,8 @@ void creditAmounts(IndividualTaxData &person, TaxData_T1New &t1)
     t1.f33099 = roundCents(own);
     t1.f33199 = roundCents(others);
 
-    double adoption = 0;
-    for (int child = 1; child <= 6; ++child)
-        adoption += std::clamp(t1.adoptionAmount(child), 0.0, kAdoptionMaximum);
-    if (isPositive(adoption))
-        t1.f31300 = roundCents(adoption);
+    if (t1.adoptionClaimedByChild())
+        t1.f31300 = roundCents(t1.adoptionByChild());
     t1.f31220 = std::clamp(t1.f31220.value(), 0.0, kVolunteerAmount);
     t1.f31240 = std::clamp(t1.f31240.value(), 0.0, kVolunteerAmount);
     t1.f40900 = std::max(0.0, t1.politicalContributions.value());

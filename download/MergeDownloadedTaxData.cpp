@@ -57,7 +57,8 @@ void removeMarked(QList<TaxDataEntryStru *> &list, Picks picks, Remove remove)
     }
 }
 
-// Drops the rows an earlier Auto-fill added to Schedule 3, keeping the others in their order.
+// Drops the rows an earlier Auto-fill added to Schedule 3, wherever they stand, keeping every
+// other row (a typed one, or a blank one between) in its order.
 void removeDownloadedEquityRows(TaxData_Sch3 &sch3)
 {
     CTableField &rows = sch3.equityEntries;
@@ -76,14 +77,13 @@ void removeDownloadedEquityRows(TaxData_Sch3 &sch3)
         for (int column = 0; column < rows.columnCount(); ++column)
             rows.cell(row, column).reset();
     }
-    sch3.equityEntryCount = kept;
+    sch3.equityEntryCount = sch3.usedEquityEntries();
 }
 
-// The T5008 slips after the rows already in Schedule 3, in record order. Rows that do not fit
-// in the table's room are left out.
+// The T5008 slips after the last row in use in Schedule 3, in record order, so that no row a
+// person typed is written over. Rows that do not fit in the table's room are left out.
 void appendEquityRows(TaxData_Sch3 &sch3, const std::vector<const TaxSlipT5008 *> &slips)
 {
-    // A count the table cannot hold (a damaged file) is taken as the table's room.
     const int start = sch3.usedEquityEntries();
     const int wanted = start + int(slips.size());
     const int total =
@@ -97,7 +97,7 @@ void appendEquityRows(TaxData_Sch3 &sch3, const std::vector<const TaxSlipT5008 *
         rows.amountAt(row, TaxData_Sch3::EquitySettlement) = amountOf(slip.box21);
         rows.flagAt(row, TaxData_Sch3::EquityDownloaded) = true;
     }
-    sch3.equityEntryCount = qMax(start, total);
+    sch3.equityEntryCount = sch3.usedEquityEntries();
 }
 
 struct RrspSums

@@ -213,6 +213,11 @@ private:
     void settleLoadedCoupledFlags();
     // Grows the dependants block to its usual 12 records, keeping the ones read.
     void fillDependants();
+    // Schedule 6 forms just made, the spouse's and the taxpayer's as flagged: only one of a
+    // couple claims the basic workers benefit, so a new schedule whose partner's schedule
+    // claims it starts with the spouse claiming (the spouse's is settled first, so that of two
+    // made together the taxpayer's keeps the claim).
+    void startWorkersBenefitClaims(bool taxpayerMade, bool spouseMade);
     // The person on screen (the spouse only at index -1) and the other one.
     IndividualTaxData *calculationFirst() const;
     IndividualTaxData *calculationSecond() const;

@@ -73,6 +73,7 @@ int FamilyTaxData::createFromNewReturnWizard(DataNewReturnBasic &answers)
             makeChosenForm(*m_spouse, answers, choice);
         m_spouse->addSpouseTransferForms();
         makeChosenForm(*m_spouse, answers, {&DataNewReturnBasic::fld_bSch6, FormType::SCH6});
+        startWorkersBenefitClaims(false, answers.fld_bSch6.value());
     }
     m_dependants.AllocData(DependantInfoStruct::kDefaultRecords);
     return Recalculate(-1, nullptr);

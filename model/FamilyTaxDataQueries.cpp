@@ -96,6 +96,8 @@ TaxDataEntryStru *FamilyTaxData::addForm(int type, int id, bool addToList, int l
     IndividualTaxData *partner = getPartnerData();
     if (type == FormType::T1032 && isCoupled() && partner)
         partner->findFormEntry(FormType::T1032, 0, true);
+    if (type == FormType::SCH6 && entry)
+        startWorkersBenefitClaims(person == taxpayer(), person == spouse());
     return entry;
 }
 

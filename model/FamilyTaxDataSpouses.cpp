@@ -3,6 +3,7 @@
 
 #include "brevant/FormFactory.h"
 #include "marrow/FederalForms.h"
+#include "marrow/FederalSchedules.h"
 #include "marrow/FormTables.h"
 #include "marrow/TaxData_T1New.h"
 #include "marrow/TypeCodes.h"
@@ -163,7 +164,9 @@ void FamilyTaxData::shareSlip(CTaxData_Form *slip, int)
     TaxDataEntryStru *copy = partner->addSlip(slip->getType(), partner->takeNextId(), id);
     if (!copy)
         return;
-    copy->data->copyValuesFrom(*slip);
+    // The twin is filled as the recalculation keeps it: a slip held in parts leaves the
+    // partner the rest of the whole.
+    copy->data->copyFromCounterpart(*slip);
     person->setSlipLinkId(slip, copy->id);
 }
 
@@ -230,4 +233,20 @@ void FamilyTaxData::getBalanceAmounts(double &taxpayer, double &spouse, double &
         spouse = theirs;
         total = mine + theirs;
     }
+}
+
+void FamilyTaxData::startWorkersBenefitClaims(bool taxpayerMade, bool spouseMade)
+{
+    if (!isCoupled())
+        return;
+    const auto settle = [](IndividualTaxData *person, IndividualTaxData *partner) {
+        auto *made = formOf<TaxData_Sch6>(person, FormType::SCH6);
+        auto *theirs = formOf<TaxData_Sch6>(partner, FormType::SCH6);
+        if (made && theirs && theirs->basicBenefitAnswer != TaxData_Sch6::kSpouseClaimsBasicBenefit)
+            made->basicBenefitAnswer = TaxData_Sch6::kSpouseClaimsBasicBenefit;
+    };
+    if (spouseMade)
+        settle(spouse(), taxpayer());
+    if (taxpayerMade)
+        settle(taxpayer(), spouse());
 }

@@ -43,6 +43,16 @@ public:
     };
 
 protected:
+    // A slip held jointly stands in each spouse's return with the person's own part: the twin
+    // takes every value of the partner's slip and the rest of the whole, 100 less the partner's
+    // percentage (held to 0 to 100), as its own.
+    void copyAsPartnersRest(const CTaxData_Form &partners)
+    {
+        copyValuesFrom(partners);
+        if (const auto *held = dynamic_cast<const CSharableTaxData_Form *>(&partners))
+            sharePercent = qBound(0.0, 100.0 - held->sharePercent.value(), 100.0);
+    }
+
     // Sets every share to the person's part of its amount; the slips with shares call it from
     // their pre-sum operation, in every summing of the slips.
     void updateShares()

@@ -93,7 +93,8 @@ public:
 
     // Shares and securities sold, one row each: quantity, description, book value (adjusted
     // cost base), settlement amount (proceeds) and whether a download made the row. The table
-    // has a fixed room; the count says how many rows, from the first, are in use.
+    // has a fixed room. A row counts wherever it stands, typed or downloaded; the count is the
+    // number of rows in use as the last download left it, kept in the file for its readers.
     static constexpr int kEquityEntryRoom = 500;
     enum EquityColumn
     {
@@ -116,8 +117,9 @@ public:
     {
         return count >= 0 && count <= equityEntries.rowCount();
     }
-    // The rows in use: the count held to the table's room (0 when negative).
-    int usedEquityEntries() const;
+    // The rows in use: from the first to the last that holds anything, typed or downloaded
+    // (the count the file holds does not decide it).
+    int usedEquityEntries() const { return equityEntries.rowsInUse(); }
 
     // Net gains (line 19700): the dispositions, the shares sold, the slip gains, the reserves
     // of the T2017 and the gains on gifts and on a principal residence not covered by the
@@ -144,7 +146,8 @@ public:
         }
         return false;
     }
-    // A sale of shares or fund units: a gain (or loss) at line 13100, or a share listed.
+    // A sale of shares or fund units: a gain (or loss) at line 13100, or a share row with
+    // proceeds or a cost, the rows the gains count.
     bool hasShareSale() const;
     // True when a life event is given at field 17906; the text names it.
     bool getF17906LifeEvents(CString &text) const

@@ -1,6 +1,7 @@
 // What a person reads of each slip: its boxes by number and name, in the slip's order. A
 // lettered amount of the form library is titled by the box or the use it stands for on the
-// paper slip; counts, shares and the marks a download leaves are bookkeeping and not listed.
+// paper slip; counts, the parts worked out from a slip's sharing percentage and the marks a
+// download leaves are bookkeeping and not listed.
 #include "marrow/FieldDescriptionRows.h"
 #include "marrow/TypeCodes.h"
 
@@ -174,6 +175,7 @@ const FieldDescriptionRow kT4RIF[] = {
 
 const FieldDescriptionRow kT5[] = {
     text("description", "Payer or description", kSlip),
+    number("sharePercent", "Your share of this slip (%)"),
     amount("box10", "Box 10: Actual amount of dividends other than eligible dividends"),
     amount("box11", "Box 11: Taxable amount of dividends other than eligible dividends"),
     amount("box12", "Box 12: Dividend tax credit for dividends other than eligible dividends"),
@@ -192,6 +194,7 @@ const FieldDescriptionRow kT5[] = {
 
 const FieldDescriptionRow kT3[] = {
     text("description", "Trust's name", kSlip),
+    number("sharePercent", "Your share of this slip (%)"),
     amount("box21", "Box 21: Capital gains"),
     amount("amtA", "Box 22: Lump-sum pension benefits"),
     amount("box23", "Box 23: Actual amount of dividends other than eligible dividends"),

@@ -94,6 +94,10 @@ public:
     ShareField box34Share{this, "box34Share", box34};
 
     void preSumSlip() override { updateShares(); }
+    void copyFromCounterpart(const CTaxData_Form &partners) override
+    {
+        copyAsPartnersRest(partners);
+    }
 };
 
 // T3: trust income allocations.
@@ -152,6 +156,10 @@ public:
     ShareField box59Share{this, "box59Share", box59};
 
     void preSumSlip() override { updateShares(); }
+    void copyFromCounterpart(const CTaxData_Form &partners) override
+    {
+        copyAsPartnersRest(partners);
+    }
 };
 
 // T5003: tax shelter information.

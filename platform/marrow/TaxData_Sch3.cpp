@@ -3,11 +3,6 @@
 
 #include "marrow/FederalRates2025.h"
 
-int TaxData_Sch3::usedEquityEntries() const
-{
-    return qBound(0, int(equityEntryCount), equityEntries.rowCount());
-}
-
 bool TaxData_Sch3::hasShareSale() const
 {
     if (qAbs(double(f13100)) >= kAmountTolerance)

@@ -1,6 +1,10 @@
 // The T1's line calculations.
 #include "marrow/TaxData_T1New.h"
 
+#include "marrow/FederalRates2025.h"
+
+#include <algorithm>
+
 void TaxData_T1New::CalculateTotalIncome(bool withLines)
 {
     if (withLines) {
@@ -23,4 +27,12 @@ void TaxData_T1New::CalculateTotalIncome(bool withLines)
           &f13500, &f13700, &f13900, &f14100, &f14300, &f14400, &f14500, &f14600})
         total += *line;
     f15000 = total;
+}
+
+double TaxData_T1New::adoptionByChild() const
+{
+    double total = 0;
+    for (int child = 1; child <= 6; ++child)
+        total += std::clamp(adoptionAmount(child), 0.0, FederalRates2025::kAdoptionMaximum);
+    return total;
 }

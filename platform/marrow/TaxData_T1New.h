@@ -838,6 +838,10 @@ public:
                                               &adoptionChild4, &adoptionChild5, &adoptionChild6};
         return child >= 1 && child <= 6 ? amounts[child - 1]->value() : 0.0;
     }
+    // The adoption expenses of the six per-child rows, each held to 0 and the maximum for one
+    // child; while it comes to an amount, line 31300 is this total and not an entry.
+    double adoptionByChild() const;
+    bool adoptionClaimedByChild() const { return adoptionByChild() >= kAmountTolerance; }
 
     // Carried into the new year (TaxData_T1NewYear.cpp): without old data the person's
     // identification, address, banking and language stay; the amounts go.

@@ -267,5 +267,7 @@ void TaxData_T1New::createPages(QList<BaseTaxPage *> &pages, QWidget *parent)
 
 bool TaxData_T1New::isCalculatedField(const CField &field) const
 {
+    if (&field == &f31300)
+        return adoptionClaimedByChild();
     return !isInput(field);
 }

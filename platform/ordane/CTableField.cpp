@@ -351,6 +351,16 @@ bool CTableField::readCells(MyDataStream &in, int version, qint32 rows, const Fi
     return true;
 }
 
+int CTableField::rowsInUse() const
+{
+    for (size_t i = m_built ? cellCount() : 0; i > 0; --i) {
+        const CField *c = m_built[i - 1];
+        if (c && !asBuilt(*c))
+            return int((i - 1) / m_columns.size()) + 1;
+    }
+    return 0;
+}
+
 bool CTableField::rowUnbuilt(int row) const
 {
     if (!m_built)

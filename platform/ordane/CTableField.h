@@ -37,6 +37,10 @@ public:
     CStringField &textAt(int row, int column);
     CDateField &dateAt(int row, int column);
     CBoolField &flagAt(int row, int column);
+    // The rows from the first to the last whose cells hold something other than a fresh cell
+    // holds (0 when none): a row a person typed anywhere in the table is among them. Reading
+    // builds no cell.
+    int rowsInUse() const;
 
     void reset() override;
     void copyFrom(const CField &other) override;

@@ -18,6 +18,7 @@
 #include "marrow/FederalSchedules.h"
 #include "marrow/FieldDescriptions.h"
 #include "marrow/FormTables.h"
+#include "marrow/InvestmentSlips.h"
 #include "marrow/TypeCodes.h"
 #include "marrow/WizardData.h"
 #include "model/DataNewReturnBasic.h"
@@ -604,6 +605,25 @@ const std::vector<WholeReturn> &rows()
           {"40427", 0},
           {"42000", 5825.8},
           {"42100", 0}}},
+        // A share sale typed on Schedule 3's table of shares sold: proceeds 12,000, adjusted
+        // cost base 8,000. 19700 = 4,000; 12700 = 4,000 x 50% = 2,000.00 = total, net and
+        // taxable income. Credits 16,129 x 14.5% = 2,338.705 -> 2,338.71, above the tax
+        // 2,000 x 14.5% = 290: 42000 = 0.
+        {"ON, a typed share sale",
+         [](Return &r) {
+             r.setUp(ON, kBornAt40);
+             CTableField &shares = form<TaxData_Sch3>(r.person(), FormType::SCH3)->equityEntries;
+             shares.amountAt(0, TaxData_Sch3::EquityQuantity) = 100;
+             shares.textAt(0, TaxData_Sch3::EquityDescription) = QStringLiteral("Listed shares");
+             shares.amountAt(0, TaxData_Sch3::EquityBookValue) = 8000;
+             shares.amountAt(0, TaxData_Sch3::EquitySettlement) = 12000;
+         },
+         {{"12700", 2000},
+          {"15000", 2000},
+          {"23600", 2000},
+          {"26000", 2000},
+          {"35000", 2338.71},
+          {"42000", 0}}},
         // Minimum tax (T691: 20.5% above the 177,882 exemption; 50% of the credits other than
         // donations; capital gains in full). A gain of 800,000: 12700 = 400,000 = net and
         // taxable income. Credits: the basic amount at 14,538 above 253,414 of net income x
@@ -1932,6 +1952,9 @@ private slots:
     void specialForeignTaxCredit_data();
     void specialForeignTaxCredit();
     void exemptIncomeForTheWorkersBenefit();
+    void newCoupleClaimsTheBasicWorkersBenefitOnce();
+    void advancePaymentsOfBothSpousesClaimOnce();
+    void jointT5SharedWithTheSpouse();
     void workersBenefitOfAFullTimeStudent_data();
     void workersBenefitOfAFullTimeStudent();
     void pensionSplitTaxesAfterTheBalance();
@@ -2390,6 +2413,118 @@ void TestFederalReturns::exemptIncomeForTheWorkersBenefit()
     QCOMPARE(double(sch6->workingIncome), 12000.0);
     QCOMPARE(double(r.t1->f23600), 8000.0);
     QCOMPARE(double(r.t1->f45300), 1633.0);
+}
+
+// A new couple from the new-return wizard, both with Schedule 6 (the wizard's choice): Sophie
+// (T4 12,000) and Marc (T4 4,000), married, in Ontario, no deductions. Only one of a couple
+// claims the basic benefit: the taxpayer's schedule keeps "You", the spouse's, made after it,
+// starts with "Your eligible spouse".
+//   Family working income 12,000 + 4,000 = 16,000: 27% x (16,000 - 3,000) = 3,510.00, at most
+//   the family's 2,813; adjusted family net income 16,000, below 30,639: nothing off.
+//   45300 = 2,813.00 on Sophie's return and 0.00 on Marc's: 2,813.00 once in the family (each
+//   schedule claimed it before, 5,626.00).
+// Answers stored in a file load as they were, and two claims are still reported.
+void TestFederalReturns::newCoupleClaimsTheBasicWorkersBenefitOnce()
+{
+    Return r;
+    QVERIFY(r.folder.linkRealPlugin(ON));
+    DataNewReturnBasic answers;
+    answers.fld_FirstName = "Sophie";
+    answers.fld_LastName = "Roy";
+    answers.fld_sin = "046454286";
+    answers.fld_dob.setDate(kBornAt40);
+    answers.fld_TaxPronv = ON;
+    answers.fld_MaritalStatus = MaritalStatus::Married;
+    answers.fld_Coupled = true;
+    answers.fld_FirstNameSpouse = "Marc";
+    answers.fld_LastNameSpouse = "Roy";
+    answers.fld_sinSpouse = "130692544";
+    answers.fld_dobSpouse.setDate(kBornAt40);
+    answers.fld_TaxPronvSpouse = ON;
+    answers.fld_bSch6 = true;
+    r.family.createFromNewReturnWizard(answers);
+    QVERIFY(r.family.isCoupled());
+    IndividualTaxData &marc = *r.family.spouse();
+    Return::addSlip(r.person(), SlipType::T4, {{"box14", 12000}});
+    Return::addSlip(marc, SlipType::T4, {{"box14", 4000}});
+    r.family.Recalculate(0, nullptr);
+
+    auto *sophieSch6 = existing<TaxData_Sch6>(r.person(), FormType::SCH6);
+    auto *marcSch6 = existing<TaxData_Sch6>(marc, FormType::SCH6);
+    QVERIFY(sophieSch6 && marcSch6);
+    QCOMPARE(int(sophieSch6->basicBenefitAnswer), 0);
+    QCOMPARE(int(marcSch6->basicBenefitAnswer), int(TaxData_Sch6::kSpouseClaimsBasicBenefit));
+    QCOMPARE(double(t1Of(r.person())->f45300), 2813.0);
+    QCOMPARE(double(t1Of(marc)->f45300), 0.0);
+    // (Both Schedule 5 forms start claiming the spouse amount, which the check reports.)
+    const QString twoClaims = "Only one person between Married or Common-law couple can claim "
+                              "basic CWB benefit in schedule 6.";
+    const auto reported = [&twoClaims](FamilyTaxData &family) {
+        std::list<CString> messages;
+        family.checkCouple(2, messages, false);
+        QStringList texts;
+        for (const CString &message : messages)
+            texts << QString(message);
+        return texts.contains(twoClaims);
+    };
+    QVERIFY(!reported(r.family));
+
+    // Both answered "You" and saved: the file gives both back, and the check reports it.
+    marcSch6->basicBenefitAnswer = 0;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("couple.r25");
+    QCOMPARE(saveReturnFile(r.family, path, 2), 0);
+    int result = -99;
+    std::unique_ptr<FamilyTaxData> loaded(loadReturnFile(path, &result, 2));
+    QCOMPARE(result, 0);
+    loaded->Recalculate(0, nullptr);
+    for (IndividualTaxData *person : {loaded->taxpayer(), loaded->spouse()})
+        QCOMPARE(int(existing<TaxData_Sch6>(*person, FormType::SCH6)->basicBenefitAnswer), 0);
+    QCOMPARE(double(t1Of(*loaded->taxpayer())->f45300), 2813.0);
+    QCOMPARE(double(t1Of(*loaded->spouse())->f45300), 2813.0);
+    QVERIFY(reported(*loaded));
+}
+
+// Advance payments on an RC210 for each spouse make both Schedule 6 forms in one
+// recalculation: the taxpayer's claims the basic benefit, the spouse's leaves it to the
+// taxpayer.
+void TestFederalReturns::advancePaymentsOfBothSpousesClaimOnce()
+{
+    Return r;
+    QVERIFY(r.setUp(ON, kBornAt40, MaritalStatus::Married));
+    QVERIFY(r.addSpouse(ON, kBornAt40));
+    Return::addSlip(r.person(), SlipType::RC210, {{"box10", 400}});
+    Return::addSlip(*r.family.spouse(), SlipType::RC210, {{"box10", 300}});
+    r.family.Recalculate(0, nullptr);
+    auto *taxpayerSch6 = existing<TaxData_Sch6>(r.person(), FormType::SCH6);
+    auto *spouseSch6 = existing<TaxData_Sch6>(*r.family.spouse(), FormType::SCH6);
+    QVERIFY(taxpayerSch6 && spouseSch6);
+    QCOMPARE(int(taxpayerSch6->basicBenefitAnswer), 0);
+    QCOMPARE(int(spouseSch6->basicBenefitAnswer), int(TaxData_Sch6::kSpouseClaimsBasicBenefit));
+}
+
+// A joint T5 with 1,000 of interest (box 13), held half each: typed on the taxpayer's slip with
+// the share 50% and shared with the spouse. Each return counts its part:
+//   12100 = 1,000 x 50% = 500.00 on each; 1,000.00 for the couple (the whole copy gave each
+//   return 1,000.00, 2,000.00 for the couple).
+// The spouse's slip holds 100 - 50 = 50%.
+void TestFederalReturns::jointT5SharedWithTheSpouse()
+{
+    Return r;
+    QVERIFY(r.setUp(ON, kBornAt40, MaritalStatus::Married));
+    TaxData_T1New *spouseT1 = r.addSpouse(ON, kBornAt40);
+    QVERIFY(spouseT1 && r.family.isCoupled());
+    CTaxData_Form *slip = r.addSlip(SlipType::T5, {{"box13", 1000}, {"sharePercent", 50}});
+    r.family.shareSlip(slip, 0);
+    r.family.Recalculate(1, slip);
+    QList<TaxDataEntryStru *> twins;
+    r.family.spouse()->collectSlipsOfType(SlipType::T5, twins);
+    QCOMPARE(twins.size(), 1);
+    auto *twin = static_cast<TaxData_Slip_T5 *>(twins.first()->data);
+    QCOMPARE(double(twin->box13), 1000.0);
+    QCOMPARE(double(twin->sharePercent), 50.0);
+    QCOMPARE(double(r.t1->f12100), 500.0);
+    QCOMPARE(double(spouseT1->f12100), 500.0);
 }
 
 // A full-time student of more than 13 weeks (Schedule 11's full-time months above 3) gets no

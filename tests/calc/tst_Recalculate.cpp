@@ -131,6 +131,9 @@ private slots:
     void sharedSlipReachesTwin_data();
     void sharedSlipReachesTwin();
     void sharedFormReachesTwin();
+    void sharedSlipTwinHoldsTheRest_data();
+    void sharedSlipTwinHoldsTheRest();
+    void storedSharedPairLoadsAsSaved();
     void partnerPassesReadThePushedTwin();
     void linkToDeletedTwinIsDropped_data();
     void linkToDeletedTwinIsDropped();
@@ -304,6 +307,81 @@ void TestRecalculate::sharedFormReachesTwin()
     QCOMPARE(double(copy->grossIncome), 91000.0);
     QCOMPARE(double(copy->sharePercent), 50.0);
     QCOMPARE(mine->linkedId, twin->id);
+}
+
+// A T3 or T5 held in parts: each push gives the twin every amount and the rest of the whole as
+// its part; a slip held whole leaves the twin nothing.
+void TestRecalculate::sharedSlipTwinHoldsTheRest_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("box");
+    QTest::addColumn<double>("percent");
+    QTest::addColumn<double>("rest");
+    QTest::newRow("T5 at 70%") << int(SlipType::T5) << QByteArray("box13") << 70.0 << 30.0;
+    QTest::newRow("T3 at 12.5%") << int(SlipType::T3) << QByteArray("box26") << 12.5 << 87.5;
+    QTest::newRow("T5 whole") << int(SlipType::T5) << QByteArray("box13") << 100.0 << 0.0;
+}
+
+void TestRecalculate::sharedSlipTwinHoldsTheRest()
+{
+    QFETCH(int, type);
+    QFETCH(QByteArray, box);
+    QFETCH(double, percent);
+    QFETCH(double, rest);
+    RecordedCouple couple;
+    QVERIFY(couple.setUp());
+    FamilyTaxData &family = couple.family;
+    TaxDataEntryStru *mine = family.taxpayer()->addSlip(type, 0, 0);
+    TaxDataEntryStru *twin = family.spouse()->addSlip(type, 0, 0);
+    link(mine, twin);
+    auto *edited = static_cast<CSharableTaxData_Form *>(mine->data);
+    static_cast<CFloatField *>(edited->findField(box))->setValue(2400);
+    edited->sharePercent = percent;
+
+    family.Recalculate(1, edited);
+
+    auto *copy = static_cast<CSharableTaxData_Form *>(twin->data);
+    QCOMPARE(static_cast<CFloatField *>(copy->findField(box))->value(), 2400.0);
+    QCOMPARE(double(copy->sharePercent), rest);
+    QCOMPARE(double(edited->sharePercent), percent);
+    // The parts each side counts come to the whole.
+    const double mineShare = static_cast<CFloatField *>(edited->findField(box + "Share"))->value();
+    const double theirShare = static_cast<CFloatField *>(copy->findField(box + "Share"))->value();
+    QCOMPARE(mineShare + theirShare, 2400.0);
+}
+
+// A shared pair saved with its percentages (here both whole, as a whole copy left them) loads
+// and recalculates with them as saved: nothing is pushed until one side is edited.
+void TestRecalculate::storedSharedPairLoadsAsSaved()
+{
+    PluginFolder folder;
+    QVERIFY(folder.linkRealPlugin(ReturnFixture::kProvince));
+    const QString path = QDir(qEnvironmentVariable("HOME")).filePath("sharedpair.r25");
+    {
+        FamilyTaxData family(0);
+        ReturnFixture::fillCoupledReturn(family, 0, 0);
+        family.taxpayer()->m_password.clear();
+        TaxDataEntryStru *mine = family.taxpayer()->addSlip(SlipType::T5, 0, 0);
+        TaxDataEntryStru *twin = family.spouse()->addSlip(SlipType::T5, 0, 0);
+        link(mine, twin);
+        for (TaxDataEntryStru *entry : {mine, twin}) {
+            auto *t5 = static_cast<TaxData_Slip_T5 *>(entry->data);
+            t5->box13 = 800;
+            t5->sharePercent = 100;
+        }
+        QCOMPARE(saveReturnFile(family, path, ReturnFixture::kEdition), 0);
+    }
+    int result = -99;
+    std::unique_ptr<FamilyTaxData> family = loadReturnFile(path, &result, ReturnFixture::kEdition);
+    QCOMPARE(result, 0);
+    family->Recalculate(-1, nullptr);
+    for (IndividualTaxData *person : {family->taxpayer(), family->spouse()}) {
+        QList<TaxDataEntryStru *> slips;
+        person->collectSlipsOfType(SlipType::T5, slips);
+        QCOMPARE(slips.size(), 1);
+        QVERIFY(slips.first()->linkedId > 0);
+        QCOMPARE(double(static_cast<TaxData_Slip_T5 *>(slips.first()->data)->sharePercent), 100.0);
+    }
 }
 
 void TestRecalculate::partnerPassesReadThePushedTwin()

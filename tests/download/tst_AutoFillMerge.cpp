@@ -170,14 +170,17 @@ QStringList equityRowsOf(TaxData_Sch3 &sch3)
     return out;
 }
 
-void addHandRow(TaxData_Sch3 &sch3, const char *description, double book, double proceeds)
+// A share row typed on the schedule's page into the given row (-1: the row after the last in
+// use); typing leaves the count the file holds as it is.
+void addHandRow(TaxData_Sch3 &sch3, const char *description, double book, double proceeds,
+                int row = -1)
 {
-    const int row = sch3.equityEntryCount;
+    if (row < 0)
+        row = sch3.usedEquityEntries();
     sch3.equityEntries.amountAt(row, TaxData_Sch3::EquityQuantity) = 10;
     sch3.equityEntries.textAt(row, TaxData_Sch3::EquityDescription) = QString(description);
     sch3.equityEntries.amountAt(row, TaxData_Sch3::EquityBookValue) = book;
     sch3.equityEntries.amountAt(row, TaxData_Sch3::EquitySettlement) = proceeds;
-    sch3.equityEntryCount = row + 1;
 }
 
 template <typename Form> Form *formOf(IndividualTaxData &person, int type)
@@ -198,6 +201,8 @@ private slots:
     void everyElementOrOnlyTicked();
     void earlierAutoFillSlipsAreReplaced();
     void dispositionsAfterTheRowsThere();
+    void typedRowsAnywhereStayAndCount();
+    void typedShareSaleAndADownloadBothCount();
     void rrspReceipts_data();
     void rrspReceipts();
     void rrspLimitAndRepayments();
@@ -334,6 +339,81 @@ void TestAutoFillMerge::dispositionsAfterTheRowsThere()
     IndividualTaxData &spouse = *fixture.family->spouse();
     spouse.mergeDownloadedTaxData(record.get(), &none);
     QVERIFY(!spouse.hasForm(FormType::SCH3));
+}
+
+// Rows typed anywhere in the table (the count left at 0, as typing leaves it) count and stay:
+// a download goes after the last of them, and the next one takes out only the rows a download
+// made, wherever they stand, a row typed after them included.
+void TestAutoFillMerge::typedRowsAnywhereStayAndCount()
+{
+    CoupledReturn fixture;
+    QVERIFY(fixture.ok());
+    IndividualTaxData &person = fixture.taxpayer();
+    auto *sch3 = static_cast<TaxData_Sch3 *>(person.getForm(FormType::SCH3, 0, true));
+    QVERIFY(!sch3->hasShareSale());
+    addHandRow(*sch3, "Hand A", 100, 150, 0);
+    addHandRow(*sch3, "Hand B", 200, 180, 3);
+    QCOMPARE(int(sch3->equityEntryCount), 0);
+    QVERIFY(sch3->hasShareSale());
+    sch3->CalculateBeforeLine193();
+    QCOMPARE(double(sch3->f19700), 50.0 - 20.0);
+
+    std::unique_ptr<TDDTaxDataOnePerson> first(newRecord());
+    addDisposition(*first, "100", "ACME Corp", "1000", "1500");
+    addDisposition(*first, "5", "Bond 2030", "500", "450");
+    Everything options;
+    person.mergeDownloadedTaxData(first.get(), &options);
+    const QString blank = "0||0|0|0";
+    QCOMPARE(equityRowsOf(*sch3),
+             (QStringList{"10|Hand A|100|150|0", blank, blank, "10|Hand B|200|180|0",
+                          "100|ACME Corp|1000|1500|1", "5|Bond 2030|500|450|1"}));
+    QCOMPARE(int(sch3->equityEntryCount), 6);
+    sch3->CalculateBeforeLine193();
+    QCOMPARE(double(sch3->f19700), 50.0 - 20.0 + 500.0 - 50.0);
+
+    // A row typed after the downloaded ones moves up in their place; the new download follows.
+    addHandRow(*sch3, "Hand C", 300, 400);
+    std::unique_ptr<TDDTaxDataOnePerson> second(newRecord());
+    addDisposition(*second, "7", "Fund units", "70", "90");
+    person.mergeDownloadedTaxData(second.get(), &options);
+    QCOMPARE(equityRowsOf(*sch3),
+             (QStringList{"10|Hand A|100|150|0", blank, blank, "10|Hand B|200|180|0",
+                          "10|Hand C|300|400|0", "7|Fund units|70|90|1"}));
+    QCOMPARE(int(sch3->equityEntryCount), 6);
+    sch3->CalculateBeforeLine193();
+    QCOMPARE(double(sch3->f19700), 50.0 - 20.0 + 100.0 + 20.0);
+}
+
+// A share sale typed on Schedule 3, then a download that adds one more: both count. The
+// fixture's taxpayer has a T4 of 52,000 (line 10100).
+//   Typed: proceeds 12,000 - cost 8,000 = 4,000 (19700); x 50% = 2,000.00 (12700);
+//          15000 = 52,000 + 2,000 = 54,000.00.
+//   Downloaded: proceeds 3,000 - cost 1,000 = 2,000; 19700 = 4,000 + 2,000 = 6,000;
+//          12700 = 6,000 x 50% = 3,000.00; 15000 = 52,000 + 3,000 = 55,000.00.
+void TestAutoFillMerge::typedShareSaleAndADownloadBothCount()
+{
+    CoupledReturn fixture;
+    QVERIFY(fixture.ok());
+    FamilyTaxData &family = *fixture.family;
+    IndividualTaxData &person = fixture.taxpayer();
+    auto *sch3 = static_cast<TaxData_Sch3 *>(person.getForm(FormType::SCH3, 0, true));
+    addHandRow(*sch3, "Typed shares", 8000, 12000);
+    family.Recalculate(0, sch3);
+    QCOMPARE(double(sch3->f19700), 4000.0);
+    QCOMPARE(double(fixture.t1().f12700), 2000.0);
+    QCOMPARE(double(fixture.t1().f15000), 54000.0);
+
+    std::unique_ptr<TDDTaxDataOnePerson> record(newRecord());
+    addDisposition(*record, "20", "Downloaded shares", "1000", "3000");
+    Everything options;
+    setAutoFillMerge(nullptr);
+    installAutoFillMerge();
+    QCOMPARE(family.applyAutoFillData(record.get(), &options), 0);
+    QCOMPARE(equityRowsOf(*sch3),
+             (QStringList{"10|Typed shares|8000|12000|0", "20|Downloaded shares|1000|3000|1"}));
+    QCOMPARE(double(sch3->f19700), 6000.0);
+    QCOMPARE(double(fixture.t1().f12700), 3000.0);
+    QCOMPARE(double(fixture.t1().f15000), 55000.0);
 }
 
 void TestAutoFillMerge::rrspReceipts_data()
@@ -902,28 +982,33 @@ void TestAutoFillMerge::dispositionsBeyondTheRoom()
     auto *sch3 = static_cast<TaxData_Sch3 *>(person.getForm(FormType::SCH3, 0, true));
     const int room = TaxData_Sch3::kEquityEntryRoom;
     QCOMPARE(room, 500);
-    sch3->equityEntryCount = room - 1;
+    // A row typed last but one: the first disposition takes the last row.
+    addHandRow(*sch3, "Typed far down", 1, 2, room - 2);
     std::unique_ptr<TDDTaxDataOnePerson> record(newRecord());
     addDisposition(*record, "1", "Fits", "10", "20");
     addDisposition(*record, "2", "Left out", "10", "20");
     Everything options;
     person.mergeDownloadedTaxData(record.get(), &options);
     QCOMPARE(int(sch3->equityEntryCount), room);
-    QCOMPARE(QString(sch3->equityEntries.textAt(room - 1, TaxData_Sch3::EquityDescription).value()),
-             QString("Fits"));
+    const auto descriptionAt = [sch3](int row) {
+        return QString(sch3->equityEntries.textAt(row, TaxData_Sch3::EquityDescription).value());
+    };
+    QCOMPARE(descriptionAt(room - 2), QString("Typed far down"));
+    QCOMPARE(descriptionAt(room - 1), QString("Fits"));
     QVERIFY(!sch3->AllocateMoreEquityEntries(room + 1));
     QVERIFY(!sch3->AllocateMoreEquityEntries(-1));
     QVERIFY(sch3->AllocateMoreEquityEntries(room));
 
-    // A count beyond the room, as a damaged file may hold, is read as the room.
-    sch3->equityEntryCount = 100000;
-    QCOMPARE(sch3->usedEquityEntries(), room);
-    sch3->equityEntryCount = -4;
-    QCOMPARE(sch3->usedEquityEntries(), 0);
-    // Merging onto such a count starts after the rows the table can hold.
-    sch3->equityEntryCount = 100000;
-    person.mergeDownloadedTaxData(record.get(), &options);
-    QCOMPARE(int(sch3->equityEntryCount), room);
+    // The count a damaged file may hold decides nothing: the rows in use are those the table
+    // holds, and merging puts the count back in step with them.
+    for (const int damaged : {100000, -4}) {
+        sch3->equityEntryCount = damaged;
+        QCOMPARE(sch3->usedEquityEntries(), room);
+        person.mergeDownloadedTaxData(record.get(), &options);
+        QCOMPARE(int(sch3->equityEntryCount), room);
+        QCOMPARE(descriptionAt(room - 2), QString("Typed far down"));
+        QCOMPARE(descriptionAt(room - 1), QString("Fits"));
+    }
 }
 
 QV_TEST_MAIN(TestAutoFillMerge)

@@ -64,6 +64,10 @@ private slots:
     void unshareClearsTheRightTwin();
     void shareSlipAlwaysNewTwin();
     void unshareSlip();
+    void shareSlipLeavesThePartnerTheRest_data();
+    void shareSlipLeavesThePartnerTheRest();
+    void schedule6BesideThePartnersClaim_data();
+    void schedule6BesideThePartnersClaim();
     void mailingAddress_data();
     void mailingAddress();
     void t778Sync();
@@ -325,6 +329,105 @@ void TestSpouses::unshareSlip()
     TaxDataEntryStru *form = single.taxpayer()->addForm(FormType::T776, 0, true, 301, false);
     QVERIFY(!single.isSlipShared(slip->data));
     QVERIFY(!single.isFormShared(form->data));
+}
+
+// A T3 or T5 shared with the spouse: the spouse's twin holds every amount as typed and the
+// rest of the whole as the spouse's part, whichever spouse shares it.
+void TestSpouses::shareSlipLeavesThePartnerTheRest_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("box");
+    QTest::addColumn<int>("sharer");
+    QTest::addColumn<double>("percent");
+    QTest::addColumn<double>("rest");
+    QTest::newRow("T5 at 50%") << int(SlipType::T5) << QByteArray("box13") << int(PersonTaxpayer)
+                               << 50.0 << 50.0;
+    QTest::newRow("T5 at 60%, by the spouse")
+        << int(SlipType::T5) << QByteArray("box13") << int(PersonSpouse) << 60.0 << 40.0;
+    QTest::newRow("T3 at 25%") << int(SlipType::T3) << QByteArray("box21") << int(PersonTaxpayer)
+                               << 25.0 << 75.0;
+    // Nothing is left: the review's sharing-percentage check asks for the parts.
+    QTest::newRow("T3 at 100%") << int(SlipType::T3) << QByteArray("box21") << int(PersonTaxpayer)
+                                << 100.0 << 0.0;
+}
+
+void TestSpouses::shareSlipLeavesThePartnerTheRest()
+{
+    QFETCH(int, type);
+    QFETCH(QByteArray, box);
+    QFETCH(int, sharer);
+    QFETCH(double, percent);
+    QFETCH(double, rest);
+    FamilyTaxData family(0);
+    makeCouple(family);
+    family.setCurrentPersonIndex(sharer);
+    TaxDataEntryStru *mine = family.addSlip(type, 0, 0);
+    QVERIFY(mine);
+    auto *slip = dynamic_cast<CSharableTaxData_Form *>(mine->data);
+    QVERIFY(slip);
+    static_cast<CFloatField *>(slip->findField(box))->setValue(1000);
+    slip->sharePercent = percent;
+
+    family.shareSlip(slip, 0);
+
+    TaxDataEntryStru *twin = family.getPartnerData()->m_slipList.last();
+    QCOMPARE(twin->linkedId, mine->id);
+    auto *theirs = dynamic_cast<CSharableTaxData_Form *>(twin->data);
+    QVERIFY(theirs);
+    QCOMPARE(double(theirs->sharePercent), rest);
+    QCOMPARE(static_cast<CFloatField *>(theirs->findField(box))->value(), 1000.0);
+    QCOMPARE(double(slip->sharePercent), percent);
+}
+
+// Only one of a couple claims the basic workers benefit: a Schedule 6 added beside the
+// partner's that claims it starts with the spouse claiming; beside a partner's that leaves it
+// to this person, without one, or in a single return, it starts with the person claiming.
+void TestSpouses::schedule6BesideThePartnersClaim_data()
+{
+    QTest::addColumn<bool>("coupled");
+    QTest::addColumn<int>("partnerAnswer"); // -1: the partner has no Schedule 6
+    QTest::addColumn<int>("adder");
+    QTest::addColumn<int>("answer");
+    const int spouseClaims = TaxData_Sch6::kSpouseClaimsBasicBenefit;
+    QTest::newRow("spouse's beside the taxpayer's claim")
+        << true << 0 << int(PersonSpouse) << spouseClaims;
+    QTest::newRow("taxpayer's beside the spouse's claim")
+        << true << 0 << int(PersonTaxpayer) << spouseClaims;
+    QTest::newRow("beside a partner's leaving it")
+        << true << spouseClaims << int(PersonSpouse) << 0;
+    QTest::newRow("the first of the couple") << true << -1 << int(PersonSpouse) << 0;
+    QTest::newRow("single return") << false << -1 << int(PersonTaxpayer) << 0;
+}
+
+void TestSpouses::schedule6BesideThePartnersClaim()
+{
+    QFETCH(bool, coupled);
+    QFETCH(int, partnerAnswer);
+    QFETCH(int, adder);
+    QFETCH(int, answer);
+    FamilyTaxData family(0);
+    if (coupled)
+        makeCouple(family);
+    else
+        name(family.taxpayer(), "Ada", "Lovelace", 5);
+    QCOMPARE(family.isCoupled(), coupled);
+    if (partnerAnswer >= 0) {
+        family.setCurrentPersonIndex(adder == PersonTaxpayer ? PersonSpouse : PersonTaxpayer);
+        QVERIFY(family.addForm(FormType::SCH6, 0, true, 0, true));
+        auto *theirs = dynamic_cast<TaxData_Sch6 *>(family.getForm(FormType::SCH6, false));
+        QVERIFY(theirs);
+        QCOMPARE(int(theirs->basicBenefitAnswer), 0);
+        theirs->basicBenefitAnswer = partnerAnswer;
+    }
+    family.setCurrentPersonIndex(adder);
+    TaxDataEntryStru *made = family.addForm(FormType::SCH6, 0, true, 0, true);
+    QVERIFY(made);
+    QCOMPARE(int(static_cast<TaxData_Sch6 *>(made->data)->basicBenefitAnswer), answer);
+    if (partnerAnswer >= 0) {
+        auto *theirs = dynamic_cast<TaxData_Sch6 *>(
+            family.getPartnerData()->getForm(FormType::SCH6, 0, false));
+        QCOMPARE(int(theirs->basicBenefitAnswer), partnerAnswer);
+    }
 }
 
 void TestSpouses::mailingAddress_data()

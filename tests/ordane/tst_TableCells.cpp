@@ -104,6 +104,8 @@ private slots:
     void valuesReadBack_data();
     void valuesReadBack();
     void unusedCellsCompareAndCopy();
+    void rowsInUse_data();
+    void rowsInUse();
 
 private:
     QTemporaryDir m_dir;
@@ -227,6 +229,41 @@ void TestTableCells::unusedCellsCompareAndCopy()
     fillEveryCell(filled.rows);
     filled.rows.reset();
     QVERIFY(filled.rows.equals(unused.rows));
+}
+
+void TestTableCells::rowsInUse_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("inUse");
+    // Row -1: nothing set.
+    QTest::newRow("nothing set") << -1 << 0 << 0;
+    QTest::newRow("a count in the first row") << 0 << 0 << 1;
+    QTest::newRow("an amount in the last row") << 2 << 1 << 3;
+    QTest::newRow("a text in the middle row") << 1 << 2 << 2;
+    QTest::newRow("a date in the last row") << 2 << 3 << 3;
+    QTest::newRow("a flag in the middle row") << 1 << 4 << 2;
+}
+
+// The rows in use run to the last row holding any value other than a fresh cell's, wherever it
+// stands; a cell read or set back to its built value is no use of its row.
+void TestTableCells::rowsInUse()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(int, inUse);
+    Owner owner;
+    CTableField &table = owner.rows;
+    if (row >= 0) {
+        Owner filled;
+        fillEveryCell(filled.rows);
+        table.cell(row, column).copyFrom(filled.rows.cell(row, column));
+    }
+    QCOMPARE(table.rowsInUse(), inUse);
+    touchEveryCell(table);
+    QCOMPARE(table.rowsInUse(), 0);
+    fillEveryCell(table);
+    QCOMPARE(table.rowsInUse(), table.rowCount());
 }
 
 QTEST_GUILESS_MAIN(TestTableCells)

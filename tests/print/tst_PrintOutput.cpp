@@ -227,6 +227,8 @@ private slots:
     void schedule2ReAdds_data();
     void schedule2ReAdds();
     void countsPrintAsCounts();
+    void slipSharePrints_data();
+    void slipSharePrints();
     void namesAsTyped();
     void titlesRequired_data();
     void titlesRequired();
@@ -548,6 +550,37 @@ void TestPrintOutput::countsPrintAsCounts()
     const QStringList lines = textLines(pdf);
     QCOMPARE(lines.filter(QRegularExpression(" 365(\\.00)?$")),
              QStringList{"Days you lived in a prescribed northern zone (Zone A) in 2025 365"});
+}
+
+// A T3 or T5 held in parts prints the person's share beside its amounts.
+void TestPrintOutput::slipSharePrints_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("box");
+    QTest::newRow("T5") << int(SlipType::T5) << QByteArray("box13");
+    QTest::newRow("T3") << int(SlipType::T3) << QByteArray("box26");
+}
+
+void TestPrintOutput::slipSharePrints()
+{
+    QFETCH(int, type);
+    QFETCH(QByteArray, box);
+    FamilyTaxData family(0);
+    ReturnFixture::fillSingleReturn(family);
+    TaxDataEntryStru *entry = family.taxpayer()->addSlip(type, 0, 0);
+    QVERIFY(entry);
+    auto *amount = dynamic_cast<CFloatField *>(entry->data->findField(box));
+    auto *share = dynamic_cast<CFloatField *>(entry->data->findField("sharePercent"));
+    QVERIFY(amount && share);
+    *amount = 1000;
+    *share = 37.5;
+    const QString file = testEnvironment().root() + "/Shared slip 2025.r25";
+    QCOMPARE(saveReturnFile(family, file, ReturnFixture::kEdition), 0);
+    QString pdf;
+    QCOMPARE(print(&family, file, false, 0, 1, entry->id, 0, &pdf), 0);
+    const QStringList lines = textLines(pdf);
+    QCOMPARE(lines.filter(QRegularExpression("^Your share of this slip")),
+             QStringList{"Your share of this slip (%) 37.5"});
 }
 
 // Letters outside Latin-1 print as typed: the engine embeds a Unicode font.

@@ -358,7 +358,8 @@ void TestFormPages::realPagesBindEveryInput()
 
 // The pages of the forms whose calculation writes some of their rows: each described row is
 // read-only exactly when the calculation writes it, and a row written only under the form's
-// own switch is typeable when the switch gives it to the person.
+// own switch (an answer, or an amount in rows the line totals) is typeable when the switch
+// gives it to the person.
 void TestFormPages::computedRowsAreReadOnly_data()
 {
     QTest::addColumn<int>("code");
@@ -386,6 +387,9 @@ void TestFormPages::computedRowsAreReadOnly_data()
     row("T778", FormType::T778, "", 0, "dependantsUnder7", true);
     row("T1DD", FormType::T1DD, "", 0, "sin", true);
     row("T1ADJ", FormType::T1ADJ, "", 0, "name", true);
+    // Line 31300 is typed, unless a per-child row holds an amount: then it is their total.
+    row("T1 line 31300 typed", FormType::T1, "", 0, "31300", false);
+    row("T1 line 31300 of the per-child rows", FormType::T1, "adoptionChild2", 1500, "31300", true);
 }
 
 void TestFormPages::computedRowsAreReadOnly()
@@ -398,9 +402,13 @@ void TestFormPages::computedRowsAreReadOnly()
     std::unique_ptr<CTaxData_Form> form(createFederalForm(code));
     QVERIFY(form);
     if (!switchName.isEmpty()) {
-        auto *answer = dynamic_cast<CIntField *>(form->findField(switchName));
-        QVERIFY(answer);
-        *answer = switchValue;
+        CField *answer = form->findField(switchName);
+        if (auto *choice = dynamic_cast<CIntField *>(answer))
+            *choice = switchValue;
+        else if (auto *amount = dynamic_cast<CFloatField *>(answer))
+            *amount = switchValue;
+        else
+            QFAIL(switchName.constData());
         QVERIFY(fieldDescription(0, code, switchName));
     }
     EventSink sink;
