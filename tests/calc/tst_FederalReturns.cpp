@@ -1672,6 +1672,24 @@ const std::vector<WholeReturn> &rows()
         {"ON, an infirm daughter of 15: line 30500",
          [](Return &r) { employeeWithInfirmDependantOf15(r, 2); },
          {{"23600", 60000}, {"30500", 2687}, {"35000", 2941.62}, {"42000", 5915.88}}},
+        // Moving expenses carried from an earlier year (3,000) are deducted up to the income of
+        // the new work location, which the T1-M takes from lines 10100 and 10400 (line 28): a
+        // T4 of 1,000 and 4,000 of wage-loss replacement payments (T4A box 107, line 10400)
+        // allow all of it. 15000 = 5,000; 21900 = 3,000; 23600 = 2,000. Credits (16,129 + 1,471)
+        // x 14.5% = 2,552.00 exceed the tax 2,000 x 14.5% = 290.00: 42000 = 0.
+        {"ON, moving expenses carried forward against line 10400",
+         [](Return &r) {
+             r.setUp(ON, kBornAt40);
+             Return::addSlip(r.person(), SlipType::T4, {{"box14", 1000}});
+             Return::addSlip(r.person(), SlipType::T4A, {{"box107", 4000}});
+             r.t1->t1mCarryAmount = 3000;
+         },
+         {{"10400", 4000},
+          {"15000", 5000},
+          {"movingExpenses", 3000},
+          {"23600", 2000},
+          {"35000", 2552},
+          {"42000", 0}}},
         // The capital gains deduction less the cumulative net investment loss: the T936 comes
         // with the T657, so the carrying charges count. Taxable gain 100,000 / 2 = 50,000
         // (12700); 15000 = 60,000 + 50,000 = 110,000; 23600 = 110,000 - 3,000 = 107,000. T936:
