@@ -253,15 +253,14 @@ void contributions(IndividualTaxData &person, TaxData_T1New &t1, const SlipTotal
         t2204->calculate();
         t1.f31200 = t2204->result.value();
         t1.f45000 = std::max(0.0, roundCents(t2204->paidPremiums() - t2204->result));
-        const double ppipInsurable =
-            isNonZero(t2204->insurableEarnings) ? t2204->insurableEarnings : totals.t4Box14;
-        t1.f31205 =
-            std::min(double(t1.parentalInsurance), FederalTaxRules::ppipPremium(ppipInsurable));
     } else {
         t1.f31200 = 0.0;
         t1.f45000 = 0.0;
-        t1.f31205 = 0.0;
     }
+    // The parental insurance premiums are those the T4s deducted (box 55), at most the year's
+    // maximum premium, as pass 1 left them: the EI insurable earnings (box 24) are no PPIP
+    // earnings and cap nothing.
+    t1.f31205 = t1.parentalInsurance.value();
 
     double amounts[6] = {};
     if (t1.cppMode == 2 && rc381)

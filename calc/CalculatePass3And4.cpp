@@ -322,7 +322,10 @@ int IndividualTaxData::CalculatePass4(bool, int, TaxData_T1New &t1)
     t1.f30500 = FederalTaxRules::residentPart(t1.children30500, t1.daysInCanada, t1.daysInYear);
     pensionAmount(t1);
     ApplyT1032ToT1();
-    t1.canadaEmploymentBase = t1.f10100 + t1.employmentIncome2;
+    // All employment income, line 10400 (other employment income) with line 10100: what the
+    // Canada employment amount is limited to and what Ontario's LIFT credit starts from (ON428-A
+    // lines 1 and 2).
+    t1.canadaEmploymentBase = t1.f10100 + t1.employmentIncome2 + t1.f10400;
     TypedAmounts::creditAmounts(*this, t1);
     t1.CalculateField338AndField410_414();
     schedule2Sources(t1);

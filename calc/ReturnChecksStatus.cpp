@@ -116,7 +116,10 @@ void ReturnChecks::ageAndImmigrationChecks(ReturnCheckContext &c)
     if (fhsaDeduction && age < kAdultAge && !t1.HasSpouse())
         c.group.addMsg("Schedule 15 cannot be claimed if tax payer's age is younger than 18 and "
                        "doesn't have a spouse.");
-    if (fhsaDeduction && c.isNewImmigrant())
+    // A newcomer may open an FHSA and deduct the contributions: only the multigenerational home
+    // renovation credit (Schedule 12, line 45355) asks for residence throughout the year
+    // (docs/TaxFigures2025.md). The text names Schedule 15 as it always has.
+    if (isNonZero(t1.f45355) && c.isNewImmigrant())
         c.group.addMsg("Schedule 15 cannot be claimed by a new immigrant tax payer.");
 
     if (auto *t778 = c.form<TaxData_T778New>(FormType::T778)) {

@@ -51,5 +51,11 @@ std::vector<int> IndividualTaxData::returnNeededForms()
     if (!t1)
         return {};
     const auto *cpt20 = formOf<TaxData_CPT20_New>(*this, FormType::CPT20);
-    return ::returnNeededForms(*t1, cpt20 && cpt20->hadElectedIncomeToPayCPP());
+    std::vector<int> forms = ::returnNeededForms(*t1, cpt20 && cpt20->hadElectedIncomeToPayCPP());
+    // The capital gains deduction is reduced by the cumulative net investment loss, which the
+    // T936 works out from this year's investment income and expenses: a T657 never goes without
+    // it, as Schedule 3 does not when the slips bring it.
+    if (hasForm(FormType::T657))
+        forms.push_back(FormType::T936);
+    return forms;
 }

@@ -201,7 +201,7 @@ int DependantInfoStruct::GetInfirmDependentNumberUnderAge18() const
 int DependantInfoStruct::GetInfirmDependentNumberUnderAge18ClaimedBy(bool spouse) const
 {
     return countWhere([spouse](const DependantRecord &r, int age) {
-        return r.infirm != 0 && age < 18 && r.transfersClaimedBy(spouse);
+        return r.isChild() && r.infirm != 0 && age < 18 && r.transfersClaimedBy(spouse);
     });
 }
 

@@ -119,9 +119,10 @@ public:
     int GetDepChildrenNumberBetweenAges_Infirm(int from, int to, bool infirm) const;
     int GetInfirmDependantsNumberNotUnderAge(int age) const;
     int GetInfirmDependentNumberUnderAge18() const;
-    // Of those, the ones whose claims the person makes (the taxpayer of the return file, or
-    // the spouse): a couple claims line 30500 once for each child, by the one who claims the
-    // child's transfers.
+    // Of those, the children (the person's or the spouse's: son, daughter, stepson,
+    // stepdaughter) whose claims the person makes (the taxpayer of the return file, or the
+    // spouse): line 30500 is for children only, and a couple claims it once for each child, by
+    // the one who claims the child's transfers.
     int GetInfirmDependentNumberUnderAge18ClaimedBy(bool spouse) const;
     // The dependants line 30500 (line 305 before) looks at: under 18 or infirm; the children
     // among them, and the others.

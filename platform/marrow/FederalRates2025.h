@@ -67,8 +67,6 @@ constexpr double kQppRateTotal = 0.064;            // qpp_rate_total, R
 constexpr double kQppRateBase = 0.054;             // qpp_rate_base, R
 constexpr double kQppRateFirstAdditional = 0.01;   // qpp_rate_first_additional, R
 constexpr double kQpp2Rate = 0.04;                 // qpp2_rate, R
-constexpr double kQpipRate = 0.00494;              // qpip_employee_rate, R
-constexpr double kQpipMaxInsurable = 98000;        // qpip_max_insurable, R
 constexpr double kQpipMaxEmployeePremium = 484.12; // qpip_max_employee, R
 
 // Employment insurance.

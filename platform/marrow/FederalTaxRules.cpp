@@ -171,11 +171,6 @@ double eiPremium(bool quebec, double insurableEarnings)
     return roundCents(insurable * (quebec ? kEiRateQuebec : kEiRate));
 }
 
-double ppipPremium(double insurableEarnings)
-{
-    return roundCents(std::clamp(insurableEarnings, 0.0, kQpipMaxInsurable) * kQpipRate);
-}
-
 int cppElectionOption(bool ticked, double stopMonth, double revocationMonth, int cpt30Month,
                       bool inForce)
 {

@@ -68,8 +68,6 @@ QV_FORMS_EXPORT SelfEmployedContributions selfEmployedContributions(bool quebecP
                                                                     double paidSecond);
 // The EI premium required on insurable earnings, at the Quebec rate when asked.
 QV_FORMS_EXPORT double eiPremium(bool quebec, double insurableEarnings);
-// The parental insurance premium required on insurable earnings.
-QV_FORMS_EXPORT double ppipPremium(double insurableEarnings);
 // What a working beneficiary's ticked election on CPP is (Schedule 8 and the RC381 alike), from
 // the months typed: the revocation of an earlier election to stop paying (line 50374), whose
 // earnings covered are then typed; an election to stop paying (line 50372, the month Form CPT30

@@ -200,8 +200,8 @@ QVector<FieldDescription> linesOf(int province)
         addLine(lines, "volunteerAmount",
                 QStringLiteral("Volunteer firefighters' and search and rescue volunteers' amount"),
                 FieldPart::None);
-    const bool adoption =
-        yukon || is(ProvinceCode::BC) || is(ProvinceCode::MB) || is(ProvinceCode::ON);
+    const bool adoption = yukon || is(ProvinceCode::BC) || is(ProvinceCode::MB) ||
+                          is(ProvinceCode::NL) || is(ProvinceCode::ON);
     if (adoption)
         addLine(lines, "adoptionAmount", QStringLiteral("Line 58330: Adoption expenses"),
                 FieldPart::None);

@@ -106,9 +106,9 @@ void TaxData_T1New::CalculateField338AndField410_414()
                                            daysInCanada, daysInYear);
     f30100 = CalculateAgeAmount(IsAgeNotUnder65(), f23600, daysInCanada, daysInYear,
                                 kAgeAmountMaximum, kAgeAmountThreshold, kAgeAmountReductionRate);
-    // All employment income counts, line 10400 (other employment income) with line 10100
-    // (docs/TaxFigures2025.md, Canada employment amount).
-    f31260 = roundCents(FederalTaxRules::canadaEmploymentAmount(canadaEmploymentBase + f10400));
+    // All employment income counts, line 10400 (other employment income) with line 10100, as
+    // the employment base holds them (docs/TaxFigures2025.md, Canada employment amount).
+    f31260 = roundCents(FederalTaxRules::canadaEmploymentAmount(canadaEmploymentBase));
     f31600 = disabilityFlag != 0
                  ? FederalTaxRules::residentPart(kDisabilityAmount + disabilitySupplement(),
                                                  daysInCanada, daysInYear)

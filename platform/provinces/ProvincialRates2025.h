@@ -15,7 +15,7 @@
 //   supplement amounts (no thresholds), the home renovation credit and the first-time home
 //   buyers' amount;
 // - NL: the caregiver threshold (a dependant who lived with the person gets the infirm
-//   dependant amount), adoption;
+//   dependant amount);
 // - NS: the infirm dependant amount (no threshold);
 // - PE: the infirm dependant threshold, donations;
 // - YT: the minimum tax rate;
@@ -431,6 +431,7 @@ constexpr Province newfoundland()
     // Derived (D). The caregiver threshold is not read: a dependant who lived with the person
     // gets the amount for infirm dependants, which the form allows for any infirm dependant.
     p.medicalThreshold = 2411;            // "medical expense threshold"
+    p.adoptionMaximum = 14933;            // "adoption maximum"
     p.caregiver.amount = 3515;            // "caregiver amount"
     p.infirmDependant.amount = 3515;      // "infirm dependant amount"
     p.infirmDependant.reducedOver = 7552; // "infirm dependant amount"

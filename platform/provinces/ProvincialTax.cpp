@@ -58,14 +58,31 @@ bool claimsForTheFamily(const ProvincialTaxInput &in)
     return !in.hasSpouse || in.netIncome >= in.spouseNetIncome;
 }
 
+// Line 58480 for one dependant whose unused disability amount the person claims: the chart of
+// the line on the province's figures, the disability amount (with the supplement, reduced by the
+// care expenses above its threshold, for a dependant under 18) less what the dependant needs of
+// it.
+double dependantDisabilityTransfer(const Province &row,
+                                   const ProvincialTaxInput::DisabledDependant &dependant)
+{
+    double amount = row.disabilityAmount;
+    if (dependant.under18)
+        amount += reduced(row.disabilitySupplement, std::max(0.0, dependant.careExpenses));
+    return FederalTaxRules::disabilityTransferred(amount, dependant.amounts,
+                                                  dependant.taxableIncome);
+}
+
 // Manitoba's family tax benefit: its amounts less 9% of net income, at 10.8%. The spouse or
 // eligible dependant adds its amount where line 58120 or 58160 claims one (a spouse or dependant
 // whose net income leaves those lines at 0 adds nothing), and a child claimed there is not
 // counted again among the children. Each dependant is counted once: an infirm child of 18 is
-// among the disabled dependants 18 or over, not again among the children. Where the benefit is
-// claimed, its parts are kept as those of the reductions that count dependants are: the amounts
-// other than the dependants', the dependants counted and the amount for them.
-void manitobaFamilyTaxBenefit(const ProvincialTaxInput &in, ProvincialTaxResult &r)
+// among the disabled dependants 18 or over, not again among the children. The disability claims
+// (MB428-A line 7) are the person's own disability amount and each dependant's the person claims
+// on line 58480 (its chart gives more than 0). Where the benefit is claimed, its parts are kept
+// as those of the reductions that count dependants are: the amounts other than the dependants',
+// the dependants counted and the amount for them.
+void manitobaFamilyTaxBenefit(const Province &row, const ProvincialTaxInput &in,
+                              ProvincialTaxResult &r)
 {
     const bool spouseClaimed = r.spouseAmount > 0;
     const bool dependantClaimed = r.dependantAmount > 0;
@@ -76,8 +93,12 @@ void manitobaFamilyTaxBenefit(const ProvincialTaxInput &in, ProvincialTaxResult 
         amounts += kMbFamilyAge65;
     if (in.claimSpouse && in.spouse65OrOver)
         amounts += kMbFamilySpouse65;
-    if (in.disability)
-        amounts += kMbFamilyDisability;
+    int disabilityClaims = in.disability ? 1 : 0;
+    for (const ProvincialTaxInput::DisabledDependant &dependant : in.disabledDependants) {
+        if (roundCents(dependantDisabilityTransfer(row, dependant)) > 0)
+            ++disabilityClaims;
+    }
+    amounts += kMbFamilyDisability * disabilityClaims;
     // Of a couple, only the spouse with the higher net income claims the children.
     const int children =
         claimsForTheFamily(in)
@@ -314,13 +335,8 @@ double disabilityTransfer(const Province &row, const ProvincialTaxInput &in)
     if (row.disabilityAmount <= 0)
         return 0;
     double total = 0;
-    for (const ProvincialTaxInput::DisabledDependant &dependant : in.disabledDependants) {
-        double amount = row.disabilityAmount;
-        if (dependant.under18)
-            amount += reduced(row.disabilitySupplement, std::max(0.0, dependant.careExpenses));
-        total += FederalTaxRules::disabilityTransferred(amount, dependant.amounts,
-                                                        dependant.taxableIncome);
-    }
+    for (const ProvincialTaxInput::DisabledDependant &dependant : in.disabledDependants)
+        total += dependantDisabilityTransfer(row, dependant);
     return roundCents(total);
 }
 
@@ -503,7 +519,7 @@ ProvincialTaxResult calculate(int province, const ProvincialTaxInput &in)
         r.otherCredits = roundCents(kAbSupplementalRate *
                                     std::max(0.0, r.creditAmounts - kAbSupplementalCreditsOver));
     if (row->special == kManitoba)
-        manitobaFamilyTaxBenefit(in, r);
+        manitobaFamilyTaxBenefit(*row, in, r);
     r.credits = roundCents(r.amountsAtRate + r.donationCredit + r.otherCredits);
     r.dividendCredit = roundCents(in.eligibleDividends * row->dividendEligible +
                                   in.nonEligibleDividends * row->dividendNonEligible);

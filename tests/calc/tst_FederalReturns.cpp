@@ -94,6 +94,36 @@ void ontarioEmployee(Return &r)
     Return::addSlip(r.person(), SlipType::T4, {{"box14", 60000}});
 }
 
+// The Ontario employee with 3,000 of carrying charges (line 22100) and a gain of 100,000 on
+// qualified small business corporation shares (Schedule 3: proceeds 150,000, cost 50,000,
+// line 10700), who claims the capital gains deduction on a T657; and the T936 when the person
+// adds it too.
+void qualifiedSharesWithCarryingCharges(Return &r, bool t936Added)
+{
+    ontarioEmployee(r);
+    r.t1->f22100 = 3000;
+    auto *sch3 = form<TaxData_Sch3>(r.person(), FormType::SCH3);
+    sch3->dispositions.amountAt(0, 0) = 150000;
+    sch3->dispositions.amountAt(0, 1) = 50000;
+    sch3->f10700 = 100000;
+    if (t936Added)
+        form<TaxData_T936New>(r.person(), FormType::T936);
+    form<TaxData_T657New>(r.person(), FormType::T657);
+}
+
+// The Ontario employee with one dependant of 15 (born 1 June 2010) on the dependants page,
+// infirm and living with the person: a nephew (another relative) or a daughter.
+void employeeWithInfirmDependantOf15(Return &r, int relationship)
+{
+    ontarioEmployee(r);
+    DependantInfoStruct &dependants = r.family.dependants();
+    dependants.AllocData(1);
+    DependantRecord &record = dependants.record(0);
+    record.birthDate = QDate(2010, 6, 1);
+    record.relationship = relationship;
+    record.infirm = 1;
+}
+
 // Shares of cost 10,000 exchanged for listed shares worth 50,000 (a gain of 40,000 on the
 // exchange), which are given to a registered charity (T1170: proceeds 50,000, cost 50,000, no
 // gain on the gift itself), within 30 days of the exchange or later, and the advantage received
@@ -265,6 +295,16 @@ void typedForeignIncome(Return &r, bool fromProperty)
     t2209->foreignTax = 300;
     t2209->typedIsPropertyIncome = fromProperty;
 }
+
+// The lines of the qualified shares sold beside carrying charges, worked in the rows below.
+const Lines kQualifiedSharesLines = {{"12700", 50000},
+                                     {"15000", 110000},
+                                     {"22100", 3000},
+                                     {"23600", 107000},
+                                     {"capitalGainsDeduction", 47000},
+                                     {"26000", 60000},
+                                     {"35000", 2552},
+                                     {"42000", 6305.5}};
 
 const std::vector<WholeReturn> &rows()
 {
@@ -1641,6 +1681,48 @@ const std::vector<WholeReturn> &rows()
           {"23600", 25000},
           {"25000", 5000},
           {"26000", 20000}}},
+        // Line 30500 is for the person's or the spouse's children: an infirm nephew of 15 adds
+        // nothing. Credits (16,129 + 1,471) x 14.5% = 2,552.00; tax 8,319.375 + 2,625 x 20.5% =
+        // 8,857.50; 42000 = 6,305.50.
+        {"ON, an infirm nephew of 15: no line 30500",
+         [](Return &r) { employeeWithInfirmDependantOf15(r, 5); },
+         {{"23600", 60000}, {"30500", 0}, {"35000", 2552}, {"42000", 6305.5}}},
+        // An infirm daughter of 15: 30500 = 2,687. Credits (16,129 + 1,471 + 2,687 = 20,287) x
+        // 14.5% = 2,941.615 -> 2,941.62; 42000 = 8,857.50 - 2,941.62 = 5,915.88.
+        {"ON, an infirm daughter of 15: line 30500",
+         [](Return &r) { employeeWithInfirmDependantOf15(r, 2); },
+         {{"23600", 60000}, {"30500", 2687}, {"35000", 2941.62}, {"42000", 5915.88}}},
+        // Moving expenses carried from an earlier year (3,000) are deducted up to the income of
+        // the new work location, which the T1-M takes from lines 10100 and 10400 (line 28): a
+        // T4 of 1,000 and 4,000 of wage-loss replacement payments (T4A box 107, line 10400)
+        // allow all of it. 15000 = 5,000; 21900 = 3,000; 23600 = 2,000. Credits (16,129 + 1,471)
+        // x 14.5% = 2,552.00 exceed the tax 2,000 x 14.5% = 290.00: 42000 = 0.
+        {"ON, moving expenses carried forward against line 10400",
+         [](Return &r) {
+             r.setUp(ON, kBornAt40);
+             Return::addSlip(r.person(), SlipType::T4, {{"box14", 1000}});
+             Return::addSlip(r.person(), SlipType::T4A, {{"box107", 4000}});
+             r.t1->t1mCarryAmount = 3000;
+         },
+         {{"10400", 4000},
+          {"15000", 5000},
+          {"movingExpenses", 3000},
+          {"23600", 2000},
+          {"35000", 2552},
+          {"42000", 0}}},
+        // The capital gains deduction less the cumulative net investment loss: the T936 comes
+        // with the T657, so the carrying charges count. Taxable gain 100,000 / 2 = 50,000
+        // (12700); 15000 = 60,000 + 50,000 = 110,000; 23600 = 110,000 - 3,000 = 107,000. T936:
+        // investment expenses 3,000 (line 22100), investment income 0: the cumulative loss is
+        // 3,000. T657: 50,000 - 3,000 = 47,000, within the limit 625,000 (25400). 26000 =
+        // 107,000 - 47,000 = 60,000. Credits (16,129 + 1,471) x 14.5% = 2,552.00. Tax 8,319.375
+        // + 2,625 x 20.5% = 8,857.50; 42000 = 6,305.50. (Without the loss: 50,000, taxable
+        // income 57,000 and 615.00 less federal tax.)
+        {"ON, qualified shares and carrying charges: the T936 comes with the T657",
+         [](Return &r) { qualifiedSharesWithCarryingCharges(r, false); }, kQualifiedSharesLines},
+        // The same with a T936 the person added before the T657: the same lines.
+        {"ON, qualified shares and carrying charges: a T936 the person added",
+         [](Return &r) { qualifiedSharesWithCarryingCharges(r, true); }, kQualifiedSharesLines},
     };
     return table;
 }
@@ -1944,6 +2026,7 @@ private slots:
     void wizardAmounts();
     void everyTypedAmountHasARow();
     void lossCarrybackRequest();
+    void lossCarrybackWithOtherEmploymentIncome();
     void lossCarrybackOverThreeYears_data();
     void lossCarrybackOverThreeYears();
     void securityOptionsDeductions();
@@ -2207,6 +2290,30 @@ void TestFederalReturns::lossCarrybackRequest()
     QCOMPARE(double(t1a->otherIncome), 0.0);
     QCOMPARE(double(t1a->nonCapitalLoss), 20000.0);
     QCOMPARE(double(t1a->lossCarriedBack), 20000.0);
+    QCOMPARE(double(t1a->lossCarriedForward), 0.0);
+}
+
+// Other employment income (line 10400: 2,000 of wage-loss replacement payments, T4A box 107)
+// is employment income on the T1A: "lines 10100 and 10400 minus lines 20700, 21200, 22900, and
+// 23100". Employment 10,000 + 2,000 = 12,000 (none of it left as other income); the business
+// loss 30,000; non-capital loss 30,000 - 12,000 = 18,000, all carried back as asked.
+void TestFederalReturns::lossCarrybackWithOtherEmploymentIncome()
+{
+    Return r;
+    QVERIFY(r.setUp(ON, kBornAt40));
+    employmentBesideBusinessLoss(r);
+    Return::addSlip(r.person(), SlipType::T4A, {{"box107", 2000}});
+    auto *t1a = form<TaxData_T1ANew>(r.person(), FormType::T1A);
+    t1a->lossAmount = 25000;
+    r.family.Recalculate(0, nullptr);
+    QCOMPARE(double(r.t1->f10400), 2000.0);
+    QCOMPARE(double(r.t1->f15000), -18000.0);
+    QCOMPARE(double(t1a->incomeParts.amountAt(0, 0)), 12000.0);
+    QCOMPARE(double(t1a->incomeParts.amountAt(0, 1)), 0.0);
+    QCOMPARE(double(t1a->incomeParts.amountAt(4, 1)), 30000.0);
+    QCOMPARE(double(t1a->otherIncome), 0.0);
+    QCOMPARE(double(t1a->nonCapitalLoss), 18000.0);
+    QCOMPARE(double(t1a->lossCarriedBack), 18000.0);
     QCOMPARE(double(t1a->lossCarriedForward), 0.0);
 }
 

@@ -116,6 +116,7 @@ private slots:
     void limitedPartnershipLossesOfOtherYears();
     void capitalGainsDeduction_data();
     void capitalGainsDeduction();
+    void t657BringsTheT936();
 };
 
 void TestPass2Forms::deductions_data()
@@ -399,6 +400,26 @@ void TestPass2Forms::capitalGainsDeduction()
     QCOMPARE(double(t657->deduction), deduction);
     QCOMPARE(double(t1->capitalGainsDeduction), deduction);
     QCOMPARE(double(t1->f26000), 50000.0 - deduction);
+}
+
+// The capital gains deduction takes the cumulative net investment loss off, so a T657 never goes
+// without the T936 that works it out: the recalculation adds it, and it stays needed (the
+// editor keeps it) as long as the T657 is in the return.
+void TestPass2Forms::t657BringsTheT936()
+{
+    LinkedReturn r;
+    QVERIFY(r.setUp(ON, kBornAt40));
+    r.addSlip(SlipType::T4, {{"box14", 45000}});
+    r.family.Recalculate(0, nullptr);
+    QVERIFY(!r.person().hasForm(FormType::T936));
+    QVERIFY(!r.person().isFormNeeded(FormType::T936));
+    auto *t657 = form<TaxData_T657New>(r.person(), FormType::T657);
+    r.family.Recalculate(0, nullptr);
+    QVERIFY(r.person().hasForm(FormType::T936));
+    QVERIFY(r.person().isFormNeeded(FormType::T936));
+    r.person().removeForm(t657, true, false);
+    r.family.Recalculate(0, nullptr);
+    QVERIFY(!r.person().isFormNeeded(FormType::T936));
 }
 
 QV_TEST_MAIN(TestPass2Forms)

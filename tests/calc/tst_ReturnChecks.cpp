@@ -241,11 +241,14 @@ void TestReturnChecks::returnLevelChecks_data()
                 t1.maritalStatus = 0;
                 t1.spouseBirthDate = QDate(2025 - spouseAge, 2, 1);
             }
-            // The renovation schedule is not the deduction the texts name.
-            if (renovationOnly)
+            // The renovation schedule with its credit (line 45355), or the FHSA deduction of
+            // Schedule 15 (line 20805).
+            if (renovationOnly) {
                 add<TaxData_Sch12_MultigHomeReno>(p, FormType::SCH12MHR);
-            else
+                t1.f45355 = 1500;
+            } else {
                 add<TaxData_Sch15>(p, FormType::SCH15)->f20805 = 500;
+            }
         });
     };
     QTest::newRow("Schedule 15 at 17, spouse 17")
@@ -253,8 +256,14 @@ void TestReturnChecks::returnLevelChecks_data()
     QTest::newRow("Schedule 15 at 17, spouse 18") << fhsa(17, 18, {}, false) << QStringList{};
     QTest::newRow("Schedule 15 at 17 alone") << fhsa(17, 0, {}, false) << QStringList{kSch15Alone};
     QTest::newRow("Schedule 15 at 18 alone") << fhsa(18, 0, {}, false) << QStringList{};
+    // A newcomer may deduct FHSA contributions; only the renovation credit asks for residence
+    // throughout the year (check 34, whose text names Schedule 15).
     QTest::newRow("Schedule 15, new immigrant")
-        << fhsa(30, 0, QDate(2025, 5, 1), false) << QStringList{kSch15Immigrant};
+        << fhsa(30, 0, QDate(2025, 5, 1), false) << QStringList{};
+    QTest::newRow("renovation schedule, new immigrant")
+        << fhsa(30, 0, QDate(2025, 5, 1), true) << QStringList{kSch15Immigrant};
+    QTest::newRow("renovation schedule, immigrant on 2025-01-01")
+        << fhsa(30, 0, QDate(2025, 1, 1), true) << QStringList{};
     QTest::newRow("renovation schedule at 17 alone") << fhsa(17, 0, {}, true) << QStringList{};
 
     const auto t778 = [](int flag1, double spouseNet) {

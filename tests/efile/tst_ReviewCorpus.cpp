@@ -96,6 +96,13 @@ void choose(CTaxData_Form *form, const char *name, int code)
         field->setValue(code);
 }
 
+// A date a page lets a person type (an invalid date clears it).
+void day(CTaxData_Form *form, const char *name, const QDate &value)
+{
+    if (auto *field = typedField<CDateField>(form, name))
+        field->setDate(value);
+}
+
 void tick(CTaxData_Form *form, const char *name)
 {
     if (auto *field = typedField<CBoolField>(form, name))
@@ -318,11 +325,13 @@ void pageChanged(FamilyTaxData &family, CTaxData_Form *page)
 }
 
 // Columns of the dependants page: first name, last name, date of birth, relationship (1 son,
-// 2 daughter), net income, infirm (1: yes, and lived with you), and at the end who claims the
-// transfers from the dependant and the caregiver amount for an infirm child under 18.
+// 2 daughter, 5 another relative), net income, infirm (1: yes, and lived with you), and at the end
+// who claims the transfers from the dependant and the caregiver amount for an infirm child
+// under 18.
 constexpr int kDependantClaimant = 16;
 constexpr int kSon = 1;
 constexpr int kDaughter = 2;
+constexpr int kAnotherRelative = 5;
 constexpr int kInfirmLivedWithYou = 1;
 constexpr int kClaimedByYourSpouse = 1;
 
@@ -334,6 +343,28 @@ std::unique_ptr<FamilyTaxData> ontarioEmployeeWithDonation()
                            "olivia.chen@example.org");
     addLakeshoreT4(*family, 9000.00);
     amount(form(*family, FormType::SCH9), "donations", 500.00);
+    family->Recalculate(-1, nullptr);
+    return family;
+}
+
+// Olivia's nephew Eli, 15, infirm and living with her, on the dependants page (another
+// relative: no child of hers).
+std::unique_ptr<FamilyTaxData> ontarioEmployeeWithAnInfirmNephew()
+{
+    auto family = ontarioEmployeeWithDonation();
+    CTaxData_Form *dependants = dependantsPage(*family);
+    tableCells(dependants, "dependants", 0,
+               {"Eli", "Moreau", QDate(2010, 6, 1), kAnotherRelative, 0.0, kInfirmLivedWithYou});
+    pageChanged(*family, dependants);
+    return family;
+}
+
+// Olivia came to Canada on 1 March 2025 and deducts 4,000 of FHSA contributions.
+std::unique_ptr<FamilyTaxData> ontarioNewcomerDeductingFhsaContributions()
+{
+    auto family = ontarioEmployeeWithDonation();
+    day(family->getForm(FormType::T1, false), "entryDate", QDate(2025, 3, 1));
+    amount(form(*family, FormType::SCH15), "fhsaContributions", 4000.00);
     family->Recalculate(-1, nullptr);
     return family;
 }
@@ -1203,6 +1234,37 @@ void TestReviewCorpus::corpusRows()
                        "Olivia 42800 3009.19",  "Olivia 43500 8573.34",  "Olivia 43700 9000.00",
                        "Olivia 48400 426.66",   "Olivia 48500 0.00"};
 
+    // As the first row, with her nephew Eli, 15 and infirm, on the dependants page: line 30500
+    // is for the person's or the spouse's children, so it stays 0.00 and nothing else moves
+    // (Ontario: her tax 2,409.19 is above any reduction, 2 x (294 + 544) = 1,676 at most).
+    // Refund 426.66 as above.
+    QTest::newRow("Ontario employee with an infirm nephew of 15")
+        << Builder(ontarioEmployeeWithAnInfirmNephew)
+        << QStringList{"Olivia 23600 59633.00", "Olivia 30500 0.00",    "Olivia 35000 3218.12",
+                       "Olivia 42000 5564.15",  "Olivia 42800 3009.19", "Olivia 43500 8573.34",
+                       "Olivia 48400 426.66"};
+
+    // As the first row, for a newcomer who came to Canada on 1 March 2025 (306 days of 365:
+    // March 31, April 30, May 31, June 30, July 31, August 31, September 30, October 31,
+    // November 30, December 31) and deducts 4,000 of FHSA contributions (line 20805, within the
+    // year's 8,000 of room). Net and taxable income 60,200 - 567.00 - 4,000 = 55,633.00.
+    // Federal: basic personal amount 16,129 x 306 / 365 = 13,521.85; CPP 2,806.65, EI 987.28
+    // and the Canada employment amount 1,471 claimed whole: 18,786.78 x 14.5% = 2,724.08;
+    // donation 116.00 (claimed whole); 35000 = 2,840.08. Tax 55,633 x 14.5% = 8,066.785 ->
+    // 8,066.79; 42000 = 5,226.71.
+    // Ontario: tax 2,670.743 + (55,633 - 52,886) x 9.15% = 2,922.09; basic personal amount
+    // 12,747 x 306 / 365 = 10,686.53; credits (10,686.53 + 2,806.65 + 987.28 = 14,480.46) x
+    // 5.05% = 731.26, donation 43.58; 2,922.09 - 774.84 = 2,147.25; no surtax (below 5,710), no
+    // reduction (588 is below the tax), LIFT 875 less 5% x (55,633 - 32,500) = nil; health
+    // premium at 48,600 to 72,000 600: 42800 = 2,747.25. 43500 = 7,973.96; tax deducted
+    // 9,000: refund 1,026.04.
+    QTest::newRow("newcomer in March deducting FHSA contributions")
+        << Builder(ontarioNewcomerDeductingFhsaContributions)
+        << QStringList{"Olivia 20805 4000.00",  "Olivia 23600 55633.00", "Olivia 26000 55633.00",
+                       "Olivia 30000 13521.85", "Olivia 35000 2840.08",  "Olivia 42000 5226.71",
+                       "Olivia 42800 2747.25",  "Olivia 43500 7973.96",  "Olivia 43700 9000.00",
+                       "Olivia 48400 1026.04",  "Olivia 48500 0.00"};
+
     // T4 75,000: CPP at the maximum 4,034.10 (first additional 678.00, base 3,356.10) and CPP2
     // (75,000 - 71,300) x 4% = 148.00; line 22215 678.00 + 148.00 = 826.00; EI at the maximum
     // 1,077.48. RRSP 1,875 + 6,200 = 8,075 within the limit of 18,000 (line 20800). Net and
@@ -1638,38 +1700,6 @@ void TestReviewCorpus::netfileReachesTheReturnXml()
 
 // ---- status checks
 
-// A date a page lets a person type (an invalid date clears it).
-void day(CTaxData_Form *form, const char *name, const QDate &value)
-{
-    if (auto *field = typedField<CDateField>(form, name))
-        field->setDate(value);
-}
-
-constexpr int kAnotherRelative = 5;
-constexpr int kRelationshipColumn = 3;
-
-// Lina's relationship on the dependants page, the other columns as they were typed.
-void linaIs(FamilyTaxData &family, int relationship)
-{
-    CTaxData_Form *dependants = dependantsPage(family);
-    QVariantList row;
-    while (row.size() < kRelationshipColumn)
-        row.append(QVariant());
-    row.append(relationship);
-    tableCells(dependants, "dependants", 0, row);
-    pageChanged(family, dependants);
-}
-
-void linaTypedAsAnotherRelative(FamilyTaxData &family)
-{
-    linaIs(family, kAnotherRelative);
-}
-
-void linaTypedAsTheirDaughter(FamilyTaxData &family)
-{
-    linaIs(family, kDaughter);
-}
-
 // Noah, 17 at the end of 2025, T4 9,000 in Ontario; married, as the new return answers, when
 // the spouse's date of birth is given.
 std::unique_ptr<FamilyTaxData> seventeenYearOld(int status)
@@ -1701,18 +1731,13 @@ std::unique_ptr<FamilyTaxData> ontarioSeventeenYearOldMarriedToAMinor()
     return family;
 }
 
-// Contributions of 2025 that the FHSA deduction covers.
-void fhsaContributions(FamilyTaxData &family)
-{
-    amount(form(family, FormType::SCH15), "fhsaContributions", 2000.00);
-}
-
-// Olivia came to Canada on 1 June 2025 and contributed to an FHSA; then she corrects the date
-// of entry she had typed by mistake: she came in an earlier year.
-void immigrantWithFhsaContributions(FamilyTaxData &family)
+// Olivia came to Canada on 1 June 2025 and claims the multigenerational home renovation credit
+// on 10,000 of qualifying expenditures; then she corrects the date of entry she had typed by
+// mistake: she came in an earlier year.
+void immigrantWithRenovation(FamilyTaxData &family)
 {
     day(family.getForm(FormType::T1, false), "entryDate", QDate(2025, 6, 1));
-    fhsaContributions(family);
+    amount(form(family, FormType::SCH12MHR), "qualifyingExpenditures", 10000.00);
 }
 
 void noEntryThisYear(FamilyTaxData &family)
@@ -2506,12 +2531,6 @@ void TestReviewCorpus::answerClearsTheCheck_data()
         << "Please complete partnership ID and/or tax shelter ID in T5013 slip.";
 
     // ---- status checks
-    // Lina typed as another relative: line 30500 claims her, though the dependants page names no
-    // child of Omar's under 18.
-    QTest::newRow("line 30500 for a dependant who is no child")
-        << Builder(ontarioCoupleWithAnInfirmChild) << Typing(linaTypedAsAnotherRelative) << none
-        << Typing(linaTypedAsTheirDaughter) << none
-        << "According to dependant information, you entered more children for field 30500.";
     // A single person's Schedule 2 until the marital status changed in the year.
     fieldRow("Schedule 2 of a single person", ontarioEmployeeWithDonation,
              {PersonTaxpayer, FormType::SCH2, "pensionAmount", 0.00},
@@ -2542,8 +2561,10 @@ void TestReviewCorpus::answerClearsTheCheck_data()
              {PersonTaxpayer, FormType::SCH15, "fhsaUnusedContributions", 0.00},
              "Schedule 15 cannot be claimed if tax payer's age is younger than 18 and doesn't "
              "have a spouse.");
-    QTest::newRow("Schedule 15 of a new immigrant")
-        << Builder(ontarioEmployeeWithDonation) << Typing(immigrantWithFhsaContributions) << none
+    // The renovation credit asks for residence throughout the year; the text names Schedule 15
+    // as it always has.
+    QTest::newRow("Schedule 12 of a new immigrant")
+        << Builder(ontarioEmployeeWithDonation) << Typing(immigrantWithRenovation) << none
         << Typing(noEntryThisYear) << none
         << "Schedule 15 cannot be claimed by a new immigrant tax payer.";
     // Bankrupt on 20 May: four months and 139 days before it.

@@ -380,6 +380,27 @@ void buildDisabledMinor(LinkedReturn &r, int province, double employment)
     r.t1->medSelfAttendant = 3000;
 }
 
+// Ontario, single: a T4 of 10,000, 5,000 of other employment income (line 10400: wage-loss
+// replacement payments, T4A box 107) and 15,000 of interest (T5 box 13).
+void buildOntarioWithOtherEmploymentIncome(LinkedReturn &r)
+{
+    buildEmployee(r, ON, kBorn1985, 10000);
+    r.addSlip(SlipType::T4A, {{"box107", 5000}});
+    r.addSlip(SlipType::T5, {{"box13", 15000}});
+}
+
+// Manitoba, 40, single: 40,000 of interest on a T5 with no tax paid, and a son of 8 claimed as
+// the eligible dependant on Schedule 5, eligible for the disability tax credit, with no income;
+// the person claims his unused disability amount (federal line 31800, Manitoba line 58480).
+void buildManitobaParentOfADisabledSon(LinkedReturn &r)
+{
+    QVERIFY(r.setUp(MB, kBorn1985));
+    form<CTaxData_Form>(r.person(), FormType::PROV428);
+    r.addSlip(SlipType::T5, {{"box13", 40000}});
+    r.addChildrenClaimingTheFirst({QDate(2017, 4, 1)});
+    r.family.dependants().record(0).disabilityEligible = 1;
+}
+
 // The credits whose 2025 figures are read for the province or carried to 2025 by its own
 // indexation rule (docs/TaxFigures2025.md, the province's table), a row per province and credit
 // that the whole-return rows of the senior, the single parent and the donor do not reach.
@@ -406,6 +427,55 @@ const std::vector<Row> &figureRows()
          },
          {{"31300", 14000}, {"42800", 3517.26}},
          {{"creditAmounts", 29780}, {"credits", 3216.24}, {"provincialTax", 3517.26}}},
+        // Newfoundland and Labrador's adoption maximum, 14,933 a child (D). NL428: tax 44,192 x
+        // 8.7% = 3,844.704 + 15,808 x 14.5% = 2,292.16: 6,136.86; adoption 20,000 at most 14,933
+        // (line 58330, its credit 14,933 x 8.7% = 1,299.17); amounts 11,067 + 14,933 = 26,000 x
+        // 8.7% = 2,262.00; low-income reduction 997 - 16% x 36,072 is below 0. 42800 =
+        // 3,874.86. Federally 31300 = 20,000 at most 19,580.
+        {"NL, adoption of one child: at most 14,933",
+         [](LinkedReturn &r) {
+             buildEmployee(r, NL, kBorn1985, 60000);
+             addAdoptions(r, {20000});
+         },
+         {{"31300", 19580}, {"42800", 3874.86}},
+         {{"adoptionAmount", 14933},
+          {"creditAmounts", 26000},
+          {"amountsAtRate", 2262},
+          {"provincialTax", 3874.86}}},
+        // ON428-A: employment income line 10100 10,000 + line 10400 5,000 = 15,000 (lines 1
+        // and 2); 15,000 x 5.05% = 757.50 (line 5), under 875; adjusted net income 10,000 +
+        // 5,000 + 15,000 = 30,000, not above 32,500: no reduction; LIFT 757.50. ON428: tax
+        // 30,000 x 5.05% = 1,515.00; credits 12,747 x 5.05% = 643.72: 871.28, more than the
+        // LIFT; no surtax; tax reduction 2 x 294 = 588 less 871.28 is below 0; 871.28 - 757.50 =
+        // 113.78; health premium on 30,000: 300. 42800 = 413.78.
+        {"ON, LIFT on lines 10100 and 10400",
+         [](LinkedReturn &r) { buildOntarioWithOtherEmploymentIncome(r); },
+         {{"10100", 10000}, {"10400", 5000}, {"23600", 30000}, {"42800", 413.78}},
+         {{"basicTax", 1515},
+          {"credits", 643.72},
+          {"taxReduction", 0},
+          {"lowIncomeCredit", 757.5},
+          {"healthPremium", 300},
+          {"provincialTax", 413.78}}},
+        // Federal: tax 40,000 x 14.5% = 5,800.00, under the credits (16,129 + the eligible
+        // dependant 16,129 + his disability amount 10,138 + supplement 5,914 (no care
+        // expenses) = 48,310) x 14.5% = 7,004.95: 42000 = 0.
+        // MB428: tax 40,000 x 10.8% = 4,320.00; 58160 = 9,134 - 0; 58480 = 6,180 + supplement
+        // 3,605 = 9,785; amounts 15,780 + 9,134 + 9,785 = 34,699 x 10.8% = 3,747.49. MB428-A:
+        // 2,065 (line 1) + 2,065 (the eligible dependant, line 3) + 1 disability claim x 2,752
+        // (his amount claimed on line 58480, line 7) = 6,882 - 9% x 40,000 = 3,282.00 (line
+        // 61470) x 10.8% = 354.46 (he is claimed as the eligible dependant: no child on line 9).
+        // Credits 3,747.49 + 354.46 = 4,101.95. 42800 = 218.05; 48500 = 218.05.
+        {"MB, family tax benefit: a disabled son's disability claim",
+         [](LinkedReturn &r) { buildManitobaParentOfADisabledSon(r); },
+         {{"31800", 16052}, {"42000", 0}, {"42800", 218.05}, {"48500", 218.05}},
+         {{"dependantAmount", 9134},
+          {"disabilityTransfer", 9785},
+          {"creditAmounts", 34699},
+          {"reductionBasic", 6882},
+          {"otherCredits", 354.46},
+          {"credits", 4101.95},
+          {"provincialTax", 218.05}}},
         // NB has no adoption amount: line 31300 counts federally only. NB428: tax 51,306 x 9.4%
         // = 4,822.764 + 8,694 x 14% = 1,217.16: 6,039.92; amounts 13,396 x 9.4% = 1,259.22;
         // low-income reduction 802 - 3% x 38,081 is below 0. 42800 = 4,780.70.

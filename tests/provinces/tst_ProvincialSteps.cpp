@@ -275,18 +275,21 @@ const std::vector<Row> &rows()
           {"provincialTax", 2379.74}}},
         // The daughter of 13 in Manitoba. MB428: tax 6,733.50 (the spouse row); supplement
         // 3,605 - (4,000 - 2,112) = 1,717; 58480 = 6,180 + 1,717 = 7,897; amounts 15,780 +
-        // 7,897 = 23,677 x 10.8% = 2,557.12; family tax benefit (2,065 + 2,752 for the child -
-        // 9% x 60,000) is below 0. 42800 = 4,176.38. 48500 = 4,055.68 + 4,176.38 = 8,232.06.
+        // 7,897 = 23,677 x 10.8% = 2,557.12; family tax benefit (MB428-A): 2,065 + her
+        // disability amount claimed on line 58480 (line 7) 2,752 + the child (line 9) 2,752 =
+        // 7,569 - 9% x 60,000 = 2,169 x 10.8% = 234.25; credits 2,791.37. 42800 = 3,942.13.
+        // 48500 = 4,055.68 + 3,942.13 = 7,997.81.
         {"MB, T4 60,000, a disabled daughter of 13: the supplement",
          [](LinkedReturn &r) {
              buildEmployee(r, MB, 60000, 0);
              addDisabledChild(r);
          },
-         {{"31800", 15516}, {"42800", 4176.38}, {"48500", 8232.06}},
+         {{"31800", 15516}, {"42800", 3942.13}, {"48500", 7997.81}},
          {{"disabilityTransfer", 7897},
           {"creditAmounts", 23677},
-          {"credits", 2557.12},
-          {"provincialTax", 4176.38}}},
+          {"otherCredits", 234.25},
+          {"credits", 2791.37},
+          {"provincialTax", 3942.13}}},
         // The daughter of 13 in Nova Scotia. NS428: tax 30,507 x 8.79% = 2,681.57 + 29,493 x
         // 14.95% = 4,409.20: 7,090.77; supplement 3,449 - (4,000 - 2,346) = 1,795; 58480 =
         // 7,341 + 1,795 = 9,136; amounts 11,744 + 9,136 = 20,880 x 8.79% = 1,835.35: 5,255.42;
@@ -480,7 +483,7 @@ void TestProvincialSteps::everyProvinceHasItsReadableForm()
         order << "employmentAmount";
     if (province == YT || province == BC || province == MB || province == NB || province == NL)
         order << "volunteerAmount";
-    if (province == YT || province == BC || province == MB || province == ON)
+    if (province == YT || province == BC || province == MB || province == NL || province == ON)
         order << "adoptionAmount";
     order << "pensionAmount";
     if (province == SK)
