@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QTableView>
@@ -23,7 +24,9 @@
 #include "download/DlgTDDProgressWait.h"
 #include "download/TDDDataEntriesModel.h"
 #include "download/TDDTaxDataOnePerson.h"
+#include "model/AutoFillMerge.h"
 #include "model/FamilyTaxData.h"
+#include "model/ReturnFile.h"
 #include "ordane/WizardBase.h"
 #include "ui/Form_Return.h"
 
@@ -41,6 +44,14 @@ const char *const kMessagePrefix = "For ";
 
 const char *const DlgTDDMain::unreadableRecordText =
     "The stored tax data cannot be read, so nothing was applied.";
+
+QString DlgTDDMain::tooManyEntriesText()
+{
+    const QLocale english(QLocale::English);
+    return tr("These slips would take the return past %1 slips or %2 forms, the most a return "
+              "holds, so nothing was applied.")
+        .arg(english.toString(kMaxSlipsPerPerson), english.toString(kMaxFormsAdded));
+}
 
 DlgTDDMain::DlgTDDMain(int mode, const QSqlDatabase &db, const CString &openSin,
                        Form_Return *editor, QWidget *parent)
@@ -193,8 +204,6 @@ void DlgTDDMain::viewTaxData(const TDDDataEntry &entry, const CString &sin, cons
         return;
     if (applyTaxData(entry.id(), sin, choice))
         accept();
-    else
-        showInformation(CString(unreadableRecordText), this);
 }
 
 bool DlgTDDMain::applyTaxData(int id, const CString &sin, DataAFR &choice)
@@ -204,12 +213,18 @@ bool DlgTDDMain::applyTaxData(int id, const CString &sin, DataAFR &choice)
     // A record that did not load, or holds another taxpayer's item, would still merge: it
     // would remove the earlier Auto-fill slips and stamp the T1 as filled from a download.
     if (loadTaxDataRecord(id, record) != StoredDownloadRead::Loaded ||
-        !identifierNamesSin(record.sin, sin.toUtf8()))
+        !identifierNamesSin(record.sin, sin.toUtf8())) {
+        showInformation(CString(unreadableRecordText), this);
         return false;
+    }
     // A value still being typed on the page shown goes in first, so the merge builds on it and
     // the refresh below does not discard it.
     m_editor->commitCurrentPage();
-    m_editor->family()->applyAutoFillData(&record, &choice);
+    if (m_editor->family()->applyAutoFillData(&record, &choice) ==
+        int(AutoFillMergeResult::TooManyEntries)) {
+        showInformation(tooManyEntriesText(), this);
+        return false;
+    }
     m_editor->refreshTreeCaptions(true, true);
     m_editor->refreshPages();
     m_editor->updateResultLabels();

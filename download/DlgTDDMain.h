@@ -61,6 +61,8 @@ public:
 
     // The text shown when a stored Auto-fill download cannot be applied as the row says.
     static const char *const unreadableRecordText;
+    // The text shown when the chosen slips would take the person past a return file's bounds.
+    static QString tooManyEntriesText();
     // Whether a stored item's identifier names this S.I.N.: the service names a taxpayer by
     // the SHA-256 digest of the S.I.N. (any letter case), or by the S.I.N. itself.
     static bool identifierNamesSin(const QByteArray &identifier, const QByteArray &sin);
@@ -82,7 +84,8 @@ private:
     void viewTaxData(const TDDDataEntry &entry, const CString &sin, const CString &page);
     // Loads the row's stored item and, when it names the S.I.N., merges it into the editor's
     // person on screen as chosen, recalculates and refreshes the editor. False, with nothing
-    // changed, when the item cannot be read or names someone else.
+    // changed and the reason shown, when the item cannot be read, names someone else, or
+    // would take the return past its bounds.
     bool applyTaxData(int id, const CString &sin, DataAFR &choice);
     // Mode 2: the stored message, or the stored page opened on the desktop.
     void viewNotice(const CString &page);

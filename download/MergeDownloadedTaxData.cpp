@@ -13,6 +13,7 @@
 #include "marrow/WizardData.h"
 #include "model/AutoFillMerge.h"
 #include "model/IndividualTaxData.h"
+#include "model/ReturnFile.h"
 #include "ordane/AmountTolerance.h"
 #include "ordane/Clock.h"
 #include "ordane/Utilities.h"
@@ -36,6 +37,41 @@ double amountOf(const QByteArray &text)
 bool counts(double amount)
 {
     return amount >= kAmountTolerance;
+}
+
+// Whether what the record adds fits beside what the person keeps: slips within the file's
+// bound, and forms within the bound the editor keeps, which leaves room for the forms the
+// calculation and the merge add by themselves (the business form of each contract slip is
+// counted; the tuition and RRSP schedules are among those). Counted before anything changes,
+// so a record that does not fit changes nothing, rather than leaving a return that saves and
+// never opens again.
+bool mergeFits(const IndividualTaxData &person, const TDDTaxDataOnePerson &data,
+               const DataAFR &options)
+{
+    const bool contractsReplaced = options.isSlipTypeSelected(SlipType::T1204);
+    qint64 slips = 0;
+    qint64 forms = 0;
+    for (const TaxDataEntryStru *entry : person.m_slipList) {
+        // The earlier Auto-fill slips of the chosen types go.
+        if (!(entry->data && entry->data->isDownloaded() &&
+              options.isSlipTypeSelected(entry->type)))
+            ++slips;
+    }
+    for (const TaxDataEntryStru *entry : person.m_formList) {
+        if (!(contractsReplaced && entry->type == FormType::T2125 && entry->data &&
+              entry->data->isDownloaded()))
+            ++forms;
+    }
+    for (const std::unique_ptr<TaxSlip> &slip : data.slips) {
+        const int code = slip->slipType;
+        if (code == DownloadSlipType::RRSPReceipt || code == DownloadSlipType::T5008 ||
+            !options.isSlipTypeSelected(code))
+            continue;
+        ++slips;
+        if (code == SlipType::T1204)
+            ++forms;
+    }
+    return slips <= kMaxSlipsPerPerson && forms <= kMaxFormsAdded;
 }
 
 // Removes, one at a time from the start, the marked entries the test picks, so that the list
@@ -125,7 +161,9 @@ int IndividualTaxData::mergeDownloadedTaxData(TDDTaxDataOnePerson *data, DataAFR
 {
     // A record without a S.I.N. belongs to no one: nothing of it is applied.
     if (!data || !options || data->sin.trimmed().isEmpty())
-        return 0;
+        return int(AutoFillMergeResult::Merged);
+    if (!mergeFits(*this, *data, *options))
+        return int(AutoFillMergeResult::TooManyEntries);
 
     // Earlier Auto-fill slips of the chosen types go; hand-entered ones and marked slips of
     // types not chosen stay. So that applying the same record again never counts anything
@@ -284,7 +322,7 @@ int IndividualTaxData::mergeDownloadedTaxData(TDDTaxDataOnePerson *data, DataAFR
         t1->autoFillFlag = true;
         t1->autoFillDate.setDate(now().date());
     }
-    return 0;
+    return int(AutoFillMergeResult::Merged);
 }
 
 void installAutoFillMerge()

@@ -133,7 +133,8 @@ public:
     // New return and imports (FamilyTaxDataNewReturn.cpp).
     // A new return file from the new-return wizard's answers; the recalculation's result.
     int createFromNewReturnWizard(DataNewReturnBasic &answers);
-    // Downloaded Auto-fill data into the current person, then a recalculation; always 0.
+    // Downloaded Auto-fill data into the current person, then a recalculation; the merge's
+    // AutoFillMergeResult as a number (past the file's bounds nothing is applied).
     int applyAutoFillData(TDDTaxDataOnePerson *data, DataAFR *options);
     // On a return file just loaded from last year's file.
     void importPriorYearReturn(const ImportOptions &options);

@@ -81,10 +81,12 @@ int FamilyTaxData::createFromNewReturnWizard(DataNewReturnBasic &answers)
 
 int FamilyTaxData::applyAutoFillData(TDDTaxDataOnePerson *data, DataAFR *options)
 {
-    if (IndividualTaxData *person = getCurrentPersonData())
-        autoFillMerge()(*person, data, options);
-    Recalculate(-1, nullptr);
-    return 0;
+    IndividualTaxData *person = getCurrentPersonData();
+    const int merged =
+        person ? autoFillMerge()(*person, data, options) : int(AutoFillMergeResult::Merged);
+    if (merged == int(AutoFillMergeResult::Merged))
+        Recalculate(-1, nullptr);
+    return merged;
 }
 
 void FamilyTaxData::importPriorYearReturn(const ImportOptions &options)

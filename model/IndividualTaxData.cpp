@@ -1,5 +1,6 @@
 // IndividualTaxData: lists, ids and links, creation and removal, copy and compare, walks.
 #include "model/IndividualTaxData.h"
+#include "model/ReturnFile.h"
 
 #include "brevant/FormFactory.h"
 #include "marrow/FormTables.h"
@@ -260,6 +261,10 @@ TaxDataEntryStru *IndividualTaxData::addForm(int type, int id, bool addToList, i
     // Two codes that must never come back into a return.
     if (type == FormType::FORM_177 || type == FormType::FORM_178)
         return nullptr;
+    // Past the file's bound the return would save and never open again; every path that adds
+    // checks before (and says so), this is the last guard.
+    if (addToList && m_formList.size() >= kMaxFormsPerPerson)
+        return nullptr;
     CTaxData_Form *form = makeFormObject(type, addToList);
     if (!form)
         return nullptr;
@@ -398,6 +403,8 @@ bool IndividualTaxData::isObsoleteFormType(int type) const
 
 TaxDataEntryStru *IndividualTaxData::addSlip(int type, int id, int linkedId)
 {
+    if (m_slipList.size() >= kMaxSlipsPerPerson)
+        return nullptr;
     CTaxData_Form *slip = createSlip(type);
     if (!slip)
         return nullptr;
@@ -481,6 +488,8 @@ void IndividualTaxData::collectSlipsOfType(int type, QList<TaxDataEntryStru *> &
 
 TaxNoteEntryStru *IndividualTaxData::addNote(int key)
 {
+    if (m_noteList.size() >= kMaxNotesPerPerson)
+        return nullptr;
     auto *entry = new TaxNoteEntryStru{key, createNote()};
     m_noteList.append(entry);
     return entry;
@@ -492,7 +501,8 @@ TaxData_TaxNote *IndividualTaxData::getNote(int key, bool create)
         if (entry->key == key)
             return entry->data;
     }
-    return create ? addNote(key)->data : nullptr;
+    TaxNoteEntryStru *entry = create ? addNote(key) : nullptr;
+    return entry ? entry->data : nullptr;
 }
 
 void IndividualTaxData::removeNote(TaxData_TaxNote *note)

@@ -2,6 +2,7 @@
 #include "model/ReturnFile.h"
 
 #include "model/FamilyTaxData.h"
+#include "model/IndividualTaxData.h"
 #include "ordane/MessagePresenter.h"
 #include "ordane/MyDataStream.h"
 #include "ordane/RegularFile.h"
@@ -36,8 +37,23 @@ namespace {
 constexpr int kSaveBufferBytes = 1024 * 1024;
 } // namespace
 
-int saveReturnFile(FamilyTaxData &family, const QString &path, unsigned char edition)
+bool fitsReturnFile(const FamilyTaxData &family)
 {
+    for (const IndividualTaxData *person : {family.taxpayer(), family.spouse()}) {
+        if (person && (person->m_formList.size() > kMaxFormsPerPerson ||
+                       person->m_slipList.size() > kMaxSlipsPerPerson ||
+                       person->m_noteList.size() > kMaxNotesPerPerson))
+            return false;
+    }
+    return true;
+}
+
+int saveReturnFile(FamilyTaxData &family, const QString &path, unsigned char edition,
+                   FileStamp *written)
+{
+    // A file the load would refuse must never take the place of one it reads.
+    if (!fitsReturnFile(family))
+        return resultNumber(ReturnFileResult::TooLarge);
     // Written straight into a temporary file beside the old one while the return is
     // serialised; the old file stays until every byte was written and synced. A save that
     // fails anywhere, also in the middle, leaves nothing beside it.
@@ -51,7 +67,11 @@ int saveReturnFile(FamilyTaxData &family, const QString &path, unsigned char edi
     const int result = family.Serialize(edition, stream);
     if (result != 0)
         return result;
-    return stream.finish() && file.commit() ? 0 : resultNumber(ReturnFileResult::WriteFailed);
+    if (!stream.finish() || !file.commit())
+        return resultNumber(ReturnFileResult::WriteFailed);
+    if (written)
+        *written = file.writtenStamp();
+    return 0;
 }
 
 void showReturnFileMessage(const QString &text)

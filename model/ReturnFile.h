@@ -7,6 +7,7 @@
 #include "ordane/ResultNumber.h"
 
 class FamilyTaxData;
+struct FileStamp;
 
 // Results of the return-file operations (0 is success; a person record read whole gives its
 // data version, so the operations give these as numbers: resultNumber).
@@ -24,6 +25,9 @@ enum class ReturnFileResult : int
     WriteFailed = 121,
     // The person chose not to replace a file that changed since it was opened.
     SaveCancelled = 122,
+    // The return holds more forms, slips or notes than its file may (the bounds below); the
+    // file was not written.
+    TooLarge = 123,
 };
 
 // What one person's record in a return file may hold. A busy real return has a few hundred
@@ -45,9 +49,15 @@ constexpr int kMaxFormsAdded = kMaxFormsPerPerson - 200;
 std::unique_ptr<FamilyTaxData> loadReturnFile(const QString &path, int *result,
                                               unsigned char edition);
 
+// Whether each person's forms, slips and notes are within the bounds the load keeps.
+bool fitsReturnFile(const FamilyTaxData &family);
+
 // Writes the return file through writeFileSafely: the old file is replaced only when the
-// whole return was written. 0, or ReturnFileResult::WriteFailed when the file cannot be written.
-int saveReturnFile(FamilyTaxData &family, const QString &path, unsigned char edition);
+// whole return was written. 0; ReturnFileResult::TooLarge, with nothing written, for a return
+// past fitsReturnFile; or ReturnFileResult::WriteFailed when the file cannot be written.
+// On success *written, when given, is the stamp of the file written.
+int saveReturnFile(FamilyTaxData &family, const QString &path, unsigned char edition,
+                   FileStamp *written = nullptr);
 
 // The load's information boxes, titled "Quorvandelle 2025".
 void showReturnFileMessage(const QString &text);

@@ -1,6 +1,7 @@
 // Font size, splitter and backup-name rules.
 #include "ui/EditorRules.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -11,6 +12,19 @@ constexpr int kDefaultPaneWidth = 270;
 constexpr int kNarrowPaneWidth = 30;
 constexpr int kCollapsedPaneWidth = 1;
 constexpr int kCollapseAbove = 10;
+// The longest file name, in bytes, that Linux file systems take.
+constexpr int kNameMaxBytes = 255;
+
+// stem + tail, the stem cut at a character's end when the whole would pass the name limit, so
+// that the tail (the mark and the suffix) stays whole: a return named up to the limit still
+// gets its backup and its other copy.
+QString fittedName(QString stem, const QString &tail)
+{
+    const int room = kNameMaxBytes - QFile::encodeName(tail).size();
+    while (!stem.isEmpty() && QFile::encodeName(stem).size() > room)
+        stem.chop(stem.size() >= 2 && stem.at(stem.size() - 1).isLowSurrogate() ? 2 : 1);
+    return stem + tail;
+}
 } // namespace
 
 int fontSizeFromSetting(const QString &stored)
@@ -46,8 +60,8 @@ QPair<int, int> toggledPaneSizes(int treeWidth, int total, bool &restored)
 
 QString backupPathFor(const QFileInfo &file, const QString &separator)
 {
-    return QStringLiteral("%1%2%3_backup.%4")
-        .arg(file.canonicalPath(), separator, file.baseName(), file.completeSuffix());
+    return file.canonicalPath() + separator +
+           fittedName(file.baseName(), "_backup." + file.completeSuffix());
 }
 
 QString otherCopyPathFor(const QFileInfo &file, const QString &separator)
@@ -55,9 +69,8 @@ QString otherCopyPathFor(const QFileInfo &file, const QString &separator)
     for (int number = 1; number <= 1000; ++number) {
         const QString mark = number == 1 ? QStringLiteral("(other copy)")
                                          : QStringLiteral("(other copy %1)").arg(number);
-        QString path =
-            QStringLiteral("%1%2%3 %4.%5")
-                .arg(file.absolutePath(), separator, file.baseName(), mark, file.completeSuffix());
+        QString path = file.absolutePath() + separator +
+                       fittedName(file.baseName(), " " + mark + "." + file.completeSuffix());
         if (!QFileInfo::exists(path))
             return path;
     }

@@ -16,10 +16,11 @@ QPair<int, int> restoredPaneSizes(const QString &stored, int total);
 QPair<int, int> toggledPaneSizes(int treeWidth, int total, bool &restored);
 
 // "Smith.John.r25" in a folder gives "<folder>/Smith_backup.John.r25": the base name up to the
-// first "." and the whole suffix after it.
+// first "." and the whole suffix after it. A name that would pass the file system's limit of
+// 255 bytes gives up the base name's end, never half a letter.
 QString backupPathFor(const QFileInfo &file, const QString &separator);
 
 // Where a save keeps the other copy of a return file that changed under it: "Smith.John.r25"
 // gives "<folder>/Smith (other copy).John.r25", or "(other copy 2)" and on when that name is
-// taken in the folder; empty when a thousand are taken.
+// taken in the folder; empty when a thousand are taken. Cut as backupPathFor's.
 QString otherCopyPathFor(const QFileInfo &file, const QString &separator);

@@ -17,6 +17,7 @@
 #include "ordane/MyEvent.h"
 #include "ordane/RegularFile.h"
 #include "ordane/SafeFileWriter.h"
+#include "ordane/SaveLock.h"
 #include "ui/ActionShowReturn.h"
 #include "ui/EditorRules.h"
 #include "ui/MainWindow.h"
@@ -297,31 +298,8 @@ int Form_Return::save(QString &path, bool backupAllowed, bool mayCancel)
             m_family->getCurrentPersonIndex() == PersonSpouse, kind, id);
     }
     fullFilePath(path);
-    int result = resultNumber(ReturnFileResult::WriteFailed);
-    TabWndApp *app = appInstance();
-    if (m_family)
-        result = settleChangedFile(path, mayCancel);
-    if (m_family && result == 0) {
-        const QFileInfo file(path);
-        if (backupAllowed && app && app->config.SaveBackup && file.exists()) {
-            // A backup that cannot be written does not stop the save.
-            saveReturnFile(*m_family, backupPathFor(file, separatorText()), AppEdition);
-        }
-        result = saveReturnFile(*m_family, path, AppEdition);
-        if (result == 0) {
-            stampFile(path);
-            // A return whose forms changed since the last snapshot needs a whole new copy, or
-            // it would still count as modified after the save.
-            if (!m_snapshot->assignValuesFrom(*m_family))
-                *m_snapshot = *m_family;
-            updateRecentFileRecord();
-        } else {
-            // Otherwise the user would believe the return was saved.
-            showInformation(
-                tr("The return file could not be saved to %1.").arg(QDir::toNativeSeparators(path)),
-                this);
-        }
-    }
+    const int result = m_family ? writeReturn(path, backupAllowed, mayCancel)
+                                : resultNumber(ReturnFileResult::WriteFailed);
     saveSplitterSizes();
     return result;
 }
@@ -338,15 +316,82 @@ void Form_Return::stampFile(const QString &path)
     m_fileStamp = FileStamp::of(path);
 }
 
-int Form_Return::settleChangedFile(const QString &path, bool mayCancel)
+int Form_Return::writeReturn(const QString &path, bool backupAllowed, bool mayCancel)
 {
-    // Another file (Save As, a ReFile copy) was chosen as new: there is nothing of this window's
-    // to compare. A file gone since is no one's work lost: the save makes it again.
-    if (path != m_stampedPath)
-        return 0;
-    const FileStamp now = FileStamp::of(path);
-    if (!now.exists || now == m_fileStamp)
-        return 0;
+    // The version on disk this save may replace: the one this window read or last wrote, or,
+    // once the person has answered about it, the one another window or program wrote.
+    FileStamp agreed = m_fileStamp;
+    bool keepTheirs = false;
+    for (;;) {
+        // The check of the file on disk, the write and the new stamp are one step under the
+        // lock: two saves of the same file close together would otherwise both find it as they
+        // left it, and the first one's change be lost without a word.
+        SaveLock lock(path);
+        if (lock.isBusy()) {
+            showInformation(tr("The return file %1 is being saved by another window or program; "
+                               "this return was not saved. Save it again in a moment.")
+                                .arg(QDir::toNativeSeparators(path)),
+                            this);
+            return resultNumber(ReturnFileResult::WriteFailed);
+        }
+        const FileStamp now = FileStamp::of(path);
+        // Another file (Save As, a ReFile copy) was chosen as new: there is nothing of this
+        // window's to compare. A file gone since is no one's work lost: the save makes it again.
+        if (path == m_stampedPath && now.exists && now != agreed) {
+            // The person is asked with the lock let go, so that no other save waits on the
+            // answer; the file is checked again under the lock once answered.
+            lock.unlock();
+            const int answer = askAboutChangedFile(path, mayCancel);
+            if (answer == QMessageBox::Yes) {
+                keepTheirs = false;
+            } else if (answer == QMessageBox::No || !mayCancel) {
+                // A box closed without an answer cancels where that may be; after a filing
+                // their file is kept, which loses nothing.
+                keepTheirs = true;
+            } else {
+                return resultNumber(ReturnFileResult::SaveCancelled);
+            }
+            agreed = now;
+            continue;
+        }
+        if (keepTheirs && now.exists && !keepOtherCopy(path))
+            return resultNumber(ReturnFileResult::WriteFailed);
+        return writeLocked(path, backupAllowed);
+    }
+}
+
+int Form_Return::writeLocked(const QString &path, bool backupAllowed)
+{
+    TabWndApp *app = appInstance();
+    const QFileInfo file(path);
+    if (backupAllowed && app && app->config.SaveBackup && file.exists()) {
+        // A backup that cannot be written does not stop the save.
+        saveReturnFile(*m_family, backupPathFor(file, separatorText()), AppEdition);
+    }
+    FileStamp written;
+    const int result = saveReturnFile(*m_family, path, AppEdition, &written);
+    if (result != 0) {
+        // Otherwise the user would believe the return was saved.
+        QString text =
+            tr("The return file could not be saved to %1.").arg(QDir::toNativeSeparators(path));
+        if (result == resultNumber(ReturnFileResult::TooLarge))
+            text += tr(" It holds more forms, slips or notes than a return file can hold; the "
+                       "file as last saved is unchanged.");
+        showInformation(text, this);
+        return result;
+    }
+    m_stampedPath = path;
+    m_fileStamp = written;
+    // A return whose forms changed since the last snapshot needs a whole new copy, or it would
+    // still count as modified after the save.
+    if (!m_snapshot->assignValuesFrom(*m_family))
+        *m_snapshot = *m_family;
+    updateRecentFileRecord();
+    return 0;
+}
+
+int Form_Return::askAboutChangedFile(const QString &path, bool mayCancel)
+{
     const QFileInfo file(path);
     const QString copyPath = otherCopyPathFor(file, separatorText());
     const QString keepMine = tr("'Yes' to keep mine: this return replaces it");
@@ -358,26 +403,23 @@ int Form_Return::settleChangedFile(const QString &path, bool mayCancel)
             .arg(QDir::toNativeSeparators(path)) +
         (mayCancel ? tr("%1, %2, or 'Cancel' saving").arg(keepMine, keepTheirs)
                    : tr("%1, or %2").arg(keepMine, keepTheirs));
-    const int answer =
-        askQuestionButtons(question, this,
-                           mayCancel ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel
-                                     : QMessageBox::Yes | QMessageBox::No);
-    if (answer == QMessageBox::Yes)
-        return 0;
-    // A box closed without an answer cancels where that may be; after a filing their file is
-    // kept, which loses nothing.
-    if (answer != QMessageBox::No && mayCancel)
-        return resultNumber(ReturnFileResult::SaveCancelled);
+    return askQuestionButtons(question, this,
+                              mayCancel ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel
+                                        : QMessageBox::Yes | QMessageBox::No);
+}
+
+bool Form_Return::keepOtherCopy(const QString &path)
+{
+    const QString copyPath = otherCopyPathFor(QFileInfo(path), separatorText());
     QByteArray theirs;
-    if (copyPath.isEmpty() || readRegularFile(path, theirs) != RegularFileRead::Read ||
-        !writeFileSafely(copyPath, theirs)) {
-        showInformation(tr("The other copy of the return file could not be kept as %1; this "
-                           "return was not saved.")
-                            .arg(QDir::toNativeSeparators(copyPath)),
-                        this);
-        return resultNumber(ReturnFileResult::WriteFailed);
-    }
-    return 0;
+    if (!copyPath.isEmpty() && readRegularFile(path, theirs) == RegularFileRead::Read &&
+        writeFileSafely(copyPath, theirs))
+        return true;
+    showInformation(tr("The other copy of the return file could not be kept as %1; this "
+                       "return was not saved.")
+                        .arg(QDir::toNativeSeparators(copyPath)),
+                    this);
+    return false;
 }
 
 bool Form_Return::confirmClose(QString &path)

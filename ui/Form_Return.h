@@ -249,10 +249,16 @@ private:
     bool roomToAdd(int held, int most, const QString &what);
     // The save behind saveToFile and saveAfterFiling.
     int save(QString &path, bool backupAllowed, bool mayCancel);
-    // When the file at path is the one this window read or wrote and something changed it
-    // since, asks what to keep and keeps their file as a copy when asked: 0 to go on with the
-    // save, else its result (SaveCancelled, or WriteFailed with its message shown).
-    int settleChangedFile(const QString &path, bool mayCancel);
+    // The save's check, question and write: when the file at path is the one this window read
+    // or wrote and something changed it since, asks what to keep, keeps their file as a copy
+    // when asked, then writes. 0, SaveCancelled, or WriteFailed with its message shown.
+    int writeReturn(const QString &path, bool backupAllowed, bool mayCancel);
+    // The write itself, under the save lock, and the new stamp from the file written.
+    int writeLocked(const QString &path, bool backupAllowed);
+    // Asks whether this return replaces the changed file or keeps it as a copy; the button.
+    int askAboutChangedFile(const QString &path, bool mayCancel);
+    // Keeps the file at path as the other copy beside it; false with the message shown.
+    bool keepOtherCopy(const QString &path);
     // Notes the file at path as this window now knows it.
     void stampFile(const QString &path);
     // Unsharing the selected form (FolderView::KindForm) or slip (KindSlip) from the spouse's

@@ -89,6 +89,10 @@ void Form_Return::shareForm()
         showInformation(tr("This tax form is already shared."));
         return;
     }
+    // Sharing puts a twin into the spouse's return, which keeps the same bound as an add.
+    IndividualTaxData *partner = m_family->getPartnerData();
+    if (partner && !roomToAdd(partner->m_formList.size(), kMaxFormsAdded, tr("forms")))
+        return;
     CTaxData_Form *form = entry->data;
     m_family->shareForm(form, 0);
     m_family->Recalculate(0, form);
@@ -117,6 +121,9 @@ void Form_Return::shareSlip()
         showInformation(tr("This tax slip cannot be shared."));
         return;
     }
+    IndividualTaxData *partner = m_family->getPartnerData();
+    if (partner && !roomToAdd(partner->m_slipList.size(), kMaxSlipsPerPerson, tr("slips")))
+        return;
     CTaxData_Form *slip = entry->data;
     m_family->shareSlip(slip, 0);
     const int changed = m_family->Recalculate(1, slip);

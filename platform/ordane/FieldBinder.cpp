@@ -161,9 +161,13 @@ bool storeCell(CField &cell, const QTableWidgetItem *item, QStringList &refusedD
         const int value = ok ? 0 : text.toInt(&ok);
         return ok && storeIfChanged(static_cast<CIntField *>(&cell), value);
     }
-    case FieldType::String:
-        return storeIfChanged(static_cast<CStringField *>(&cell),
-                              CString(item ? item->text() : QString()));
+    case FieldType::String: {
+        // A cell takes what a text field of its page takes: longer texts make no return the
+        // return XML or a printed box can carry.
+        auto *textCell = static_cast<CStringField *>(&cell);
+        const QString typed = item ? item->text() : QString();
+        return storeIfChanged(textCell, CString(typed.left(FieldBinder::textLimit(*textCell))));
+    }
     case FieldType::Bool:
         return storeIfChanged(static_cast<CBoolField *>(&cell),
                               item && item->checkState() == Qt::Checked);
@@ -185,6 +189,12 @@ bool storeCell(CField &cell, const QTableWidgetItem *item, QStringList &refusedD
 }
 
 } // namespace
+
+int FieldBinder::textLimit(const CStringField &field)
+{
+    // A text field without a length of its own takes what a printed line holds.
+    return field.length() > 0 ? field.length() : kMaxTextChars;
+}
 
 FieldBinder::FieldBinder(QObject *parent) : QObject(parent) {}
 
@@ -211,10 +221,7 @@ bool FieldBinder::bind(QObject *widget, CField *field)
     } else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
         if (type != FieldType::String)
             return false;
-        // A text field without a length of its own takes what a printed line holds: longer
-        // texts make no return the return XML or a printed box can carry.
-        const int length = static_cast<CStringField *>(field)->length();
-        edit->setMaxLength(length > 0 ? length : kMaxTextChars);
+        edit->setMaxLength(textLimit(*static_cast<CStringField *>(field)));
         connect(edit, &QLineEdit::editingFinished, this, &FieldBinder::onStringEditFinished);
     } else if (auto *box = qobject_cast<QCheckBox *>(widget)) {
         if (type != FieldType::Bool)

@@ -9,6 +9,7 @@
 #include "ordane/CField.h"
 class FieldOwner;
 class QButtonGroup;
+class CStringField;
 class CTableField;
 class QDate;
 class QTableWidget;
@@ -21,6 +22,9 @@ class QV_FORMS_EXPORT FieldBinder : public QObject
 public:
     // The most characters a text field without a length of its own takes.
     static constexpr int kMaxTextChars = 200;
+    // The most characters the text field takes, typed on a page or into a table's cell: its
+    // own length, or kMaxTextChars.
+    static int textLimit(const CStringField &field);
 
     explicit FieldBinder(QObject *parent = nullptr);
 

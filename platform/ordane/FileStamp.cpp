@@ -5,13 +5,14 @@
 
 #include <sys/stat.h>
 
-FileStamp FileStamp::of(const QString &path)
+namespace {
+
+FileStamp stampOf(const struct stat &info)
 {
     FileStamp stamp;
-    struct stat info = {};
     // Only a regular file is someone's return: a folder or a device standing there now is no
     // copy to keep, and the save itself reports that it cannot write there.
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (!S_ISREG(info.st_mode))
         return stamp;
     constexpr qint64 kNsPerSecond = 1000000000;
     stamp.exists = true;
@@ -21,6 +22,24 @@ FileStamp FileStamp::of(const QString &path)
     stamp.modifiedNs = qint64(info.st_mtim.tv_sec) * kNsPerSecond + info.st_mtim.tv_nsec;
     stamp.changedNs = qint64(info.st_ctim.tv_sec) * kNsPerSecond + info.st_ctim.tv_nsec;
     return stamp;
+}
+
+} // namespace
+
+FileStamp FileStamp::of(const QString &path)
+{
+    struct stat info = {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return FileStamp();
+    return stampOf(info);
+}
+
+FileStamp FileStamp::ofDescriptor(int descriptor)
+{
+    struct stat info = {};
+    if (::fstat(descriptor, &info) != 0)
+        return FileStamp();
+    return stampOf(info);
 }
 
 bool FileStamp::operator==(const FileStamp &other) const

@@ -19,6 +19,9 @@ struct QV_FORMS_EXPORT FileStamp
 
     // The stamp of the file at path now; exists is false when nothing can be found there.
     static FileStamp of(const QString &path);
+    // The stamp of the open file behind descriptor, wherever it is named: a file about to be
+    // renamed into place has then the stamp it will have there.
+    static FileStamp ofDescriptor(int descriptor);
     bool operator==(const FileStamp &other) const;
     bool operator!=(const FileStamp &other) const { return !(*this == other); }
 };

@@ -179,6 +179,7 @@ bool SafeFile::open(OpenMode mode)
     m_temporary = temporary;
     m_path = QFile::decodeName(target);
     m_failed = false;
+    m_writtenStamp = FileStamp();
     m_written = m_unflushed = 0;
     return QIODevice::open(WriteOnly | Unbuffered);
 }
@@ -214,6 +215,7 @@ bool SafeFile::commit()
     // The one sync of the save, and its error is kept: some file systems report a lost write
     // only here. A file system that cannot sync is no fault.
     bool good = !m_failed && (::fdatasync(m_descriptor) == 0 || errno == EINVAL || errno == EROFS);
+    m_writtenStamp = FileStamp::ofDescriptor(m_descriptor);
     good = ::close(m_descriptor) == 0 && good;
     m_descriptor = -1;
     // Only a whole, synced file takes the place of the old one, in one step.

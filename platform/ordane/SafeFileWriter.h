@@ -5,6 +5,7 @@
 #include <QIODevice>
 #include <QString>
 
+#include "ordane/FileStamp.h"
 #include "ordane/SaveRecord.h"
 
 // Writes bytes as the whole new content of path: a temporary file beside it is written, synced
@@ -42,6 +43,10 @@ public:
     // the sync or the rename failed, and false with the new file in place when the folder's
     // sync failed. The device is closed afterwards.
     bool commit();
+    // After a commit that succeeded, the stamp of the file now in place, taken from the file
+    // written before it was renamed: a stamp taken from the path afterwards could be another
+    // program's file, written in between.
+    FileStamp writtenStamp() const { return m_writtenStamp; }
     // Gives up the write: the temporary file is removed, the old file stays.
     void close() override;
     bool isSequential() const override { return true; }
@@ -64,6 +69,7 @@ private:
     SaveRecord m_record;
     int m_descriptor = -1;
     bool m_failed = false;
+    FileStamp m_writtenStamp;
     // A long write starts the disk on each such stretch of what it wrote (the bytes sent so,
     // and those written since).
     static constexpr qint64 kWritebackBytes = qint64(512) * 1024;

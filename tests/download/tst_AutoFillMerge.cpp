@@ -218,6 +218,7 @@ private slots:
     void newFieldsSurviveTheFile_data();
     void newFieldsSurviveTheFile();
     void dispositionsBeyondTheRoom();
+    void mergePastTheBoundChangesNothing();
 };
 
 void TestAutoFillMerge::init()
@@ -1009,6 +1010,50 @@ void TestAutoFillMerge::dispositionsBeyondTheRoom()
         QCOMPARE(descriptionAt(room - 2), QString("Typed far down"));
         QCOMPARE(descriptionAt(room - 1), QString("Fits"));
     }
+}
+
+// A record whose slips would take the person past what a return file holds changes nothing
+// (and says so through its result); one that just fits is merged. The employment record brings
+// two slips; a contract slip brings its business form too.
+void TestAutoFillMerge::mergePastTheBoundChangesNothing()
+{
+    CoupledReturn fixture;
+    QVERIFY(fixture.ok());
+    FamilyTaxData &family = *fixture.family;
+    IndividualTaxData &person = fixture.taxpayer();
+    setAutoFillMerge(nullptr);
+    installAutoFillMerge();
+    Everything options;
+    auto record = employmentRecord();
+    while (person.m_slipList.size() < kMaxSlipsPerPerson - 1)
+        QVERIFY(person.addSlip(8, 0, 0));
+    const int formsBefore = person.m_formList.size();
+    QCOMPARE(family.applyAutoFillData(record.get(), &options),
+             int(AutoFillMergeResult::TooManyEntries));
+    QCOMPARE(person.m_slipList.size(), kMaxSlipsPerPerson - 1);
+    QCOMPARE(person.m_formList.size(), formsBefore);
+    QVERIFY(!fixture.t1().autoFillFlag);
+
+    person.removeSlip(person.m_slipList.last()->data);
+    QCOMPARE(family.applyAutoFillData(record.get(), &options), int(AutoFillMergeResult::Merged));
+    QCOMPARE(person.m_slipList.size(), kMaxSlipsPerPerson);
+    QVERIFY(fixture.t1().autoFillFlag);
+
+    // Applied again, the earlier Auto-fill slips go first: it still fits.
+    QCOMPARE(family.applyAutoFillData(record.get(), &options), int(AutoFillMergeResult::Merged));
+    QCOMPARE(person.m_slipList.size(), kMaxSlipsPerPerson);
+
+    // A contract slip's business form past the forms the editor lets a person have.
+    IndividualTaxData &spouse = *family.spouse();
+    while (spouse.m_formList.size() < kMaxFormsAdded)
+        QVERIFY(spouse.addForm(35, 0, true, 0, true));
+    std::unique_ptr<TDDTaxDataOnePerson> contractRecord(newRecord());
+    addSlip<TaxSlipT1204>(*contractRecord).box82 = "5000";
+    const int slipsBefore = spouse.m_slipList.size();
+    QCOMPARE(spouse.mergeDownloadedTaxData(contractRecord.get(), &options),
+             int(AutoFillMergeResult::TooManyEntries));
+    QCOMPARE(spouse.m_formList.size(), kMaxFormsAdded);
+    QCOMPARE(spouse.m_slipList.size(), slipsBefore);
 }
 
 QV_TEST_MAIN(TestAutoFillMerge)

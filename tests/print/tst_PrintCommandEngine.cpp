@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -476,18 +477,30 @@ void TestPrintCommandEngine::printedFilesArePrivate()
 void TestPrintCommandEngine::pdfNamesFitTheNameLimit_data()
 {
     // A return's name up to the file system's limit of 255 bytes (".r25" included): each
-    // person's PDF keeps its suffix and gives up the stem's end, never half a letter.
+    // person's PDF keeps its suffix and gives up the stem's end, never half a letter. A cut stem
+    // ends with "~" and the first eight hex digits of the SHA-256 of the whole stem, so that two
+    // names differing only past the cut print to two files.
     QTest::addColumn<QString>("stem");
     QTest::addColumn<bool>("spouse");
     QTest::addColumn<QString>("pdfName");
     const QString ascii(251, QLatin1Char('T'));
+    const auto digest = [](const QString &stem) {
+        return "~" +
+               QCryptographicHash::hash(stem.toUtf8(), QCryptographicHash::Sha256).toHex().left(8);
+    };
     QTest::newRow("taxpayer, 251 bytes") << ascii << false << ascii + ".pdf";
-    QTest::newRow("spouse, 251 bytes") << ascii << true << QString(244, 'T') + "_spouse.pdf";
+    // 255 - 11 ("_spouse.pdf") - 9 ("~" and eight digits) = 235 bytes of the stem.
+    QTest::newRow("spouse, 251 bytes")
+        << ascii << true << QString(235, 'T') + digest(ascii) + "_spouse.pdf";
+    const QString otherEnd = ascii.left(250) + "U";
+    QTest::newRow("spouse, 251 bytes, another last letter")
+        << otherEnd << true << QString(235, 'T') + digest(otherEnd) + "_spouse.pdf";
     QTest::newRow("spouse, 244 bytes")
         << ascii.left(244) << true << QString(244, 'T') + "_spouse.pdf";
-    // "é" takes two bytes: 125 of them and a "T" are 251 bytes; 122 of them fill 244.
+    // "é" takes two bytes: 125 of them and a "T" are 251 bytes; 117 of them fill 234 of 235.
+    const QString accents = QString(125, QChar(0xe9)) + "T";
     QTest::newRow("spouse, two-byte letters")
-        << QString(125, QChar(0xe9)) + "T" << true << QString(122, QChar(0xe9)) + "_spouse.pdf";
+        << accents << true << QString(117, QChar(0xe9)) + digest(accents) + "_spouse.pdf";
 }
 
 void TestPrintCommandEngine::pdfNamesFitTheNameLimit()

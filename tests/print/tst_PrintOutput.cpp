@@ -230,6 +230,7 @@ private slots:
     void slipSharePrints_data();
     void slipSharePrints();
     void namesAsTyped();
+    void hugeTextsPrintWithinTheirFields();
     void titlesRequired_data();
     void titlesRequired();
     void unreadableFiles_data();
@@ -605,6 +606,40 @@ void TestPrintOutput::namesAsTyped()
         if (!line.trimmed().isEmpty())
             QVERIFY2(line.contains(" yes yes "), qPrintable(line)); // embedded, subset
     }
+}
+
+// A return file may hold texts of up to 16 MiB, which no page lets a person type. Each prints
+// at most a page of lines (a Letter page holds (792 - 2 x 50 - 3 x 13) / 13 = 50 lines of text
+// under its title), the cut marked with an ellipsis, and the person line of each page is one
+// line: a huge text prints in a bounded time and memory, whatever the file holds.
+void TestPrintOutput::hugeTextsPrintWithinTheirFields()
+{
+    FamilyTaxData family(0);
+    ReturnFixture::fillSingleReturn(family);
+    IndividualTaxData &person = *family.taxpayer();
+    auto *t1 = static_cast<TaxData_T1New *>(person.getForm(FormType::T1, 0, false));
+    const int huge = 16 * 1024 * 1024;
+    t1->firstName.setValue(QString(huge, QLatin1Char('N')));
+    QString street;
+    street.reserve(huge);
+    while (street.size() + 7 <= huge)
+        street += QStringLiteral("street ");
+    t1->street.setValue(street);
+    const QString file = testEnvironment().root() + "/huge.r25";
+    QCOMPARE(saveReturnFile(family, file, ReturnFixture::kEdition), 0);
+    const TaxDataEntryStru *entry = person.findFormEntry(FormType::T1, 0, false);
+    QVERIFY(entry);
+    QString pdf;
+    QCOMPARE(print(&family, file, false, 0, 0, entry->id, kClientLetter | kInvoice, &pdf), 0);
+    const QStringList lines = textLines(pdf);
+    const QStringList streetLines = lines.filter(QStringLiteral("street"));
+    QCOMPARE(streetLines.size(), 50);
+    QVERIFY2(streetLines.last().endsWith(QChar(0x2026)), qPrintable(streetLines.last()));
+    // The person line under each page's title: the name's first letters, cut and marked.
+    QCOMPARE(lines.at(0), QStringLiteral("T1 General"));
+    QVERIFY2(lines.at(1).startsWith(QStringLiteral("NNNNNNNNNN")) &&
+                 lines.at(1).endsWith(QChar(0x2026)) && lines.at(1).size() < 200,
+             qPrintable(lines.at(1).left(300)));
 }
 
 // The program's titles beside the return are part of the job: without them, or with a font

@@ -8,6 +8,7 @@
 #include "TestMain.h"
 
 #include "app/TabWndApp.h"
+#include "brevant/FormFactory.h"
 #include "calc/ValidationMsgGroup.h"
 #include "marrow/BaseTaxPage.h"
 #include "marrow/EmploymentSlips.h"
@@ -30,6 +31,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -130,6 +132,7 @@ private slots:
     void addTaxForm_data();
     void addTaxForm();
     void formsStopWhereTheFileStillOpens();
+    void sharingStopsWhereTheFileStillOpens();
 
     void addTaxFormFailed();
     void minimumTaxWithoutAddingTheT691();
@@ -668,6 +671,73 @@ void TestEditorCommands::formsStopWhereTheFileStillOpens()
         QCOMPARE(result, 0);
         QCOMPARE(opened->taxpayer()->m_formList.size(), forms);
     }
+    // At the file's bound the model itself adds no more, whoever asks.
+    QVERIFY(!taxpayer->addForm(35, 0, true, 0, true));
+    QCOMPARE(taxpayer->m_formList.size(), 5000);
+
+    // A return past the bound (only damage in memory could make one) is never written over
+    // the good file: the load would refuse it.
+    const QByteArray good = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    QVERIFY(!good.isEmpty());
+    taxpayer->m_formList.append(
+        new TaxDataEntryStru{35, taxpayer->takeNextId(), 0, createFederalForm(35)});
+    QVERIFY(!fitsReturnFile(*editor->family()));
+    m_presenter->clear();
+    const QFileInfo file(path);
+    editor->setFilePath(&file);
+    QString saved;
+    QCOMPARE(editor->saveToFile(saved, false), resultNumber(ReturnFileResult::TooLarge));
+    QCOMPARE(shown(),
+             QStringList{"The return file could not be saved to " + QDir::toNativeSeparators(path) +
+                         ". It holds more forms, slips or notes than a return file can "
+                         "hold; the file as last saved is unchanged."});
+    QFile after(path);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), good);
+}
+
+void TestEditorCommands::sharingStopsWhereTheFileStillOpens()
+{
+    // Sharing puts a twin into the spouse's return: a spouse already holding as many forms or
+    // slips as a person may have is refused with the add commands' message, and nothing is
+    // linked or added.
+    Form_Return *editor = openEditor(EditorFixture::coupledReturn(3, 1));
+    FamilyTaxData *family = editor->family();
+    IndividualTaxData *taxpayer = family->taxpayer();
+    IndividualTaxData *spouse = family->spouse();
+    while (spouse->m_formList.size() < 4800)
+        QVERIFY(spouse->addForm(35, 0, true, 0, true));
+    TaxDataEntryStru *t2125 = firstEntryOfType(taxpayer->m_formList, FormType::T2125);
+    QVERIFY(t2125);
+    select(editor, FolderView::KindForm, t2125->id);
+    m_fixture->action("actionShare_Form_to_Spouse")->trigger();
+    QCOMPARE(shown(),
+             QStringList{"A person's return holds at most 4,800 forms; no more can be added."});
+    QCOMPARE(t2125->linkedId, 0);
+    QCOMPARE(spouse->m_formList.size(), 4800);
+
+    while (spouse->m_slipList.size() < kMaxSlipsPerPerson)
+        QVERIFY(spouse->addSlip(8, 0, 0));
+    QVERIFY(!spouse->addSlip(8, 0, 0));
+    TaxDataEntryStru *t5 = firstEntryOfType(taxpayer->m_slipList, 8);
+    QVERIFY(t5);
+    select(editor, FolderView::KindSlip, t5->id);
+    m_presenter->clear();
+    m_fixture->action("actionShare_slip_with_spouse")->trigger();
+    QCOMPARE(shown(),
+             QStringList{"A person's return holds at most 20,000 slips; no more can be added."});
+    QCOMPARE(t5->linkedId, 0);
+    QCOMPARE(spouse->m_slipList.size(), kMaxSlipsPerPerson);
+    // Such a return still saves, and opens again whole.
+    const QString path = m_fixture->dir() + "/shared.r25";
+    QCOMPARE(saveReturnFile(*family, path, AppEdition), 0);
+    int result = -99;
+    const std::unique_ptr<FamilyTaxData> opened = loadReturnFile(path, &result, AppEdition);
+    QCOMPARE(result, 0);
+    QCOMPARE(opened->spouse()->m_slipList.size(), kMaxSlipsPerPerson);
 }
 
 void TestEditorCommands::minimumTaxWithoutAddingTheT691()

@@ -14,6 +14,7 @@
 #include "model/FamilyTaxData.h"
 #include "model/IndividualTaxData.h"
 #include "model/ReturnFile.h"
+#include "ordane/SafeFileWriter.h"
 #include "ui/ActionShowReturn.h"
 #include "ui/EditorRules.h"
 #include "ui/Form_Return.h"
@@ -23,11 +24,15 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QThread>
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <set>
 
@@ -68,6 +73,13 @@ QStringList windowEntries(MainWindow *w)
     return texts;
 }
 
+// What a saving child is told through its environment: the return file, the e-mail address it
+// types, the file it makes once it is ready to save, and the file whose coming starts the save.
+const char *const kRaceFile = "QV_SAVE_RACE_FILE";
+const char *const kRaceEmail = "QV_SAVE_RACE_EMAIL";
+const char *const kRaceReady = "QV_SAVE_RACE_READY";
+const char *const kRaceGo = "QV_SAVE_RACE_GO";
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -91,6 +103,8 @@ private slots:
     void quitAsksAsClosingDoes();
     void saveAfterAnotherInstanceSaved_data();
     void saveAfterAnotherInstanceSaved();
+    void twoProcessesSavingTogether();
+    void savingChild();
     void contextMenus_data();
     void contextMenus();
     void commandsNotInThisBuild();
@@ -462,6 +476,87 @@ void TestMainWindow::saveAfterAnotherInstanceSaved()
         QCOMPARE(w->saveReturn(editor, false), 0);
         QCOMPARE(m_presenter->shownTexts(), QStringList());
     }
+}
+
+// Two copies of the program have the same return open, each types its own change, and both
+// save within a millisecond or so of each other. Without one lock over the check, the write and
+// the new stamp, both find the file as they opened it and both say they saved, and the file
+// holds one change. With it, the later one finds the first one's file and asks (here it is
+// cancelled), so no change is lost without a word. QV_SAVE_RACE_ROUNDS sets the rounds.
+void TestMainWindow::twoProcessesSavingTogether()
+{
+    const int rounds = qEnvironmentVariableIsSet("QV_SAVE_RACE_ROUNDS")
+                           ? qEnvironmentVariableIntValue("QV_SAVE_RACE_ROUNDS")
+                           : 8;
+    const QString path = m_fixture->dir() + "/race.r25";
+    const QString cancelled = QString::number(resultNumber(ReturnFileResult::SaveCancelled));
+    for (int round = 0; round < rounds; ++round) {
+        {
+            std::unique_ptr<FamilyTaxData> family(EditorFixture::singleReturn());
+            QCOMPARE(saveReturnFile(*family, path, AppEdition), 0);
+        }
+        const QString go = m_fixture->dir() + QString("/go-%1").arg(round);
+        QProcess children[2];
+        QString ready[2];
+        for (int c = 0; c < 2; ++c) {
+            ready[c] = m_fixture->dir() + QString("/ready-%1-%2").arg(round).arg(c);
+            QProcessEnvironment env = testEnvironment().processEnvironment();
+            env.insert(kRaceFile, path);
+            env.insert(kRaceEmail, QString("child%1@example.invalid").arg(c));
+            env.insert(kRaceReady, ready[c]);
+            env.insert(kRaceGo, go);
+            children[c].setProcessEnvironment(env);
+            children[c].setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            children[c].start(QCoreApplication::applicationFilePath(), {"savingChild", "-silent"});
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ready[0]) && QFile::exists(ready[1]), 60000);
+        QVERIFY(writeFileSafely(go, QByteArray()));
+        QStringList outcomes;
+        for (QProcess &child : children) {
+            QVERIFY(child.waitForFinished(60000));
+            QCOMPARE(child.exitCode(), 0);
+            const QString out = QString::fromUtf8(child.readAllStandardOutput());
+            const int at = out.indexOf("outcome ");
+            QVERIFY2(at >= 0, qPrintable(out));
+            outcomes.append(out.mid(at + 8).section('\n', 0, 0));
+        }
+        // One saved without a question; the other was asked and cancelled: "result asked email".
+        std::sort(outcomes.begin(), outcomes.end());
+        QCOMPARE(outcomes.size(), 2);
+        QCOMPARE(outcomes[0].section(' ', 0, 1), QString("0 0"));
+        QCOMPARE(outcomes[1].section(' ', 0, 1), cancelled + " 1");
+        int loaded = -99;
+        std::unique_ptr<FamilyTaxData> inFile = loadReturnFile(path, &loaded, AppEdition);
+        QCOMPARE(loaded, 0);
+        const auto *t1 =
+            static_cast<const TaxData_T1New *>(inFile->taxpayer()->getForm(FormType::T1, 0, false));
+        QCOMPARE(QString(t1->email.value()), outcomes[0].section(' ', 2, 2));
+    }
+}
+
+// One copy of the program in twoProcessesSavingTogether: opens the return, types its address,
+// waits for the start and saves, answering 'Cancel' if asked; prints "outcome" with the save's
+// result, the number of questions and its address.
+void TestMainWindow::savingChild()
+{
+    const QString path = qEnvironmentVariable(kRaceFile);
+    if (path.isEmpty())
+        QSKIP("a child process of twoProcessesSavingTogether");
+    MainWindow *w = m_fixture->window();
+    w->openReturnFile(path);
+    Form_Return *editor = w->shownEditor();
+    QVERIFY(editor);
+    const QString email = qEnvironmentVariable(kRaceEmail);
+    changeEmail(editor, email);
+    m_presenter->clear();
+    m_presenter->queueAnswer(QMessageBox::Cancel);
+    QVERIFY(writeFileSafely(qEnvironmentVariable(kRaceReady), QByteArray()));
+    const QString go = qEnvironmentVariable(kRaceGo);
+    while (!QFile::exists(go))
+        QThread::usleep(100);
+    const int result = w->saveReturn(editor, false);
+    std::printf("outcome %d %d %s\n", result, int(m_presenter->shown().size()), qPrintable(email));
+    std::fflush(stdout);
 }
 
 void TestMainWindow::contextMenus_data()

@@ -20,6 +20,7 @@
 #include "ordane/CField.h"
 #include "ordane/CFloatField.h"
 #include "ordane/MyEvent.h"
+#include "ordane/SafeFileWriter.h"
 #include "ui/ActionShowReturn.h"
 #include "ui/EditorRules.h"
 #include "ui/EditorStyle.h"
@@ -147,6 +148,7 @@ private slots:
     void splitterOnScreen();
     void backupNames_data();
     void backupNames();
+    void otherCopyNames();
 
     void constructionOpensTheT1();
     void keystrokeRecalculates();
@@ -401,6 +403,12 @@ void TestReturnEditor::backupNames_data()
                                << "Smith_backup.John.r25";
     QTest::newRow("one part") << "Smith.r25"
                               << "Smith_backup.r25";
+    // A name at the 255-byte limit: 251 + ".r25"; the backup keeps 255 - 11 ("_backup.r25")
+    // = 244 letters of it, and of two-byte letters 122.
+    QTest::newRow("at the limit") << QString(251, 'S') + ".r25"
+                                  << QString(244, 'S') + "_backup.r25";
+    QTest::newRow("two-byte letters at the limit")
+        << QString(125, QChar(0xe9)) + "S.r25" << QString(122, QChar(0xe9)) + "_backup.r25";
 }
 
 void TestReturnEditor::backupNames()
@@ -413,6 +421,34 @@ void TestReturnEditor::backupNames()
     f.close();
     const QString folder = QFileInfo(m_fixture->dir()).canonicalFilePath();
     QCOMPARE(backupPathFor(QFileInfo(path), "/"), folder + "/" + backup);
+}
+
+// The other copy's name keeps its mark and the suffix whole; a name that would pass the 255-byte
+// limit gives up the base name's end. A return named with 244 bytes before ".r25" (its copy
+// would be 244 + 17 bytes) keeps 255 - 17 = 238 of them, and 236 for the second copy. Each name
+// is one a file can take.
+void TestReturnEditor::otherCopyNames()
+{
+    const struct
+    {
+        QString name;
+        QString first;
+        QString second;
+    } rows[] = {
+        {"Smith.John.r25", "Smith (other copy).John.r25", "Smith (other copy 2).John.r25"},
+        {QString(244, 'S') + ".r25", QString(238, 'S') + " (other copy).r25",
+         QString(236, 'S') + " (other copy 2).r25"},
+    };
+    for (const auto &row : rows) {
+        const QString path = m_fixture->dir() + "/" + row.name;
+        QVERIFY(writeFileSafely(path, "theirs"));
+        const QString first = otherCopyPathFor(QFileInfo(path), "/");
+        QCOMPARE(first, m_fixture->dir() + "/" + row.first);
+        QVERIFY(writeFileSafely(first, "theirs"));
+        const QString second = otherCopyPathFor(QFileInfo(path), "/");
+        QCOMPARE(second, m_fixture->dir() + "/" + row.second);
+        QVERIFY(writeFileSafely(second, "theirs"));
+    }
 }
 
 // ---- construction and recalculation

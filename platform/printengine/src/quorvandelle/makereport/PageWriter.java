@@ -27,6 +27,14 @@ final class PageWriter implements Closeable
     private static final float NUMBER_WIDTH = 52;
     private static final float GAP = 10;
     private static final float MAX_VALUE_WIDTH = 230;
+    // The lines of text a page holds below its title and person line: the most any one field
+    // prints. A text read from a file may be megabytes long; cut to what its place on paper can
+    // show, it prints in a bounded time and memory, and the cut is marked.
+    static final int PAGE_LINES = (int) ((SIZE.getHeight() - 2 * MARGIN - LEADING * 3) / LEADING);
+    // No glyph of the fonts at the text size is narrower than this, so a line of a width w holds
+    // fewer than w / MIN_GLYPH_WIDTH + 1 characters: what is read of a text before it is wrapped.
+    private static final float MIN_GLYPH_WIDTH = 1;
+    private static final String CUT_MARK = "\u2026";
 
     private final PDDocument doc;
     private final PDFont regular;
@@ -152,10 +160,11 @@ final class PageWriter implements Closeable
         doc.addPage(page);
         stream = new PDPageContentStream(doc, page);
         y = SIZE.getHeight() - MARGIN;
-        show(bold, TITLE_SIZE, MARGIN, y, continued ? title + " (continued)" : title);
+        show(bold, TITLE_SIZE, MARGIN, y,
+             oneLine(bold, TITLE_SIZE, continued ? title + " (continued)" : title));
         y -= LEADING * 1.4f;
         if (!person.isEmpty()) {
-            show(regular, TEXT_SIZE, MARGIN, y, person);
+            show(regular, TEXT_SIZE, MARGIN, y, oneLine(regular, TEXT_SIZE, person));
             y -= 4;
         }
         line(MARGIN, y - 2, RIGHT, y - 2);
@@ -192,11 +201,35 @@ final class PageWriter implements Closeable
         return font.getStringWidth(text) / 1000 * size;
     }
 
-    // The text in lines no wider than the width, broken at blanks (a word wider than the width
-    // is broken where it must be); line breaks in the text start new lines.
+    // The text on one line of the page's width, cut and marked when longer.
+    private static String oneLine(PDFont font, float size, String text) throws IOException
+    {
+        return wrap(font, size, text.replace('\n', ' '), RIGHT - MARGIN, 1).get(0);
+    }
+
+    // The text in at most a page of lines (PAGE_LINES).
     static List<String> wrap(PDFont font, float size, String text, float maxWidth)
         throws IOException
     {
+        return wrap(font, size, text, maxWidth, PAGE_LINES);
+    }
+
+    // The text in lines no wider than the width, broken at blanks (a word wider than the width
+    // is broken where it must be); line breaks in the text start new lines. At most maxLines:
+    // a text that does not fit ends its last line with the cut mark.
+    static List<String> wrap(PDFont font, float size, String text, float maxWidth, int maxLines)
+        throws IOException
+    {
+        // Only what the lines could ever show is read: the rest would be measured for nothing.
+        long most = (long) maxLines * ((long) (maxWidth / MIN_GLYPH_WIDTH) + 1);
+        boolean cut = false;
+        if (text.length() > most) {
+            int end = (int) most;
+            if (Character.isHighSurrogate(text.charAt(end - 1)))
+                end--;
+            text = text.substring(0, end);
+            cut = true;
+        }
         List<String> lines = new ArrayList<>();
         for (String paragraph : printable(font, text).split("\n", -1)) {
             StringBuilder current = new StringBuilder();
@@ -221,7 +254,24 @@ final class PageWriter implements Closeable
         }
         while (lines.size() > 1 && lines.get(lines.size() - 1).isEmpty())
             lines.remove(lines.size() - 1);
+        if (lines.size() > maxLines) {
+            lines.subList(maxLines, lines.size()).clear();
+            cut = true;
+        }
+        if (cut)
+            markCut(font, size, lines, maxWidth);
         return lines;
+    }
+
+    // Ends the last line with the cut mark, taking letters off until it fits the width.
+    private static void markCut(PDFont font, float size, List<String> lines, float maxWidth)
+        throws IOException
+    {
+        String mark = printable(font, CUT_MARK);
+        String last = lines.get(lines.size() - 1);
+        while (!last.isEmpty() && width(font, size, last + mark) > maxWidth)
+            last = last.substring(0, last.offsetByCodePoints(last.length(), -1));
+        lines.set(lines.size() - 1, last + mark);
     }
 
     // The word in pieces each as wide as fits the width (at least one character), in one pass

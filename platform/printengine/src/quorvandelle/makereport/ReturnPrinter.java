@@ -64,7 +64,10 @@ public final class ReturnPrinter
 
     // The file name of the person's PDF: the return's name, the spouse's with a suffix. A name
     // that would pass the file system's limit has its stem cut, at a character's end, so the
-    // whole suffix stays: a return named up to the limit still prints for both persons.
+    // whole suffix stays: a return named up to the limit still prints for both persons. A cut
+    // stem ends with "~" and eight hex digits of the SHA-256 of the whole stem, so two long
+    // names that differ only past the cut never print to the same file, while printing the
+    // same return again still replaces its own PDF.
     public static String pdfName(String returnFile, boolean spouse)
     {
         String name = new File(returnFile).getName();
@@ -73,17 +76,42 @@ public final class ReturnPrinter
             name = name.substring(0, dot);
         String suffix = (spouse ? "_spouse" : "") + ".pdf";
         int room = NAME_MAX_BYTES - utf8Bytes(suffix);
+        int end = fittingEnd(name, room);
+        if (end == name.length())
+            return name + suffix;
+        String mark = "~" + digestHex(name).substring(0, 8);
+        return name.substring(0, fittingEnd(name, room - utf8Bytes(mark))) + mark + suffix;
+    }
+
+    // Where the text is cut so that it takes at most room bytes of UTF-8, at a character's end.
+    private static int fittingEnd(String text, int room)
+    {
         int end = 0;
         int used = 0;
-        while (end < name.length()) {
-            int next = name.offsetByCodePoints(end, 1);
-            int bytes = utf8Bytes(name.substring(end, next));
+        while (end < text.length()) {
+            int next = text.offsetByCodePoints(end, 1);
+            int bytes = utf8Bytes(text.substring(end, next));
             if (used + bytes > room)
                 break;
             used += bytes;
             end = next;
         }
-        return name.substring(0, end) + suffix;
+        return end;
+    }
+
+    private static String digestHex(String text)
+    {
+        try {
+            byte[] digest = java.security.MessageDigest.getInstance("SHA-256")
+                                .digest(text.getBytes(java.nio.charset.StandardCharsets.UTF_8));
+            StringBuilder hex = new StringBuilder();
+            for (byte b : digest)
+                hex.append(String.format("%02x", b & 0xff));
+            return hex.toString();
+        } catch (java.security.NoSuchAlgorithmException e) {
+            // Every Java runtime has SHA-256.
+            throw new IllegalStateException(e);
+        }
     }
 
     private static int utf8Bytes(String text)
