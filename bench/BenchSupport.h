@@ -8,6 +8,9 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <algorithm>
+#include <vector>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -22,8 +25,23 @@ struct PassTimes
 {
     qint64 nanoseconds = 0;
     qint64 passes = 0;
+    std::vector<qint64> each; // every pass's nanoseconds, in order
     double mean() const { return passes ? double(nanoseconds) / double(passes) : 0.0; }
     double meanMs() const { return mean() / 1e6; }
+    // The median of the passes after the first (the only pass when there is one): the first
+    // pass finds the caches cold and the allocator unprimed, and with the few passes a large
+    // return gets it would swing a mean far from what each later pass takes.
+    double steady() const
+    {
+        if (each.empty())
+            return 0.0;
+        std::vector<qint64> later(each.size() > 1 ? each.begin() + 1 : each.begin(), each.end());
+        std::sort(later.begin(), later.end());
+        const size_t middle = later.size() / 2;
+        return later.size() % 2 ? double(later[middle])
+                                : (double(later[middle - 1]) + double(later[middle])) / 2.0;
+    }
+    double steadyMs() const { return steady() / 1e6; }
 };
 
 // Adds the time from its making to its end to the pass times.
@@ -33,7 +51,9 @@ public:
     explicit PassTimer(PassTimes &times) : m_times(times) { m_timer.start(); }
     ~PassTimer()
     {
-        m_times.nanoseconds += m_timer.nsecsElapsed();
+        const qint64 elapsed = m_timer.nsecsElapsed();
+        m_times.nanoseconds += elapsed;
+        m_times.each.push_back(elapsed);
         ++m_times.passes;
     }
     PassTimer(const PassTimer &) = delete;

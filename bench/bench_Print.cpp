@@ -271,7 +271,7 @@ void BenchPrint::longWords()
 {
     QVERIFY(m_longWordFields > 0);
     std::vector<Printed> runs;
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0, rounds = isQuickRun() ? 1 : 5; round < rounds; ++round) {
         runs.push_back(print(m_longWordsPath, false));
         QVERIFY(runs.back().pages > 0);
     }

@@ -488,7 +488,7 @@ void BenchScaling::printTables() const
         header << QString::fromLatin1(name) + " ms";
     header << "save/durable write"
            << "load/plain read";
-    qInfo("times, the mean of the passes: %s", qPrintable(header.join(" | ")));
+    qInfo("times, the median of the passes after the first: %s", qPrintable(header.join(" | ")));
     for (const Size &s : kSizes) {
         const auto found = m_times.find(s.name);
         if (found == m_times.end())
@@ -496,9 +496,9 @@ void BenchScaling::printTables() const
         const auto &t = found->second;
         QStringList row{s.name};
         for (const PassTimes &measure : t)
-            row << ms(measure.meanMs());
-        row << ratio(t[Save].meanMs(), t[DurableWrite].meanMs(), 2)
-            << ratio(t[Load].meanMs(), t[PlainRead].meanMs(), 1);
+            row << ms(measure.steadyMs());
+        row << ratio(t[Save].steadyMs(), t[DurableWrite].steadyMs(), 2)
+            << ratio(t[Load].steadyMs(), t[PlainRead].steadyMs(), 1);
         qInfo("%s", qPrintable(row.join(" | ")));
     }
 
@@ -538,10 +538,10 @@ void BenchScaling::printTables() const
         const double grows = double(to.grown()) / from.grown();
         QStringList row{QString("%1 -> %2 (x%3)").arg(from.name, to.name).arg(grows)};
         for (int m = 0; m < kMeasures; ++m) {
-            QString cell =
-                QString("%1 %2")
-                    .arg(kMeasureNames[m])
-                    .arg(ratio(b->second[size_t(m)].meanMs(), a->second[size_t(m)].meanMs(), 1));
+            QString cell = QString("%1 %2")
+                               .arg(kMeasureNames[m])
+                               .arg(ratio(b->second[size_t(m)].steadyMs(),
+                                          a->second[size_t(m)].steadyMs(), 1));
             if (count(from, m) > 0 && count(to, m) > 0) {
                 const double growth = double(count(to, m)) / double(count(from, m));
                 cell += " / " + ratio(double(count(to, m)), double(count(from, m)), 2);

@@ -9,9 +9,34 @@
 #include "ordane/MessagePresenter.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QMutex>
 
 namespace {
 QString s_pluginFolder; // empty: the program's folder
+
+// Holds the plug-in at the path loaded from its first manager to the end of the process. The
+// QLibrary of each later manager on the same path shares this one's mapping: its load only
+// counts a reference and its unload only drops one, so reading return after return maps and
+// unmaps no library (each map change costs the whole process a flush of its address
+// translations, more than the rest of a small return's load). A plug-in keeps nothing of its
+// own outside its managers, so a manager made on the kept mapping starts as one made on a fresh
+// load would.
+void keepMappedForTheProcess(const QString &path)
+{
+    static QMutex mutex;
+    // Never freed: the mapping must outlive every manager, to the process's end.
+    static QHash<QString, QLibrary *> kept;
+    const QMutexLocker lock(&mutex);
+    if (kept.contains(path))
+        return;
+    auto *library = new QLibrary(path);
+    // The caller's own library on the path is loaded: this load maps nothing.
+    if (library->load())
+        kept.insert(path, library);
+    else
+        delete library;
+}
 } // namespace
 
 bool getProvinceLibraryName(int province, QString &fileName)
@@ -98,6 +123,7 @@ CProvincialTaxManager *CMultiProvsTaxMgr::loadManager(int province, bool reportM
         library->unload();
         return nullptr;
     }
+    keepMappedForTheProcess(path);
     manager->setDepInfo(m_dependants);
     m_managers[province].reset(manager);
     m_libraries[province] = std::move(library);

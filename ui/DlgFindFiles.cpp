@@ -22,7 +22,7 @@ constexpr int kShortestIgnoredLine = 3;
 } // namespace
 
 DlgFindFiles::DlgFindFiles(const QString &title, const QString &listPath, MainWindow *window)
-    : QDialog(window), ui(new Ui_DlgFindFiles), m_window(window), m_listPath(listPath)
+    : QDialog(window), ui(new Ui::DlgFindFiles), m_window(window), m_listPath(listPath)
 {
     ui->setupUi(this);
     setWindowTitle(title);

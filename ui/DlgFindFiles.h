@@ -10,7 +10,9 @@
 
 class MainWindow;
 class ThreadFindFiles;
-class Ui_DlgFindFiles;
+namespace Ui {
+class DlgFindFiles;
+}
 
 class DlgFindFiles : public QDialog
 {
@@ -59,7 +61,7 @@ private:
     // Asks the worker to stop, waits for its run to end and takes in its last signals.
     void stopAndWait();
 
-    std::unique_ptr<Ui_DlgFindFiles> ui;
+    std::unique_ptr<Ui::DlgFindFiles> ui;
     MainWindow *m_window;
     QStandardItemModel m_model;
     QString m_status;

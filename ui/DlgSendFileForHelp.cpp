@@ -7,7 +7,7 @@
 #include <QRegularExpression>
 
 DlgSendFileForHelp::DlgSendFileForHelp(QWidget *parent)
-    : QDialog(parent), ui(new Ui_DlgSendFileForHelp)
+    : QDialog(parent), ui(new Ui::DlgSendFileForHelp)
 {
     ui->setupUi(this);
 }

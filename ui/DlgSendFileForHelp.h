@@ -5,7 +5,9 @@
 #include <QDialog>
 #include <memory>
 
-class Ui_DlgSendFileForHelp;
+namespace Ui {
+class DlgSendFileForHelp;
+}
 
 class DlgSendFileForHelp : public QDialog
 {
@@ -26,7 +28,7 @@ public slots:
     void accept() override;
 
 private:
-    std::unique_ptr<Ui_DlgSendFileForHelp> ui;
+    std::unique_ptr<Ui::DlgSendFileForHelp> ui;
     QString m_email;
     QString m_message;
 };

@@ -20,7 +20,6 @@
 #include "ordane/SaveLock.h"
 #include "ui/ActionShowReturn.h"
 #include "ui/EditorRules.h"
-#include "ui/MainWindow.h"
 #include "ui/NeighbourServices.h"
 #include "ui/TreeViewDelegate.h"
 
@@ -37,10 +36,10 @@ QString separatorText()
 
 } // namespace
 
-Form_Return::Form_Return(const QFileInfo *file, FamilyTaxData *family, MainWindow *window,
-                         QWidget *parent, int returnNumber, int fontSize)
+Form_Return::Form_Return(const QFileInfo *file, FamilyTaxData *family, QWidget *parent,
+                         int returnNumber, int fontSize)
     : QWidget(parent), ui(new Ui::Form_Return), m_fontSize(fontSize), m_returnNumber(returnNumber),
-      m_window(window), m_family(family)
+      m_family(family)
 {
     WaitCursorScope wait;
     ui->setupUi(this);
@@ -49,7 +48,7 @@ Form_Return::Form_Return(const QFileInfo *file, FamilyTaxData *family, MainWindo
     connect(ui->tabForm, &QTabWidget::currentChanged, this, &Form_Return::syncPageAt);
 
     m_label = QStringLiteral("Return %1").arg(returnNumber);
-    m_showAction = new ActionShowReturn(this, QString(), window);
+    m_showAction = new ActionShowReturn(this, QString(), this);
     m_showAction->setObjectName(m_label);
     setFilePath(file);
     if (file) {
@@ -72,10 +71,6 @@ Form_Return::Form_Return(const QFileInfo *file, FamilyTaxData *family, MainWindo
     }
     ui->treeFolderView->buildSections(m_family);
     ui->treeFolderView->setItemDelegate(new TreeViewDelegate(this));
-    if (window) {
-        ui->treeFolderView->setMenuFiller(
-            [window](int kind, QMenu *menu) { window->addContextMenuActions(kind, menu); });
-    }
     ui->treeFolderView->selectEntry(0, 0);
     if (m_family) {
         TaxDataEntryStru *t1 = m_family->findFormEntry(FormType::T1, 0, false);
@@ -108,6 +103,11 @@ Form_Return::~Form_Return()
 ActionShowReturn *Form_Return::showAction() const
 {
     return m_showAction;
+}
+
+void Form_Return::setTreeMenuFiller(std::function<void(int kind, QMenu *menu)> filler)
+{
+    ui->treeFolderView->setMenuFiller(std::move(filler));
 }
 
 FolderView *Form_Return::folderView() const
@@ -211,8 +211,7 @@ void Form_Return::on_comboBox_currentIndexChanged(int)
     m_switching = false;
     m_family->personalSettings().getPersonView(newIndex == PersonSpouse, kind, id);
     tree->selectEntry(kind, id);
-    if (m_window)
-        m_window->setStatusText(m_family->getPersonIncomeSummary());
+    emit statusTextChanged(m_family->getPersonIncomeSummary());
 }
 
 // ---- recalculation
@@ -272,8 +271,7 @@ void Form_Return::updateResultLabels(QString &summary)
         summary = m_family->getPersonIncomeSummary();
         m_family->getBalanceTexts(taxpayer, spouse, familyLine);
     }
-    if (m_window)
-        m_window->setStatusText(summary);
+    emit statusTextChanged(summary);
     ui->lblResultLine1->setText(taxpayer);
     ui->lblResultLine2->setText(spouse);
     ui->lblResultLine3->setText(familyLine);

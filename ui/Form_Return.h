@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "marrow/CTaxData_Form.h"
@@ -16,9 +17,9 @@ class BaseTaxPage;
 class CField;
 class FamilyTaxData;
 class FolderView;
-class MainWindow;
 class QFileInfo;
 class QItemSelection;
+class QMenu;
 class QSplitter;
 class QTabWidget;
 
@@ -46,12 +47,6 @@ enum class VarnexaLogin : int
     LoggedIn = 0, // the token is set
     NoAccount = 112,
     Failed = 99,
-};
-
-// Showing a section's help page in place of a form; it always shows.
-enum class QuickHelpTab : int
-{
-    Shown = 99,
 };
 
 // Fetching the customized client letter.
@@ -95,9 +90,10 @@ class Form_Return : public QWidget
 {
     Q_OBJECT
 public:
-    // Takes over the return data. The file is null for a return never saved.
-    Form_Return(const QFileInfo *file, FamilyTaxData *family, MainWindow *window, QWidget *parent,
-                int returnNumber, int fontSize);
+    // Takes over the return data. The file is null for a return never saved. The editor tells
+    // its status text through statusTextChanged and knows nothing of the window that holds it.
+    Form_Return(const QFileInfo *file, FamilyTaxData *family, QWidget *parent, int returnNumber,
+                int fontSize);
     ~Form_Return() override;
 
     // Identity of the return file.
@@ -156,7 +152,8 @@ public:
     int openForm(int mode, CTaxData_Form *form);
     void clearFormTabs();
     void refreshPages();
-    QuickHelpTab addQuickHelpTab(const QString &address);
+    // Shows a section's help page in place of a form.
+    void addQuickHelpTab(const QString &address);
     void applyBackgroundColor();
     void applyFontSize(int size);
     void applyTreeStyleSheet(const QString &background, int size, bool dark);
@@ -167,7 +164,11 @@ public:
     bool setMaximizedView();
 
     FamilyTaxData *family() const { return m_family; }
+    // The entry of the window's list of open returns that shows this one; it goes with the
+    // editor.
     ActionShowReturn *showAction() const;
+    // What fills the forms tree's context menu of a section kind (the holder's commands).
+    void setTreeMenuFiller(std::function<void(int kind, QMenu *menu)> filler);
     const QString &returnLabel() const { return m_label; }
     CTaxData_Form *currentForm() const { return m_currentForm; }
     // The pages of the form on screen, in tab order. A page makes its rows when first shown
@@ -232,6 +233,11 @@ public:
     // Prints the person's one form of that type (96 T183, 53 RC71), or says it is missing.
     void sendFormForSignature(int formType);
 
+signals:
+    // The person's one-line result, or what the holder's status line should say now: after
+    // each recalculation and each change of the person on screen.
+    void statusTextChanged(const QString &text);
+
 public slots:
     void onFolderViewSelChange(const QItemSelection &selected, const QItemSelection &deselected);
     void onSignalCalc(CTaxData_Form *form, CField *field);
@@ -284,9 +290,8 @@ private:
     bool m_fillingTabs = false;
     int m_fontSize;
     int m_returnNumber;
-    // The main window destroys it when the return is closed.
+    // The window deletes it when it closes the return; else it goes with the editor.
     QPointer<ActionShowReturn> m_showAction;
-    MainWindow *m_window;
     FamilyTaxData *m_family;
     FamilyTaxData *m_snapshot = nullptr;
     QList<BaseTaxPage *> m_pages;

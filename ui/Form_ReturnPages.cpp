@@ -167,7 +167,7 @@ void Form_Return::refreshPages()
         page->refresh();
 }
 
-QuickHelpTab Form_Return::addQuickHelpTab(const QString &address)
+void Form_Return::addQuickHelpTab(const QString &address)
 {
     clearFormTabs();
     m_currentForm = nullptr;
@@ -176,7 +176,6 @@ QuickHelpTab Form_Return::addQuickHelpTab(const QString &address)
     auto *scroll = new ScrollTaxForm(QStringLiteral("white"), this, browser);
     const int index = ui->tabForm->addTab(scroll, tr("Quick Help"));
     ui->tabForm->setTabToolTip(index, tr("Quick Help"));
-    return QuickHelpTab::Shown;
 }
 
 void Form_Return::onFolderViewSelChange(const QItemSelection &selected, const QItemSelection &)

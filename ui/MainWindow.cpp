@@ -187,8 +187,9 @@ bool MainWindow::canOpenAnotherReturn()
 int MainWindow::addReturnPage(const QFileInfo *file, FamilyTaxData *family)
 {
     ++m_openReturns;
-    auto *editor =
-        new Form_Return(file, family, this, ui->stackedWidget, m_openReturns, m_fontSize);
+    auto *editor = new Form_Return(file, family, ui->stackedWidget, m_openReturns, m_fontSize);
+    connect(editor, &Form_Return::statusTextChanged, this, &MainWindow::setStatusText);
+    editor->setTreeMenuFiller([this](int kind, QMenu *menu) { addContextMenuActions(kind, menu); });
     ui->stackedWidget->addWidget(editor);
     ui->stackedWidget->setCurrentWidget(editor);
     ui->menuWindows->addAction(editor->showAction());

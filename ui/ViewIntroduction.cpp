@@ -25,7 +25,7 @@ constexpr int kTimeColumnWidth = 168;
 } // namespace
 
 ViewIntroduction::ViewIntroduction(TabWndApp *app, MainWindow *window, QWidget *parent)
-    : QWidget(parent), ui(new Ui_ViewIntroduction), m_window(window), m_app(app)
+    : QWidget(parent), ui(new Ui::ViewIntroduction), m_window(window), m_app(app)
 {
     ui->setupUi(this);
     ui->prefButton->setIcon(QIcon(QStringLiteral(":/res/images/icon_setting.ico")));

@@ -9,7 +9,9 @@
 class MainWindow;
 class QModelIndex;
 class TabWndApp;
-class Ui_ViewIntroduction;
+namespace Ui {
+class ViewIntroduction;
+}
 
 class ViewIntroduction : public QWidget
 {
@@ -49,7 +51,7 @@ private:
     QString selectedFolder() const;
 
     bool m_firstShow = true;
-    std::unique_ptr<Ui_ViewIntroduction> ui;
+    std::unique_ptr<Ui::ViewIntroduction> ui;
     MainWindow *m_window;
     TabWndApp *m_app;
     QSortFilterProxyModel m_proxy;

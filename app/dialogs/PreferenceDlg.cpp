@@ -35,7 +35,7 @@ void storeChoice(int &value, const QAbstractButton *preparer, const QAbstractBut
 
 } // namespace
 
-PreferenceDlg::PreferenceDlg(QWidget *parent) : QDialog(parent), ui(new Ui_PreferenceDlg)
+PreferenceDlg::PreferenceDlg(QWidget *parent) : QDialog(parent), ui(new Ui::PreferenceDlg)
 {
     ui->setupUi(this);
     m_checkPointsCount = 0;

@@ -8,7 +8,9 @@
 #include <memory>
 
 class QLineEdit;
-class Ui_PreferenceDlg;
+namespace Ui {
+class PreferenceDlg;
+}
 
 class PreferenceDlg : public QDialog
 {
@@ -35,7 +37,7 @@ private:
     void askEFilerPassword();
     void browseFolder(QLineEdit *field);
 
-    std::unique_ptr<Ui_PreferenceDlg> ui;
+    std::unique_ptr<Ui::PreferenceDlg> ui;
     int m_checkPointsCount = 0;
 };
 

@@ -144,35 +144,54 @@ void addLine(QVector<FieldDescription> &lines, const char *name, const QString &
 // The form of no province: every line a province's form can hold, in words that fit each.
 constexpr int kEveryProvince = -1;
 
-// The lines of the province's form, or with kEveryProvince of the form that knows no province.
-QVector<FieldDescription> linesOf(int province)
+// What the titles of one form say: its province (kEveryProvince for the form of no province),
+// the province's name where a title names it ("provincial or territorial" on the form of no
+// province, capitalised as the title where it starts one), and its steps beyond the common ones.
+struct FormWords
 {
-    QVector<FieldDescription> lines;
-    const bool every = province == kEveryProvince;
-    if (!every && (province <= 0 || province >= Global_Provs_Num || province == ProvinceCode::QC))
-        return lines;
-    // The province's name where a title names it; "provincial or territorial" on the form of
-    // no province, capitalised where it starts a title.
-    const QString name = every ? QStringLiteral("provincial or territorial")
-                               : QString::fromUtf8(Global_Provs_Info[province].name);
-    const QString title = every ? QStringLiteral("Provincial or territorial") : name;
-    const auto schedule = [&](const char *number) {
+    explicit FormWords(int code)
+        : province(code), every(code == kEveryProvince),
+          name(every ? QStringLiteral("provincial or territorial")
+                     : QString::fromUtf8(Global_Provs_Info[code].name)),
+          title(every ? QStringLiteral("Provincial or territorial") : name),
+          steps(every ? ProvincialSteps{"", "", true} : kSteps[code])
+    {
+    }
+    // Whether the form has the lines of the province (the form of no province has every one).
+    bool is(int code) const { return every || province == code; }
+    QString schedule(const char *number) const
+    {
         return every ? QStringLiteral("provincial Schedule %1").arg(QLatin1String(number))
                      : QStringLiteral("Schedule %1(S%2)")
                            .arg(QString::fromUtf8(Global_Provs_Info[province].abbreviation),
                                 QLatin1String(number));
-    };
-    const auto is = [&](int code) { return every || province == code; };
-    const ProvincialSteps steps = every ? ProvincialSteps{"", "", true} : kSteps[province];
+    }
+
+    int province;
+    bool every;
+    QString name;
+    QString title;
+    ProvincialSteps steps;
+};
+
+// Part A: the tax on taxable income, which starts the running amount.
+void addTaxOnIncome(QVector<FieldDescription> &lines, const FormWords &form)
+{
     addLine(lines, "taxableIncome", QStringLiteral("Taxable income (line 26000 of your return)"),
-            FieldPart::None, QStringLiteral("Part A – %1 tax on taxable income").arg(title));
-    addLine(lines, "basicTax", QStringLiteral("%1 tax on taxable income").arg(title),
+            FieldPart::None, QStringLiteral("Part A – %1 tax on taxable income").arg(form.title));
+    addLine(lines, "basicTax", QStringLiteral("%1 tax on taxable income").arg(form.title),
             FieldPart::Starts);
-    // The amounts that make line 58800, in the form's order; each stands beside the running
-    // amount, which takes only their result, line 61500.
-    const bool yukon = is(ProvinceCode::YT);
+}
+
+// Part B, first half: the amounts for the person and the people the person supports, to the
+// pension income amount. Like every amount that makes line 58800, each stands beside the
+// running amount, which takes only their result, line 61500.
+void addPersonalAmounts(QVector<FieldDescription> &lines, const FormWords &form)
+{
+    const bool yukon = form.is(ProvinceCode::YT);
     addLine(lines, "basicPersonalAmount", QStringLiteral("Line 58040: Basic personal amount"),
-            FieldPart::None, QStringLiteral("Part B – %1 non-refundable tax credits").arg(title));
+            FieldPart::None,
+            QStringLiteral("Part B – %1 non-refundable tax credits").arg(form.title));
     addLine(lines, "ageAmount",
             QStringLiteral("Line 58080: Age amount (if you were born in 1960 or earlier)"),
             FieldPart::None);
@@ -189,31 +208,38 @@ QVector<FieldDescription> linesOf(int province)
             FieldPart::None);
     if (yukon)
         addLine(lines, "employmentAmount",
-                every ? QStringLiteral("Line 58310: Canada employment amount (Yukon)")
-                      : QStringLiteral("Line 58310: Canada employment amount"),
+                form.every ? QStringLiteral("Line 58310: Canada employment amount (Yukon)")
+                           : QStringLiteral("Line 58310: Canada employment amount"),
                 FieldPart::None);
     // The provinces whose form has an amount for volunteer firefighters and search and rescue
     // volunteers, and for adoption expenses (the walk of every form fails if one is left out).
-    const bool volunteer = yukon || is(ProvinceCode::BC) || is(ProvinceCode::MB) ||
-                           is(ProvinceCode::NB) || is(ProvinceCode::NL);
+    const bool volunteer = yukon || form.is(ProvinceCode::BC) || form.is(ProvinceCode::MB) ||
+                           form.is(ProvinceCode::NB) || form.is(ProvinceCode::NL);
     if (volunteer)
         addLine(lines, "volunteerAmount",
                 QStringLiteral("Volunteer firefighters' and search and rescue volunteers' amount"),
                 FieldPart::None);
-    const bool adoption = yukon || is(ProvinceCode::BC) || is(ProvinceCode::MB) ||
-                          is(ProvinceCode::NL) || is(ProvinceCode::ON);
+    const bool adoption = yukon || form.is(ProvinceCode::BC) || form.is(ProvinceCode::MB) ||
+                          form.is(ProvinceCode::NL) || form.is(ProvinceCode::ON);
     if (adoption)
         addLine(lines, "adoptionAmount", QStringLiteral("Line 58330: Adoption expenses"),
                 FieldPart::None);
     addLine(lines, "pensionAmount", QStringLiteral("Line 58360: Pension income amount"),
             FieldPart::None);
-    if (is(ProvinceCode::SK))
+    if (form.is(ProvinceCode::SK))
         addLine(lines, "provinceAmounts",
-                every ? QStringLiteral("Lines 58210 and 58250: Saskatchewan dependent child "
-                                       "amount and senior supplementary amount")
-                      : QStringLiteral("Lines 58210 and 58250: Dependent child amount and senior "
-                                       "supplementary amount"),
+                form.every
+                    ? QStringLiteral("Lines 58210 and 58250: Saskatchewan dependent child "
+                                     "amount and senior supplementary amount")
+                    : QStringLiteral("Lines 58210 and 58250: Dependent child amount and senior "
+                                     "supplementary amount"),
                 FieldPart::None);
+}
+
+// Part B, second half: disability, tuition, transfers and medical expenses, their total (line
+// 58800) at the lowest rate, and the donations.
+void addTransferredAndMedicalAmounts(QVector<FieldDescription> &lines, const FormWords &form)
+{
     addLine(lines, "disabilityAmount",
             QStringLiteral("Line 58440: Disability amount for self (with the supplement for a "
                            "person under 18)"),
@@ -221,23 +247,23 @@ QVector<FieldDescription> linesOf(int province)
     addLine(lines, "disabilityTransfer",
             QStringLiteral("Line 58480: Disability amount transferred from a dependant"),
             FieldPart::None);
-    addLine(
-        lines, "tuitionAmount",
-        QStringLiteral("Line 58560: Your tuition and education amounts (%1)").arg(schedule("11")),
-        FieldPart::None);
+    addLine(lines, "tuitionAmount",
+            QStringLiteral("Line 58560: Your tuition and education amounts (%1)")
+                .arg(form.schedule("11")),
+            FieldPart::None);
     addLine(lines, "tuitionCarriedForward",
             QStringLiteral("Unused %1 tuition and education amounts to carry forward to a "
                            "future year")
-                .arg(name),
+                .arg(form.name),
             FieldPart::None);
-    if (steps.tuitionTransfer)
+    if (form.steps.tuitionTransfer)
         addLine(lines, "tuitionTransfer",
                 QStringLiteral("Line 58600: Tuition amount transferred from a child or grandchild"),
                 FieldPart::None);
     addLine(lines, "spouseTransfer",
             QStringLiteral("Line 58640: Amounts transferred from your spouse or common-law "
                            "partner (%1)")
-                .arg(schedule("2")),
+                .arg(form.schedule("2")),
             FieldPart::None);
     addLine(lines, "medicalAmount",
             QStringLiteral("Line 58689: Allowable medical expenses for self, spouse or common-law "
@@ -246,45 +272,58 @@ QVector<FieldDescription> linesOf(int province)
     addLine(lines, "dependantsMedical",
             QStringLiteral("Line 58729: Allowable amount of medical expenses for other dependants"),
             FieldPart::None);
-    addLine(
-        lines, "creditAmounts",
-        QStringLiteral("Line 58800: Total of the %1 non-refundable tax credit amounts").arg(name),
-        FieldPart::None);
+    addLine(lines, "creditAmounts",
+            QStringLiteral("Line 58800: Total of the %1 non-refundable tax credit amounts")
+                .arg(form.name),
+            FieldPart::None);
     addLine(lines, "amountsAtRate",
-            QStringLiteral("Line 58840: Line 58800 at the lowest %1 rate").arg(name),
+            QStringLiteral("Line 58840: Line 58800 at the lowest %1 rate").arg(form.name),
             FieldPart::None);
     addLine(lines, "donationCredit", QStringLiteral("Line 58969: Donations and gifts"),
             FieldPart::None);
-    // The parts of a reduction or credit that counts dependants stand before it, beside the
-    // running amount: only the reduction (or credit) itself counts.
-    // The form of no province keeps them where Ontario's form has them.
+}
+
+// The parts of a reduction or credit that counts dependants, when it is the one of the field
+// named before: they stand before it, beside the running amount, and only the reduction (or
+// credit) itself counts. The form of no province keeps them where Ontario's form has them.
+void addReductionParts(QVector<FieldDescription> &lines, const FormWords &form, const char *before)
+{
     const DependantReduction::Rule *counting =
-        DependantReduction::ruleFor(every ? int(ProvinceCode::ON) : province);
-    const auto reductionParts = [&](const char *before) {
-        if (!counting || qstrcmp(counting->reductionField, before) != 0)
-            return;
-        addLine(lines, "reductionBasic", QString::fromUtf8(counting->basic), FieldPart::None);
-        addLine(lines, "reductionDependants", QString::fromUtf8(counting->counted),
-                FieldPart::None);
-        lines.last().show = FieldShow::Number;
-        addLine(lines, "reductionForDependants", QString::fromUtf8(counting->forThem),
-                FieldPart::None);
-    };
-    reductionParts("otherCredits");
-    if (every)
+        DependantReduction::ruleFor(form.every ? int(ProvinceCode::ON) : form.province);
+    if (!counting || qstrcmp(counting->reductionField, before) != 0)
+        return;
+    addLine(lines, "reductionBasic", QString::fromUtf8(counting->basic), FieldPart::None);
+    addLine(lines, "reductionDependants", QString::fromUtf8(counting->counted), FieldPart::None);
+    lines.last().show = FieldShow::Number;
+    addLine(lines, "reductionForDependants", QString::fromUtf8(counting->forThem), FieldPart::None);
+}
+
+// Part B's end: Alberta's and Manitoba's further credits, then the credits (line 61500), which
+// come off the running amount.
+void addCreditsTotal(QVector<FieldDescription> &lines, const FormWords &form)
+{
+    addReductionParts(lines, form, "otherCredits");
+    if (form.every)
         addLine(lines, "otherCredits",
                 QStringLiteral("Alberta supplemental tax credit, or Manitoba family tax benefit "
                                "(Schedule MB428-A)"),
                 FieldPart::None);
-    else if (province == ProvinceCode::AB)
+    else if (form.province == ProvinceCode::AB)
         addLine(lines, "otherCredits", QStringLiteral("Alberta supplemental tax credit"),
                 FieldPart::None);
-    else if (province == ProvinceCode::MB)
+    else if (form.province == ProvinceCode::MB)
         addLine(lines, "otherCredits",
                 QStringLiteral("Manitoba family tax benefit (Schedule MB428-A)"), FieldPart::None);
     addLine(lines, "credits",
-            QStringLiteral("Line 61500: %1 non-refundable tax credits").arg(title),
+            QStringLiteral("Line 61500: %1 non-refundable tax credits").arg(form.title),
             FieldPart::Less);
+}
+
+// Part C: what the tax adds and takes off after the credits, to line 42800.
+void addProvincialTax(QVector<FieldDescription> &lines, const FormWords &form)
+{
+    const QString &title = form.title;
+    const ProvincialSteps &steps = form.steps;
     addLine(lines, "splitIncomeTax",
             QStringLiteral("Line 61510: %1 tax on split income (Form T1206)").arg(title),
             FieldPart::Adds, QStringLiteral("Part C – %1 tax").arg(title));
@@ -301,16 +340,16 @@ QVector<FieldDescription> linesOf(int province)
                 QStringLiteral("%1 additional tax for minimum tax purposes (Form T691)").arg(title),
                 FieldPart::Adds);
     }
-    reductionParts("taxReduction");
-    if (every)
+    addReductionParts(lines, form, "taxReduction");
+    if (form.every)
         addLine(lines, "taxReduction",
                 QStringLiteral("Tax reduction (Ontario, British Columbia) or Nova Scotia age tax "
                                "credit"),
                 FieldPart::Less);
     else if (steps.reduction)
         addLine(lines, "taxReduction", QString::fromUtf8(steps.reduction), FieldPart::Less);
-    reductionParts("lowIncomeCredit");
-    if (every)
+    addReductionParts(lines, form, "lowIncomeCredit");
+    if (form.every)
         addLine(lines, "lowIncomeCredit",
                 QStringLiteral("Low-income tax reduction, or Ontario's low-income individuals and "
                                "families tax (LIFT) credit (line 62140)"),
@@ -321,7 +360,7 @@ QVector<FieldDescription> linesOf(int province)
             QStringLiteral("%1 foreign tax credit (Form T2036)").arg(title), FieldPart::Less);
     // Ontario pays its political contribution credit on its refundable form, not against its
     // tax; the form of no province keeps them here.
-    if (every || !steps.ontario) {
+    if (form.every || !steps.ontario) {
         addLine(lines, "politicalContributions",
                 QStringLiteral("%1 political contributions made in 2025").arg(title),
                 FieldPart::None);
@@ -332,15 +371,19 @@ QVector<FieldDescription> linesOf(int province)
         addLine(lines, "healthPremium", QStringLiteral("Ontario health premium"), FieldPart::Adds);
     addLine(lines, "provincialTax", QStringLiteral("Line 42800: %1 tax").arg(title),
             FieldPart::Total);
-    // The refundable credits of the province's 479 forms, whose total is line 47900: Ontario's
-    // CARE credit, the cost of living credits of the Northwest Territories and Nunavut.
+}
+
+// The refundable credits of the province's 479 forms, whose total is line 47900: Ontario's
+// CARE credit, the cost of living credits of the Northwest Territories and Nunavut.
+void addRefundableCredits(QVector<FieldDescription> &lines, const FormWords &form)
+{
     const QString refundable = QStringLiteral("Refundable credits (Form 479)");
-    if (steps.ontario) {
+    if (form.steps.ontario) {
         addLine(lines, "careCredit",
                 QStringLiteral("Line 63050: Ontario childcare access and relief from expenses "
                                "(CARE) tax credit (Schedule ON479-A)"),
                 FieldPart::Starts, refundable);
-        if (!every) {
+        if (!form.every) {
             // Ontario pays its political contribution tax credit here, not against its tax.
             addLine(lines, "politicalContributions",
                     QStringLiteral("Ontario political contributions made in 2025"),
@@ -350,8 +393,9 @@ QVector<FieldDescription> linesOf(int province)
                     FieldPart::Adds);
         }
     }
-    if (is(ProvinceCode::NT) || is(ProvinceCode::NU)) {
-        const bool nt = province == ProvinceCode::NT;
+    if (form.is(ProvinceCode::NT) || form.is(ProvinceCode::NU)) {
+        const bool every = form.every;
+        const bool nt = form.province == ProvinceCode::NT;
         addLine(lines, "costOfLivingIncome",
                 QStringLiteral("Adjusted net income for the cost of living tax credit (line 5 of "
                                "Form %1)")
@@ -373,14 +417,38 @@ QVector<FieldDescription> linesOf(int province)
                 FieldPart::Adds);
     }
     if (lines.last().section == refundable)
-        addLine(lines, "refundableCredits",
-                QStringLiteral("Line 47900: %1 credits (line 47900 of your return)").arg(title),
-                FieldPart::Total);
+        addLine(
+            lines, "refundableCredits",
+            QStringLiteral("Line 47900: %1 credits (line 47900 of your return)").arg(form.title),
+            FieldPart::Total);
+}
+
+// The residence lines that prorate a part-year resident's amounts.
+void addResidence(QVector<FieldDescription> &lines)
+{
     addLine(lines, "daysInCanada", QStringLiteral("Days of the year you were resident in Canada"),
             FieldPart::None, QStringLiteral("Residence"));
     lines.last().show = FieldShow::Number;
     addLine(lines, "daysInYear", QStringLiteral("Days in the year"), FieldPart::None);
     lines.last().show = FieldShow::Number;
+}
+
+// The lines of the province's form, or with kEveryProvince of the form that knows no province,
+// step by step in the form's order.
+QVector<FieldDescription> linesOf(int province)
+{
+    QVector<FieldDescription> lines;
+    if (province != kEveryProvince &&
+        (province <= 0 || province >= Global_Provs_Num || province == ProvinceCode::QC))
+        return lines;
+    const FormWords form(province);
+    addTaxOnIncome(lines, form);
+    addPersonalAmounts(lines, form);
+    addTransferredAndMedicalAmounts(lines, form);
+    addCreditsTotal(lines, form);
+    addProvincialTax(lines, form);
+    addRefundableCredits(lines, form);
+    addResidence(lines);
     return lines;
 }
 

@@ -24,6 +24,9 @@
 // - QC: nothing; Quebec tax is on the Quebec return, so line 42800 stays 0.
 #pragma once
 
+#include "marrow/TypeCodes.h"
+
+#include <array>
 #include <cstddef>
 
 namespace ProvincialRates2025 {
@@ -793,14 +796,51 @@ constexpr Province yukon()
     return p;
 }
 
-// Indexed by province code (Global_Provs_Info order): 1 AB, 2 BC, 3 MB, 4 NB, 5 NL, 6 NS,
-// 7 NT, 8 NU, 9 ON, 10 PE, 11 QC, 12 SK, 13 YT.
-constexpr Province kProvinces[] = {
-    Province{},           alberta(),    britishColumbia(),      manitoba(), newBrunswick(),
-    newfoundland(),       novaScotia(), northwestTerritories(), nunavut(),  ontario(),
-    princeEdwardIsland(), quebec(),     saskatchewan(),         yukon(),
-};
+// Indexed by province code (marrow/TypeCodes.h); code 0 is no province. Each province's
+// figures are put at its code by name, so no reordering of the table can give a province
+// another's figures.
+using ProvinceTable = std::array<Province, ProvinceCode::LAST + 1>;
 
-constexpr int kProvinceCount = int(sizeof(kProvinces) / sizeof(kProvinces[0]));
+constexpr ProvinceTable provincesByCode()
+{
+    ProvinceTable table{};
+    table[ProvinceCode::AB] = alberta();
+    table[ProvinceCode::BC] = britishColumbia();
+    table[ProvinceCode::MB] = manitoba();
+    table[ProvinceCode::NB] = newBrunswick();
+    table[ProvinceCode::NL] = newfoundland();
+    table[ProvinceCode::NS] = novaScotia();
+    table[ProvinceCode::NT] = northwestTerritories();
+    table[ProvinceCode::NU] = nunavut();
+    table[ProvinceCode::ON] = ontario();
+    table[ProvinceCode::PE] = princeEdwardIsland();
+    table[ProvinceCode::QC] = quebec();
+    table[ProvinceCode::SK] = saskatchewan();
+    table[ProvinceCode::YT] = yukon();
+    return table;
+}
+
+constexpr ProvinceTable kProvinces = provincesByCode();
+constexpr int kProvinceCount = int(kProvinces.size());
+
+// Every province has its brackets, and no province is left without its figures.
+constexpr bool everyProvinceSet()
+{
+    for (int code = 1; code < kProvinceCount; ++code) {
+        if (!kProvinces[std::size_t(code)].brackets)
+            return false;
+    }
+    return !kProvinces[0].brackets;
+}
+static_assert(everyProvinceSet(), "each province code 1 to 13 has its figures, code 0 none");
+static_assert(kProvinces[ProvinceCode::AB].special == kAlberta &&
+                  kProvinces[ProvinceCode::BC].special == kBritishColumbia &&
+                  kProvinces[ProvinceCode::MB].special == kManitoba &&
+                  kProvinces[ProvinceCode::NS].special == kNovaScotia &&
+                  kProvinces[ProvinceCode::ON].special == kOntario &&
+                  kProvinces[ProvinceCode::QC].special == kQuebec &&
+                  kProvinces[ProvinceCode::SK].special == kSaskatchewan &&
+                  kProvinces[ProvinceCode::YT].special == kYukon,
+              "each province with steps of its own stands at its code");
 
 } // namespace ProvincialRates2025

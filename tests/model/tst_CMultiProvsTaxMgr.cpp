@@ -1,15 +1,21 @@
 // Province plug-ins: loading rules, the real plug-ins' forms, and the fan-out to the managers.
 #include <QtTest>
 
+#include "CalcFixture.h"
 #include "PluginFolder.h"
 #include "ReturnFixture.h"
 #include "ScriptedPresenter.h"
+#include "SlipFixtures.h"
 #include "TestMain.h"
 #include "brevant/FormFactory.h"
 #include "marrow/CTaxData_Form.h"
 #include "marrow/DependantInfoStruct.h"
 #include "marrow/FormTables.h"
+#include "marrow/TypeCodes.h"
 #include "model/CMultiProvsTaxMgr.h"
+#include "model/FamilyTaxData.h"
+#include "model/IndividualTaxData.h"
+#include "model/TaxDataEntryStru.h"
 #include "plugin/TestPluginRecorder.h"
 
 #include <memory>
@@ -22,6 +28,8 @@ private slots:
     void realPluginForms_data();
     void realPluginForms();
     void realPluginTakesOnlyItsOwnForms();
+    void laterManagersStartAfresh_data();
+    void laterManagersStartAfresh();
     void missingLibraryShowsPathOncePerAttempt();
     void noManagerWithoutTheExport();
     void unsupportedProvinces();
@@ -120,6 +128,50 @@ void TestCMultiProvsTaxMgr::realPluginTakesOnlyItsOwnForms()
     QVERIFY(on->deleteProvincialForm(form, true));
     std::unique_ptr<CTaxData_Form> federal(createFederalForm(1));
     QVERIFY(!manager.deleteProvincialForm(federal.get(), true));
+}
+
+void TestCMultiProvsTaxMgr::laterManagersStartAfresh_data()
+{
+    QTest::addColumn<int>("province");
+    for (int province = 1; province <= ProvinceCode::LAST; ++province)
+        QTest::newRow(Global_Provs_Info[province].abbreviation) << province;
+}
+
+// A plug-in stays mapped from its first manager to the end of the process, so it must keep
+// nothing outside its managers: a return made after another return of the province, with
+// other figures, comes out as the first return of the same figures did.
+void TestCMultiProvsTaxMgr::laterManagersStartAfresh()
+{
+    QFETCH(int, province);
+    PluginFolder folder;
+    QVERIFY(folder.linkRealPlugin(province));
+    ScriptedPresenter presenter;
+    // A single person born in 1958 (the age amounts) with employment income and dividends,
+    // recalculated and saved.
+    const auto recalculatedReturn = [province](double income, double dividends) {
+        FamilyTaxData family(0);
+        IndividualTaxData &person = *family.taxpayer();
+        CalcFixture::setUpPerson(person, province, "Louise", "046454286", QDate(1958, 6, 1),
+                                 MaritalStatus::Single);
+        const std::pair<int, FieldValues> slips[] = {
+            {SlipType::T4, {{"box14", income}, {"box22", income / 5}}},
+            {SlipType::T5, {{"box25", dividends}, {"box11", dividends / 2}}}};
+        for (const auto &slip : slips) {
+            TaxDataEntryStru *entry = person.addSlip(slip.first, 0, 0);
+            if (!entry)
+                return QByteArray("(no slip)");
+            entry->data->copyValuesFrom(*makeSlip(slip.first, slip.second));
+        }
+        family.Recalculate(-1, nullptr);
+        return family.getPersonIncomeSummary().toUtf8() + '\n' + ReturnFixture::saveToBytes(family);
+    };
+    const QByteArray first = recalculatedReturn(41000, 6000);
+    // The managers are gone, their plug-in still mapped.
+    QVERIFY(QLibrary(folder.pluginPath(province)).isLoaded());
+    const QByteArray other = recalculatedReturn(236000, 90000);
+    QVERIFY(other != first);
+    QCOMPARE(recalculatedReturn(41000, 6000), first);
+    QVERIFY(presenter.shown().isEmpty());
 }
 
 void TestCMultiProvsTaxMgr::missingLibraryShowsPathOncePerAttempt()
