@@ -1,6 +1,7 @@
 // Reading XML from outside: a filing reply of a few dozen namespaces, 2 MiB replies of small
 // elements and of elements at the attribute bound, and the refusal of one element of 200,000
-// attributes, each through parseXmlDocument as the program calls it on its main thread.
+// attributes and of replies that hide their nesting or their attributes behind lead bytes of
+// UTF-8, each through parseXmlDocument as the program calls it on its main thread.
 #include <QtTest>
 
 #include <tinyxml.h>
@@ -60,6 +61,17 @@ void BenchXmlParse::parse_data()
     for (int i = 0; one.size() < kReplyBytes; ++i)
         one += " a" + QByteArray::number(i, 36) + "=''";
     QTest::newRow("one element of 200,000 and more attributes, refused") << one + "/>" << false;
+    const QByteArray declaration = "<?xml version=\"1.0\"?>";
+    QTest::newRow("100,000 quotes behind lead bytes, refused")
+        << declaration + QByteArray("<r a=\"\xc2\"XY\"><r>").repeated(100000) << false;
+    QTest::newRow("a comment behind a lead byte, 100,000 levels, refused")
+        << declaration + "<r>\xc2<!--" + QByteArray("<r>").repeated(100000) << false;
+    QTest::newRow("100,000 end tags behind lead bytes, refused")
+        << declaration + QByteArray("<r>\xc2</r>").repeated(100000) << false;
+    QByteArray bomb = declaration + "<r Q0=\"\xc2\"XY\"";
+    for (int i = 0; bomb.size() < 2000000; ++i)
+        bomb += " a" + QByteArray::number(i, 36) + "=\"\"";
+    QTest::newRow("2 MB of attributes behind a lead byte, refused") << bomb + " />" << false;
 }
 
 void BenchXmlParse::parse()

@@ -77,13 +77,25 @@ void setYesNo(FixedBarcodeItem &item, int index)
         item.SetValue(QString::number(index + 1));
 }
 
-// Amounts held in the int range before they are printed as 32-bit integers.
+// Amounts of the fixed record's nine-digit items, held in the int range before "%09d".
 int truncatedToInt(double x)
 {
     const double whole = std::trunc(x);
     if (std::isnan(whole))
         return 0;
     return int(qBound(-2147483648.0, whole, 2147483647.0));
+}
+
+// Amounts of the value map, which has no width to keep to, in 64-bit integers: the cents of the
+// largest amount a return holds (kMaxStoredAmount) fit with room to spare, where 32 bits stop
+// at 21,474,836.47 dollars.
+qint64 truncatedToInt64(double x)
+{
+    const double whole = std::trunc(x);
+    if (std::isnan(whole))
+        return 0;
+    constexpr double kLimit = 9e18; // below 2^63, and exact as a double
+    return qint64(qBound(-kLimit, whole, kLimit));
 }
 
 QString paddedNumber(int value)
@@ -105,15 +117,15 @@ QByteArray valueText(qint32 code, const NetfileTaggedValue &value)
     switch (value.tag) {
     case NetfileTaggedValue::WholeDollars:
         if (value.amount >= 0)
-            return QByteArray::number(code) + QByteArray::number(truncatedToInt(value.amount));
-        return QByteArray::number(code) + '&' + QByteArray::number(truncatedToInt(-value.amount));
+            return QByteArray::number(code) + QByteArray::number(truncatedToInt64(value.amount));
+        return QByteArray::number(code) + '&' + QByteArray::number(truncatedToInt64(-value.amount));
     case NetfileTaggedValue::Cents:
         if (value.amount >= 0) {
             return QByteArray::number(code) +
-                   QByteArray::number(truncatedToInt((value.amount + 0.0049) * 100));
+                   QByteArray::number(truncatedToInt64((value.amount + 0.0049) * 100));
         }
         return QByteArray::number(code) + '&' +
-               QByteArray::number(truncatedToInt((value.amount - 0.0049) * -100));
+               QByteArray::number(truncatedToInt64((value.amount - 0.0049) * -100));
     case NetfileTaggedValue::Integer:
         return QByteArray::number(code) + QByteArray::number(value.integer);
     case NetfileTaggedValue::Text:

@@ -10,6 +10,8 @@ QServerSocket::QServerSocket(quint16 port, QObject *parent)
     : QObject(parent), m_server(new QTcpServer(this))
 {
     connect(m_server, &QTcpServer::newConnection, this, &QServerSocket::acceptConnections);
+    // Callers past the held connections wait here, and past these in the system's backlog.
+    m_server->setMaxPendingConnections(maxConnections);
     m_server->listen(QHostAddress::LocalHost, port);
 }
 
@@ -59,28 +61,39 @@ void QServerSocket::dropConnection(QTcpSocket *socket)
     if (m_connections.remove(socket) == 0)
         return;
     socket->deleteLater();
-    if (m_deleteWhenIdle && m_connections.isEmpty())
+    if (m_deleteWhenIdle && m_connections.isEmpty()) {
         deleteLater();
+        return;
+    }
+    // A caller waiting in the queue takes the freed place, once this signal's work is done.
+    QMetaObject::invokeMethod(this, &QServerSocket::acceptConnections, Qt::QueuedConnection);
 }
 
 void QServerSocket::acceptConnections()
 {
-    while (QTcpSocket *socket = m_server->nextPendingConnection()) {
-        if (m_connections.size() >= maxConnections) {
-            // Its descriptor goes back at once; the object follows with the next turn.
-            socket->abort();
+    while (m_connections.size() < maxConnections) {
+        QTcpSocket *socket = m_server->nextPendingConnection();
+        if (!socket)
+            return;
+        // A caller that gave up while it waited leaves nothing to answer.
+        if (socket->state() != QAbstractSocket::ConnectedState && socket->bytesAvailable() == 0) {
             socket->deleteLater();
             continue;
         }
         socket->setParent(this);
         Connection &connection = m_connections[socket];
-        connection.timer = new QTimer(socket);
-        connection.timer->setSingleShot(true);
-        connect(connection.timer, &QTimer::timeout, this, [this, socket] {
+        const auto drop = [this, socket] {
             socket->abort();
             dropConnection(socket);
-        });
+        };
+        connection.timer = new QTimer(socket);
+        connection.timer->setSingleShot(true);
+        connect(connection.timer, &QTimer::timeout, this, drop);
         connection.timer->start(m_connectionTimeoutMs);
+        connection.headTimer = new QTimer(socket);
+        connection.headTimer->setSingleShot(true);
+        connect(connection.headTimer, &QTimer::timeout, this, drop);
+        connection.headTimer->start(requestHeadDeadlineMs);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readRequest(socket); });
         connect(socket, &QTcpSocket::disconnected, this,
                 [this, socket] { dropConnection(socket); });
@@ -111,6 +124,7 @@ void QServerSocket::readRequest(QTcpSocket *socket)
     if (!headComplete)
         return;
     connection.delivered = true;
+    connection.headTimer->stop();
     const QByteArray request = data;
     emit dataReceived(socket, request);
     finishAnswer(socket);

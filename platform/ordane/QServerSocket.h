@@ -13,15 +13,21 @@ class QTimer;
 // Each connection carries one request: once its request line and headers are in (an empty
 // line ends them), dataReceived delivers them with the connection, once. The receiver writes
 // its answer; the connection closes when the answer is flushed. A request whose head grows
-// past maxRequestBytes, or a connection still open after connectionTimeoutMs, is dropped.
-// At most maxConnections are held at once; one more is closed as soon as it is accepted, so a
-// flood of connections never takes the descriptors the rest of the program needs (a save).
+// past maxRequestBytes, a connection that has not sent its head within requestHeadDeadlineMs,
+// or one still open after connectionTimeoutMs, is dropped.
+// At most maxConnections are held at once. Further callers wait in the listener's queue, at
+// most maxConnections of them with a descriptor of this process, the rest in the system's
+// backlog, and are taken in turn as connections end: a flood never takes the descriptors the
+// rest of the program needs (a save), and callers that hold their connections without a word
+// keep the browser's sign-in return out for requestHeadDeadlineMs at most.
 class QV_FORMS_EXPORT QServerSocket : public QObject
 {
     Q_OBJECT
 public:
     static constexpr int maxRequestBytes = 8 * 1024;
     static constexpr int defaultConnectionTimeoutMs = 10000;
+    // A browser sends its request head as soon as it has connected.
+    static constexpr int requestHeadDeadlineMs = 3000;
     // A browser's sign-in takes one or two; a few more for its retries.
     static constexpr int maxConnections = 8;
 
@@ -56,6 +62,7 @@ private:
         QByteArray received;
         bool delivered = false;
         QTimer *timer = nullptr;
+        QTimer *headTimer = nullptr;
     };
 
     QTcpServer *m_server;

@@ -1,6 +1,8 @@
 // The one way XML from outside (service replies, stored downloads) is parsed.
 #pragma once
 
+#include "ordane/FileHelpers.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -15,15 +17,31 @@ constexpr int kMaxXmlDepth = 256;
 // checks of a whole 2 MiB reply cost about as much as reading its elements.
 constexpr int kMaxXmlAttributes = 128;
 
-// The deepest element nesting of the text, read in one pass the way TinyXML tokenises it
-// (comments, CDATA, declarations and quoted attribute values hide no elements); stops
-// counting once limit is passed and returns limit + 1.
+// The longest text the program reads from a file (kMaxTextFileBytes): a saved reply read in
+// the download's offline mode. The web client's replies (QWebClient::DefaultMaxReplyBytes)
+// and the downloads stored from them are shorter.
+constexpr int kMaxXmlBytes = int(kMaxTextFileBytes);
+
+// What TinyXML would build from a text, read without building it: its deepest element (an
+// element empty or not counts one level) and the most attributes on one element, each at most
+// its limit + 1; and whether reading stopped before a part that TinyXML would read as UTF-8
+// (after a byte-order mark, or after a declaration of UTF-8 or of no encoding) that is not
+// well-formed UTF-8.
+struct XmlShape
+{
+    int depth = 0;
+    int attributes = 0;
+    bool malformedUtf8 = false;
+};
+QV_FORMS_EXPORT XmlShape xmlShape(const QByteArray &text, int depthLimit, int attributeLimit);
+
+// The depth of xmlShape; stops counting once limit is passed and returns limit + 1.
 QV_FORMS_EXPORT int xmlNestingDepth(const QByteArray &text, int limit = kMaxXmlDepth);
-// The most attributes on one element (each "=" of a tag outside its quoted values), read in
-// the same way; stops counting once limit is passed and returns limit + 1.
+// The attributes of xmlShape; stops counting once limit is passed and returns limit + 1.
 QV_FORMS_EXPORT int xmlMostAttributes(const QByteArray &text, int limit = kMaxXmlAttributes);
 
-// Parses text into doc. Refuses, before TinyXML sees it, text nested deeper than
+// Parses text into doc. Refuses, before TinyXML sees it, text longer than kMaxXmlBytes, text
+// that xmlShape finds not well-formed UTF-8 where TinyXML would read UTF-8, nested deeper than
 // kMaxXmlDepth elements or with an element of more than kMaxXmlAttributes attributes. False,
 // with the reason in error when given, on any failure. On the application's main thread a long
 // text is parsed on a worker while this thread waits in an event loop that takes no user

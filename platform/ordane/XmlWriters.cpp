@@ -2,10 +2,13 @@
 #include "ordane/XmlWriters.h"
 
 namespace {
+// A character XML 1.0 carries: tab, line feed, carriage return, U+0020 to U+FFFD but for the
+// surrogates (a pair, whole, is taken apart from this), and nothing of U+FFFE and U+FFFF.
 bool isXmlChar(QChar c)
 {
     const ushort u = c.unicode();
-    return u >= 0x20 || u == 0x09 || u == 0x0A || u == 0x0D;
+    return (u >= 0x20 && u < 0xd800) || (u >= 0xe000 && u <= 0xfffd) || u == 0x09 || u == 0x0A ||
+           u == 0x0D;
 }
 } // namespace
 
@@ -13,7 +16,14 @@ CString convertToXMLString(const QString &value)
 {
     QString out;
     out.reserve(value.size() + value.size() / 8);
-    for (const QChar c : value) {
+    for (int i = 0; i < value.size(); ++i) {
+        const QChar c = value.at(i);
+        // A character beyond U+FFFF, written as a pair, is an XML character; half of one is not.
+        if (c.isHighSurrogate() && i + 1 < value.size() && value.at(i + 1).isLowSurrogate()) {
+            out += c;
+            out += value.at(++i);
+            continue;
+        }
         switch (c.unicode()) {
         case '&':
             out += QLatin1String("&amp;");

@@ -4,7 +4,8 @@
 #include "ordane/CString.h"
 
 // The value as XML character data: "&", "<", ">", '"' and "'" as entities; characters XML 1.0
-// cannot carry (control characters other than tab, line feed and carriage return) are dropped.
+// cannot carry (control characters other than tab, line feed and carriage return, U+FFFE,
+// U+FFFF and half of a surrogate pair) are dropped.
 QV_FORMS_EXPORT CString convertToXMLString(const QString &value);
 // Appends "<tag>value</tag>" with the value escaped. A limit above 0 first cuts the value to
 // that many characters, so an entity is never cut in two.

@@ -510,6 +510,15 @@ void TestBarcodeArchive::valueMap_data()
         << NetfileCodeMap{{30000, tagged(2, -0.995)}} << QByteArray("30000&99");
     QTest::newRow("negative whole dollars")
         << NetfileCodeMap{{54950, tagged(1, -812.9)}} << QByteArray("54950&812");
+    // Past 21,474,836.47 dollars the cents no longer fit 32 bits.
+    QTest::newRow("50,000,232.00 in cents")
+        << NetfileCodeMap{{15000, tagged(2, 50000232.00)}} << QByteArray("150005000023200");
+    QTest::newRow("-50,000,232.00 in cents")
+        << NetfileCodeMap{{15000, tagged(2, -50000232.00)}} << QByteArray("15000&5000023200");
+    QTest::newRow("50,000,232.00 in whole dollars")
+        << NetfileCodeMap{{15000, tagged(1, 50000232.00)}} << QByteArray("1500050000232");
+    QTest::newRow("the largest amount a return holds, in cents")
+        << NetfileCodeMap{{15000, tagged(2, -1e13)}} << QByteArray("15000&1000000000000000");
     NetfileTaggedValue text;
     text.tag = NetfileTaggedValue::Text;
     text.text = "AB12";
@@ -532,6 +541,7 @@ void TestBarcodeArchive::valueMap()
 
 void TestBarcodeArchive::t1BlockEndsWithItsMap_data()
 {
+    QTest::addColumn<double>("totalIncome");
     QTest::addColumn<double>("tax");
     QTest::addColumn<double>("splitIncomeTax");
     QTest::addColumn<double>("dividendCredit");
@@ -539,15 +549,18 @@ void TestBarcodeArchive::t1BlockEndsWithItsMap_data()
     // The line records after the fixed items, in code order: lines 10100 and 15000 in cents;
     // the supports of the minimum tax hold nothing and, like any nil line, are left out.
     QTest::newRow("lines 10100 and 15000")
-        << 0.0 << 0.0 << 0.0 << QByteArray("101005200025-150005200025-EOD");
+        << 52000.25 << 0.0 << 0.0 << 0.0 << QByteArray("101005200025-150005200025-EOD");
     // Line 40424 is a line of the map like 40400 and 40425, in code order between them.
+    QTest::newRow("a total income of 50,000,232.00")
+        << 50000232.00 << 0.0 << 0.0 << 0.0 << QByteArray("101005200025-150005000023200-EOD");
     QTest::newRow("with the tax on split income")
-        << 10550.0 << 3300.0 << 12.5
+        << 52000.25 << 10550.0 << 3300.0 << 12.5
         << QByteArray("101005200025-150005200025-404001055000-40424330000-404251250-EOD");
 }
 
 void TestBarcodeArchive::t1BlockEndsWithItsMap()
 {
+    QFETCH(double, totalIncome);
     QFETCH(double, tax);
     QFETCH(double, splitIncomeTax);
     QFETCH(double, dividendCredit);
@@ -555,7 +568,7 @@ void TestBarcodeArchive::t1BlockEndsWithItsMap()
     makeFamily(family, [=](IndividualTaxData &, TaxData_T1New &t1) {
         t1.f22200 = 0;
         t1.f31000 = 0;
-        t1.f15000 = 52000.25;
+        t1.f15000 = totalIncome;
         t1.f40400 = tax;
         t1.f40424 = splitIncomeTax;
         t1.f40425 = dividendCredit;

@@ -229,6 +229,7 @@ private slots:
     void homeAddress_data();
     void homeAddress();
     void userTextIsEscaped();
+    void textOutsideXmlIsDropped();
     void familyForwardsToPersonOnScreen();
 
 private:
@@ -595,6 +596,43 @@ void TestReturnXml::userTextIsEscaped()
         if (edition == 1) {
             QCOMPARE(elementText(xml, "comm:GivenName"), QString("O'Neil & <Co>"));
             QCOMPARE(elementText(xml, "comm:FamilyName"), QString("O'Neil & <Co>"));
+        }
+    }
+}
+
+void TestReturnXml::textOutsideXmlIsDropped()
+{
+    // What a file or a paste may put into a name or an address: U+FFFE, U+FFFF, control
+    // characters and half of a surrogate pair are no XML 1.0 characters.
+    const QString bad = QString(QChar(0xfffe)) + QChar(0xffff) + QChar(0x01) + QChar(0x1f) +
+                        QChar(0xd83d) + QChar(0x0b);
+    IndividualTaxData person(0, &m_dependants);
+    TaxData_T1New *t1 = setUpPerson(person);
+    t1->filedBefore = true;
+    t1->firstName = "Ann" + bad + "a";
+    t1->lastName = bad + "Lee";
+    t1->email = "ann" + bad + "@x.ca";
+    t1->city = "Gasp" + bad + QChar(0xe9);
+    t1->street = "1 Main" + bad + " St";
+    for (int edition : {1, 2}) {
+        QString xml;
+        person.generateReturnXml(xml, edition);
+        QStringList outside;
+        for (const QChar c : xml) {
+            const ushort u = c.unicode();
+            if ((u < 0x20 && u != 0x09 && u != 0x0a && u != 0x0d) || u == 0xfffe || u == 0xffff ||
+                c.isSurrogate())
+                outside << QString::number(u, 16);
+        }
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(' ')));
+        const QByteArray bytes = xml.toUtf8();
+        QVERIFY2(!elementPaths(bytes).isEmpty(), bytes.constData());
+        QCOMPARE(elementText(bytes, "tp:TaxpayerEmailAddress"), QString("ann@x.ca"));
+        QCOMPARE(elementText(bytes, "comm:AddressMunicipalityName"), QString("Gasp") + QChar(0xe9));
+        QCOMPARE(elementText(bytes, "comm:AddressStreetText"), QString("1 Main St"));
+        if (edition == 1) {
+            QCOMPARE(elementText(bytes, "comm:GivenName"), QString("Anna"));
+            QCOMPARE(elementText(bytes, "comm:FamilyName"), QString("Lee"));
         }
     }
 }

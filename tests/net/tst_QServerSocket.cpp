@@ -7,12 +7,14 @@
 #include "ordane/QServerSocket.h"
 #include "ordane/SafeFileWriter.h"
 
+#include <memory>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 class TestQServerSocket : public QObject
 {
@@ -22,6 +24,7 @@ private slots:
     void answersOneRequest();
     void oversizedRequestDropped();
     void silentConnectionTimesOut();
+    void idleConnectionsLeaveRoom();
     void busyPort();
     void deleteWhenIdle();
     void floodLeavesSavesWorking();
@@ -118,6 +121,40 @@ void TestQServerSocket::silentConnectionTimesOut()
     QCOMPARE(exchange(server.serverPort(), {"GET / HTTP/1.0\r\n"}, &closed), QByteArray());
     QVERIFY(closed);
     QCOMPARE(deliveries, 0);
+}
+
+void TestQServerSocket::idleConnectionsLeaveRoom()
+{
+    // Every place held by a connection that sends nothing: the browser's sign-in return
+    // still gets its answer, once the idle ones have had their time for a head.
+    QServerSocket server(0);
+    QList<QByteArray> received;
+    connect(&server, &QServerSocket::dataReceived, this,
+            [&received](QTcpSocket *socket, const QByteArray &data) {
+                received << data;
+                socket->write("HTTP/1.0 200 OK\n\nsigned in");
+                socket->flush();
+            });
+    std::vector<std::unique_ptr<QTcpSocket>> idle;
+    for (int i = 0; i < QServerSocket::maxConnections; ++i) {
+        idle.push_back(std::make_unique<QTcpSocket>());
+        idle.back()->connectToHost(QHostAddress::LocalHost, server.serverPort());
+        QVERIFY(idle.back()->waitForConnected(5000));
+    }
+    // The listener has taken them all before the sign-in's call comes.
+    QTest::qWait(200);
+    bool closed = false;
+    const QByteArray call = "GET /taxdata?t=abcdef123456 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    QCOMPARE(exchange(server.serverPort(), {call}, &closed),
+             QByteArray("HTTP/1.0 200 OK\n\nsigned in"));
+    QVERIFY(closed);
+    QCOMPARE(received, QList<QByteArray>{call});
+    // The idle ones were closed by the listener.
+    for (const auto &socket : idle) {
+        if (socket->state() == QAbstractSocket::ConnectedState)
+            socket->waitForDisconnected(1000);
+        QCOMPARE(socket->state(), QAbstractSocket::UnconnectedState);
+    }
 }
 
 void TestQServerSocket::busyPort()

@@ -146,6 +146,12 @@ void TestTemplateEngine::xmlString_data()
     QTest::newRow("control characters dropped") << QString("a\x01"
                                                            "b\tc\r\nd")
                                                 << 0 << "<t:x>ab\tc\r\nd</t:x>";
+    QTest::newRow("non-characters dropped")
+        << QString("a") + QChar(0xfffe) + "b" + QChar(0xffff) + "c" + QChar(0xfffd) << 0
+        << QString("<t:x>abc") + QChar(0xfffd) + "</t:x>";
+    QTest::newRow("half pairs dropped, whole pairs kept")
+        << QString("a") + QChar(0xd800) + "b" + QChar(0xdc00) + QString::fromUcs4(U"\U0010FFFD")
+        << 0 << QString("<t:x>ab") + QString::fromUcs4(U"\U0010FFFD") + "</t:x>";
     QTest::newRow("surrogate pair not cut")
         << QString("a") + QString::fromUcs4(U"\U0001F600") << 2 << "<t:x>a</t:x>";
     QTest::newRow("accented kept") << QString::fromUtf8("Qu\xc3\xa9"

@@ -17,6 +17,8 @@ private slots:
     void parse_data();
     void parse();
     void elementStartAgreesWithTinyXml();
+    void shapeAgreesWithTinyXml_data();
+    void shapeAgreesWithTinyXml();
     void longParseLetsTheLoopRun();
     void handle();
     void prefixedChild_data();
@@ -74,9 +76,19 @@ void TestXmlReading::nestingDepth_data()
     // A quoted "/>" must not make the tag look empty, or nesting would hide behind it.
     QTest::newRow("quoted slash") << nested(300, "<a x=\"/>\">", "</a>") << 257;
     QTest::newRow("quoted close tag") << QByteArray("<a x='</a>'><b></b></a>") << 2;
-    QTest::newRow("self-closing with blank") << QByteArray("<r><a /><a /></r>") << 1;
-    QTest::newRow("prefixed") << QByteArray("<S:E><S:B><ns2:R/></S:B></S:E>") << 2;
+    // An empty element is a level of TinyXML's tree like any other.
+    QTest::newRow("self-closing with blank") << QByteArray("<r><a /><a /></r>") << 2;
+    QTest::newRow("prefixed") << QByteArray("<S:E><S:B><ns2:R/></S:B></S:E>") << 3;
     QTest::newRow("text with lone <") << QByteArray("<a>1 < 2</a>") << 1;
+    // TinyXML takes a character reference up to its ";", over whatever lies before its digits.
+    QTest::newRow("end tags inside references") << QByteArray("<r>&#</r>#;").repeated(300) << 257;
+    // A declaration's quoted values may hold ">".
+    QTest::newRow("end tags inside declarations")
+        << QByteArray("<r><?xml version=\"></r>\"?>").repeated(300) << 257;
+    // Read as UTF-8, a lead byte takes the "<" after it along: counted as TinyXML nests.
+    QTest::newRow("well-formed UTF-8 inside")
+        << "<?xml version=\"1.0\"?>" + QByteArray("<r>caf\xc3\xa9 \xf0\x9f\x98\x80<r>").repeated(3)
+        << 6;
 }
 
 void TestXmlReading::nestingDepth()
@@ -100,6 +112,12 @@ void TestXmlReading::mostAttributes_data()
     QTest::newRow("at the limit") << manyAttributes(128) << 128;
     QTest::newRow("one over stops at limit + 1") << manyAttributes(129) << 129;
     QTest::newRow("200,000 stop at limit + 1") << manyAttributes(200000) << 129;
+    // Values without quotes end at a blank, "/" or ">", so a second "=" is part of one.
+    QTest::newRow("unquoted values") << QByteArray("<r a=b=c d=1/>") << 2;
+    QByteArray hidden = "<e z=\"&#x\"x;\"";
+    for (int i = 0; i < 200; ++i)
+        hidden += " a" + QByteArray::number(i, 36) + "=''";
+    QTest::newRow("quote inside a reference") << hidden + "/>" << 129;
 }
 
 void TestXmlReading::mostAttributes()
@@ -149,6 +167,57 @@ void TestXmlReading::parse_data()
     for (int i = 0; i < 252372; ++i)
         wide += " a" + QByteArray::number(i, 36) + "=''";
     QTest::newRow("252,372 attributes on a 0x7F element") << wide + "/>" << false << tooMany;
+    // Once a declaration names UTF-8, or no encoding, TinyXML steps over the bytes after a lead
+    // byte unseen: a quote, a comment's start or an end tag behind one hid 100,000 levels
+    // (a stack overflow) or 2 MB of attributes (minutes of work). Such text is not UTF-8.
+    const QString notUtf8 = "The XML is read as UTF-8 but is not well-formed UTF-8.";
+    QTest::newRow("100,000 quotes behind lead bytes")
+        << declaration + QByteArray("<r a=\"\xc2\"XY\"><r>").repeated(100000) << false << notUtf8;
+    QTest::newRow("a comment behind a lead byte, 100,000 levels")
+        << declaration + "<r>\xc2<!--" + QByteArray("<r>").repeated(100000) << false << notUtf8;
+    QTest::newRow("100,000 end tags behind lead bytes")
+        << declaration + QByteArray("<r>\xc2</r>").repeated(100000) << false << notUtf8;
+    QByteArray bomb = declaration + "<r Q0=\"\xc2\"XY\"";
+    for (int i = 0; bomb.size() < 2000000; ++i)
+        bomb += " a" + QByteArray::number(i, 36) + "=\"\"";
+    QTest::newRow("2 MB of attributes behind a lead byte") << bomb + " />" << false << notUtf8;
+    // Lead bytes of two, three and four bytes, at both ends of their ranges.
+    for (const int lead : {0xc2, 0xdf, 0xe0, 0xef, 0xf0, 0xf4}) {
+        const QByteArray byte(1, char(lead));
+        QTest::newRow(qPrintable(QString("lead byte 0x%1 in text").arg(lead, 0, 16)))
+            << declaration + "<r>" + byte + "</r>" << false << notUtf8;
+        QTest::newRow(qPrintable(QString("lead byte 0x%1 in a value").arg(lead, 0, 16)))
+            << declaration + "<r a=\"" + byte + "\"/>" << false << notUtf8;
+    }
+    QTest::newRow("declared UTF-8")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?><r>caf\xe9</r>") << false
+        << notUtf8;
+    QTest::newRow("byte-order mark")
+        << QByteArray("\xef\xbb\xbf<r>caf\xe9</r>") << false << notUtf8;
+    QTest::newRow("overlong form") << declaration + "<r>\xc0\xbc</r>" << false << notUtf8;
+    QTest::newRow("surrogate") << declaration + "<r>\xed\xa0\x80</r>" << false << notUtf8;
+    QTest::newRow("UTF-8 named by a reference")
+        << QByteArray("<?xml encoding=\"&#85;TF-8\"?><r>\xc2</r><r></r></r>") << false << notUtf8;
+    QTest::newRow("declaration after the first element")
+        << QByteArray("<a/><?xml version=\"1.0\"?><r>\xc2</r><r></r></r>") << false << notUtf8;
+    QTest::newRow("well-formed UTF-8")
+        << declaration + "<r a=\"\xe2\x82\xac\">caf\xc3\xa9 \xf0\x9f\x98\x80</r>" << true
+        << QString();
+    // Read a byte at a time, Latin-1 is what it always was.
+    QTest::newRow("declared Latin-1")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r a=\"\xe9\">caf\xe9</r>")
+        << true << QString();
+    QTest::newRow("no declaration") << QByteArray("<r a=\"\xe9\">caf\xe9</r>") << true << QString();
+    const QString tooDeep = "The XML is nested deeper than 256 elements.";
+    QTest::newRow("end tags inside references")
+        << QByteArray("<r>&#</r>#;").repeated(100000) << false << tooDeep;
+    QTest::newRow("end tags inside declarations")
+        << QByteArray("<r><?xml version=\"></r>\"?>").repeated(100000) << false << tooDeep;
+    QTest::newRow("one byte too long")
+        << "<r>" + QByteArray(kMaxXmlBytes - 6, 'x') + "</r>" << false
+        << QString("The XML is longer than 16777216 bytes.");
+    QTest::newRow("longest") << "<r>" + QByteArray(kMaxXmlBytes - 7, 'x') + "</r>" << true
+                             << QString();
 }
 
 void TestXmlReading::parse()
@@ -212,6 +281,63 @@ void TestXmlReading::elementStartAgreesWithTinyXml()
     QVERIFY2(disagreements.isEmpty(), qPrintable(disagreements.join("\n")));
     // "_", 52 ASCII letters and 0x7F to 0xFF.
     QCOMPARE(elements, 1 + 52 + 129);
+}
+
+namespace {
+// The deepest element and the most attributes on one element of TinyXML's tree.
+void treeShape(const TiXmlNode *node, int depth, int &deepest, int &widest)
+{
+    for (const TiXmlNode *child = node->FirstChild(); child; child = child->NextSibling()) {
+        const TiXmlElement *element = child->ToElement();
+        if (!element)
+            continue;
+        deepest = qMax(deepest, depth + 1);
+        int attributes = 0;
+        for (const TiXmlAttribute *a = element->FirstAttribute(); a; a = a->Next())
+            ++attributes;
+        widest = qMax(widest, attributes);
+        treeShape(child, depth + 1, deepest, widest);
+    }
+}
+} // namespace
+
+void TestXmlReading::shapeAgreesWithTinyXml_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<int>("attributes");
+    const QByteArray utf8 = "<?xml version=\"1.0\"?>";
+    QTest::newRow("reply") << QByteArray("<E a='1'><B><R x='1' y='2'/></B></E>") << 3 << 2;
+    QTest::newRow("references over end tags")
+        << QByteArray("<r>&#</r>#;<r>&#</r>#;<r/></r></r>") << 3 << 0;
+    QTest::newRow("reference over a quote") << QByteArray("<r a=\"&#x\"x;\" b='1'/>") << 1 << 2;
+    QTest::newRow("declaration over an end tag")
+        << QByteArray("<r><?xml version=\"></r>\"?><r/></r>") << 2 << 0;
+    QTest::newRow("a byte at a time without a declaration")
+        << QByteArray("<r>\xc2</r><r a=\"\xe0\"/>") << 1 << 1;
+    QTest::newRow("declared Latin-1")
+        << QByteArray("<?xml version='1' encoding='latin1'?><r>\xc2</r><r/>") << 1 << 0;
+    QTest::newRow("whole characters") << utf8 + "<r>\xc3\xa9<r a='\xe2\x82\xac'/></r>" << 2 << 1;
+    QTest::newRow("text at the top ends it") << QByteArray("<a/>x<r><r/></r>") << 1 << 0;
+    QTest::newRow("unquoted values") << QByteArray("<r a=b=c d=1/>") << 1 << 2;
+    QTest::newRow("wrong end tag ends it") << QByteArray("<r><a></b><c><d/></c></a></r>") << 2 << 0;
+    QTest::newRow("declaration without =") << QByteArray("<?xml encoding ?><r><r/></r>") << 0 << 0;
+    QTest::newRow("cdata and comments")
+        << QByteArray("<r><![CDATA[<a>]]><!--<b>--><c/></r>") << 2 << 0;
+}
+
+void TestXmlReading::shapeAgreesWithTinyXml()
+{
+    QFETCH(QByteArray, text);
+    TiXmlDocument doc;
+    doc.Parse((text + QByteArray(4, '\0')).constData());
+    int deepest = 0;
+    int widest = 0;
+    treeShape(&doc, 0, deepest, widest);
+    QTEST(deepest, "depth");
+    QTEST(widest, "attributes");
+    QTEST(xmlNestingDepth(text, 1000), "depth");
+    QTEST(xmlMostAttributes(text, 1000), "attributes");
 }
 
 void TestXmlReading::longParseLetsTheLoopRun()
