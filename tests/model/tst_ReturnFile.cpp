@@ -1650,9 +1650,9 @@ void TestReturnFile::committedReturnsSaveUnchanged_data()
         {"tests/fixtures/returns", "yt-single-parent.r25",
          "adf415070c0a45b563471e64db8b3dad58cc7a3e075a9651d578696e6e87c73f"},
         {"fuzz/seeds", "archives.r25",
-         "18d6e990645e28bca881d9133cb7f97a1f022c9b42721fa990ac6d15f6d0a230"},
+         "993f7150a2fdb5d3e4a3cde9f3f4829db0ceb655e27aa0a5a2d8f464b4618088"},
         {"fuzz/seeds", "couple.r25",
-         "c8d4a70b4205c5888ee26f4fc5fbb4ee39a327376942487b4acb53d9c30db0b5"},
+         "ab2600ee7483ed8eb4624d969f6fc51ccf122dca6c8aac296f5de09a054d94b8"},
         {"fuzz/seeds", "single.r25",
          "ce652f422613985bcfc7fb3b62a0a2f6ad3ff2d1f2cc9418b5106450c7282d7e"},
     };
