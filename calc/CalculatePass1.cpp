@@ -85,11 +85,12 @@ void slipsIntoT3AndT4Rows(const SlipTotals &s, TaxData_T1New &t1, const Forms &f
         f.worksheet->t3TotalTaxable = s.t3Box32 + s.t3Box50;
     }
     // Line 17600 of Schedule 3 and Chart A of the T936 read the same slips: the capital gains
-    // of box 21 less the gains eligible for the deduction of box 30.
+    // of box 21 less the gains eligible for the deduction of box 30, which go on line 10700.
     if (f.sch3) {
         f.sch3->slipGains = s.t3Box21Net;
         f.sch3->t3Flag = isNonZero(s.t3Box21);
         f.sch3->f17600 = s.t3Box21 - s.t3Box30;
+        f.sch3->t3QualifiedGains = s.t3Box30;
     }
     if (f.t936) {
         f.t936->t3Box21 = s.t3Box21;
@@ -117,6 +118,9 @@ void slipsIntoT3AndT4Rows(const SlipTotals &s, TaxData_T1New &t1, const Forms &f
     t1.unionDuesSlips = s.t4Box44;
     t1.t4AmountH = s.t4AmountH;
     t1.pensionAdjustment += s.t4Box52;
+    // Line 10105: the emergency services volunteers' exempt income the T4 slips report in box
+    // 87; reported beside line 10100, no part of income.
+    t1.f10105 = s.t4Box87;
     t1.rppContributions += s.t4Box20;
     t1.t4Box85Amount += s.t4Box85Flagged;
     t1.t4ExemptTotal = s.t4Box91 + s.t4AmountF + s.t4AmountG + s.t4Box92;
@@ -649,6 +653,9 @@ int IndividualTaxData::CalculatePass1(bool wizardChanged, int changedType, TaxDa
     furtherT4T4rifT5T4eRows(*this, totals, t1, forms);
     furtherPensionRows(*this, totals, t1);
     furtherOtherRows(*this, totals, t1, forms);
+    // Schedule 3's line 17400: the gains of the T5, T5013 and T4PS slips the rows above counted.
+    if (forms.sch3)
+        forms.sch3->otherSlipGains = totals.t5Box18 + totals.t5013Box151 + totals.t4psG;
 
     // Steps 23 to 27.
     PrepareT1032();

@@ -154,6 +154,9 @@ void foreignPlans(IndividualTaxData &person, TaxData_T1New &t1)
         deduction += rc269->deduction;
     }
     t1.foreignPlanDeduction = deduction;
+    // Line 20600, the pension adjustment: the T4 slips' box 52 and the T4A slips' box 034
+    // (pass 1) with the plans' adjustments above.
+    t1.f20600 = t1.pensionAdjustment.value();
 }
 
 void investmentLoss(IndividualTaxData &person, TaxData_T1New &t1)
@@ -198,7 +201,7 @@ void capitalGainsDeduction(IndividualTaxData &person, TaxData_T1New &t1)
         return;
     }
     auto *sch3 = formOf<TaxData_Sch3>(person, FormType::SCH3);
-    t657->qualifiedGains = sch3 ? sch3->f10700 + sch3->f11000 : 0.0;
+    t657->qualifiedGains = sch3 ? sch3->qualifiedPropertyGains() : 0.0;
     t657->netTaxableGains = std::max(0.0, t1.f12700 - t1.f25300);
     t657->cumulativeLoss = t1.cumulativeInvestmentLoss.value();
     t657->Calculate01();

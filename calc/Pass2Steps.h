@@ -18,7 +18,7 @@ void selfEmployedEi(IndividualTaxData &person, TaxData_T1New &t1);
 // The CPP election (CPT20): identification and the CPP form's data, then its calculation.
 void cppElection(IndividualTaxData &person, TaxData_T1New &t1);
 // The RRSP excess refund (T746) and the foreign plans (RC267, RC268, RC269): deductions and
-// pension adjustments.
+// pension adjustments; then line 20600, the return's whole pension adjustment.
 void foreignPlans(IndividualTaxData &person, TaxData_T1New &t1);
 // The cumulative net investment loss (T936).
 void investmentLoss(IndividualTaxData &person, TaxData_T1New &t1);

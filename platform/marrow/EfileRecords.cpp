@@ -67,6 +67,17 @@ const SentCode kSentCodes[] = {
     {FormType::SCH9, "33900", 34900},
     {FormType::SCH9, "giftsOfDepreciableProperty", 33700},
     {FormType::SCH9, "giftsOfCapitalProperty", 33900},
+    // Lines 10700 and 11000 are Schedule 3's (the gains typed there and the T3 slips' box 30);
+    // the T1's fields under those names are kept only so that the keys of a stored return load.
+    {FormType::T1, "10700", 0},
+    {FormType::T1, "11000", 0},
+    // Schedule 3's line 10700 holds the gains typed there and the T3 slips' box 30.
+    {FormType::SCH3, "t3QualifiedGains", 10700},
+    // Its line 17400 holds the capital gains of the T5, T5013 and T4PS slips.
+    {FormType::SCH3, "otherSlipGains", 17400},
+    // The T777 statement beside a claim on line 22900: its total expenses (line 9368, what it
+    // gives line 22900); the employment income and the expenses typed are no lines of it.
+    {FormType::T777, "deduction", 9368},
     // The T1212's closing balance is its line 65220.
     {FormType::T1212, "67910", 65220},
 };

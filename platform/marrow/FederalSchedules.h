@@ -121,6 +121,9 @@ public:
     // (the count the file holds does not decide it).
     int usedEquityEntries() const { return equityEntries.rowsInUse(); }
 
+    // The gains on qualified property the capital gains deduction reads: lines 10700 (typed and
+    // the T3 slips' box 30) and 11000.
+    double qualifiedPropertyGains() const { return f10700 + t3QualifiedGains + f11000; }
     // Net gains (line 19700): the dispositions, the shares sold, the slip gains, the reserves
     // of the T2017 and the gains on gifts and on a principal residence not covered by the
     // exemption.
@@ -135,6 +138,15 @@ public:
     CFloatField f13800{this, "13800"};
     CFloatField f15300{this, "15300"};
     CIntField f17906{this, "17906"};
+    // Gains the slips bring to lines of their own (set by the calculation; last, so that the
+    // blocks of files stored before them stay in step). The T3 slips' gains eligible for the
+    // capital gains deduction (box 30, part of their box 21): line 10700 with the gains typed
+    // there. The slip does not tell qualified small business corporation shares from qualified
+    // farm or fishing property (line 11000), so all of it goes on line 10700. The capital gains
+    // of the T5 (box 18), T5013 (box 151) and T4PS slips: line 17400; they count in the total
+    // through slipGains and t5Box18.
+    CFloatField t3QualifiedGains{this, "t3QualifiedGains"};
+    CFloatField otherSlipGains{this, "otherSlipGains"};
 
     // The gains a gift of property reported on Schedule 9 shows here.
     bool hasGiftRelatedAmount() const

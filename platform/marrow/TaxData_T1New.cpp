@@ -13,6 +13,8 @@ void TaxData_T1New::CalculateTotalIncome(bool withLines)
         f11300 = oasAmount.value();
         f11500 = eligiblePensionIncome();
         f11900 = eiBenefits.value();
+        // Registered disability savings plan income: the T4A slips' box 131.
+        f12500 = t4aBox131.value();
         f12900 = rrspIncome + unrepaidPlanIncome;
         f12905 = fhsaIncome + fhsaOtherIncome;
         f13000 = otherIncome + annuityOther + incomeItem;

@@ -61,7 +61,6 @@ const char *const kInputs[] = {
     "preparerCity",
     "preparerPhone",
     "preparerEfileNumber",
-    "10105",
     "12800",
     "22100",
     "22400",

@@ -206,6 +206,8 @@ ProvincialTaxInput taxInput(const TaxData_T1New &t1, const TaxData_Sch5 *sch5,
     ProvincialTaxInput in;
     in.taxableIncome = t1.f26000;
     in.netIncome = t1.f23600;
+    in.rdspIncome = t1.f12500;
+    in.spouseRdspIncome = t1.HasSpouse() ? t1.spouseRdspIncome.value() : 0.0;
     in.age65OrOver = t1.IsAgeNotUnder65();
     in.hasSpouse = t1.HasSpouse();
     in.spouse65OrOver = t1.IsSpouseAgeNotUnder65();

@@ -428,12 +428,17 @@ double lowIncomeReduction(const LowIncomeReduction &rule, const LowIncomeAmounts
 }
 
 // Ontario's LIFT credit: 5.05% of employment income up to 875, less 5% of the larger of the
-// person's net income above 32,500 and the couple's above 65,000.
+// person's adjusted net income above 32,500 and the couple's above 65,000. Adjusted net income
+// is net income without the registered disability savings plan income (ON428-A lines 11 and
+// 13, 26 and 28), never below 0.
 double liftCredit(const ProvincialTaxInput &in)
 {
-    double over = std::max(0.0, in.netIncome - kLiftThresholdSingle);
-    if (in.hasSpouse)
-        over = std::max(over, familyNetIncome(in) - kLiftThresholdFamily);
+    const double adjusted = std::max(0.0, in.netIncome - in.rdspIncome);
+    double over = std::max(0.0, adjusted - kLiftThresholdSingle);
+    if (in.hasSpouse) {
+        const double spouse = std::max(0.0, in.spouseNetIncome - in.spouseRdspIncome);
+        over = std::max(over, adjusted + spouse - kLiftThresholdFamily);
+    }
     return std::min(kLiftMaximum, kLiftRate * std::max(0.0, in.employmentIncome)) -
            kLiftReductionRate * over;
 }

@@ -9,6 +9,11 @@ struct ProvincialTaxInput
 {
     double taxableIncome = 0; // line 26000
     double netIncome = 0;     // line 23600
+    // Line 12500, the registered disability savings plan income, of the person and of the
+    // spouse: Ontario's LIFT credit measures adjusted net income without it (ON428-A lines 11
+    // and 26).
+    double rdspIncome = 0;
+    double spouseRdspIncome = 0;
     bool age65OrOver = false;
     // The spouse amount applies when claimSpouse; else the eligible dependant amount when
     // claimEligibleDependant. Each is reduced by that person's net income.

@@ -1855,7 +1855,6 @@ const std::vector<TypedRow> &typedRows()
         {"medSelfMonths", nullptr, 0, "the months of the 12-month period, not an amount"},
         {"instalmentInterest", nullptr, 0,
          "interest the tax authority charges; not a line of the return"},
-        {"10105", nullptr, 0, "tax-exempt income, reported but not taxed"},
         {"67650", nullptr, 0,
          "the tax shelter total Form T5004 supports; the losses are claimed on their own lines"},
         // Schedule 5's spouse amount: 16,129 less the spouse's net income, now 2,000 in place

@@ -654,6 +654,35 @@ std::unique_ptr<FamilyTaxData> ontarioMarriedPersonWithEligibleDependant()
     return family;
 }
 
+// A T4 of 30,000 in Ontario from which nothing but income tax was deducted (4,500), and a
+// T4A with 10,000 of registered disability savings plan income (box 131).
+std::unique_ptr<FamilyTaxData> ontarioEmployeeWithRdspIncome()
+{
+    auto family = singleAt({"Aiko", "Martin", "537487530", QDate(1990, 5, 17)}, kToronto,
+                           "aiko.martin@example.org");
+    CTaxData_Form *t4 = addSlip(*family, SlipType::T4, "Harbourfront Books");
+    choose(t4, "provinceOfEmployment", ProvinceCode::ON);
+    amount(t4, "box14", 30000.00);
+    amount(t4, "box22", 4500.00);
+    CTaxData_Form *t4a = addSlip(*family, SlipType::T4A, "Maple Trust Company");
+    amount(t4a, "box131", 10000.00);
+    family->Recalculate(-1, nullptr);
+    return family;
+}
+
+// A T4A with 10,000 of registered disability savings plan income (box 131), 500 of income tax
+// deducted, and no other income.
+std::unique_ptr<FamilyTaxData> ontarioRdspIncomeAlone()
+{
+    auto family = singleAt({"Ravi", "Shah", "324667161", QDate(1996, 10, 3)}, kToronto,
+                           "ravi.shah@example.org");
+    CTaxData_Form *t4a = addSlip(*family, SlipType::T4A, "Maple Trust Company");
+    amount(t4a, "box131", 10000.00);
+    amount(t4a, "box22", 500.00);
+    family->Recalculate(-1, nullptr);
+    return family;
+}
+
 // ---- returns whose line records the issue of each line tried
 
 // T4 75,000 in Ontario with 3,000 of moving expenses (T1-M) and 2,000 of employment expenses
@@ -1032,11 +1061,13 @@ QStringList notAddingUp(const QMap<int, double> &lines)
     return faults;
 }
 
-// The totals a return states, each as the person's T1 holds it.
+// The totals a return states, and the lines beside them that no total adds (the exempt income
+// of emergency services volunteers, 10105, and the pension adjustment, 20600), each as the
+// person's T1 holds it.
 QStringList notAsTheReturnHolds(const QMap<int, double> &lines, CTaxData_Form *t1)
 {
     QStringList faults;
-    for (int code : {15000, 23600, 26000, 33500, 35000, 43500, 48200, 48400, 48500}) {
+    for (int code : {10105, 15000, 20600, 23600, 26000, 33500, 35000, 43500, 48200, 48400, 48500}) {
         auto *held = dynamic_cast<CFloatField *>(t1->findField(QByteArray::number(code)));
         if (held && qAbs(held->value() - lines.value(code)) >= 0.005)
             faults.append(QStringLiteral("L%1 states %2, the return holds %3")
@@ -1045,6 +1076,29 @@ QStringList notAsTheReturnHolds(const QMap<int, double> &lines, CTaxData_Form *t
                               .arg(held->value(), 0, 'f', 2));
     }
     return faults;
+}
+
+// Schedule 3's lines of gains by kind of property and by slip (the T3 slips' on 17600 and
+// their gains eligible for the deduction on 10700), which its total 19700 adds.
+const int kScheduleThreeGains[] = {10700, 11000, 13100, 13800, 15300, 17400, 17600};
+
+// What Schedule 3's records do not add up to: its total (19700) against its lines. The reserves
+// of a T2017 and the gains of a T1170 reach the total on no line the return files yet: a return
+// holding either form is not added up here.
+QStringList scheduleThreeNotAddingUp(const QMap<int, double> &lines,
+                                     const IndividualTaxData &person)
+{
+    if (!lines.contains(19700) || person.hasForm(FormType::T2017) ||
+        person.hasForm(FormType::T1170))
+        return {};
+    double sum = 0;
+    for (int code : kScheduleThreeGains)
+        sum += lines.value(code);
+    if (qAbs(lines.value(19700) - sum) < 0.005)
+        return {};
+    return {QStringLiteral("L19700 states %1, Schedule 3's lines come to %2")
+                .arg(lines.value(19700), 0, 'f', 2)
+                .arg(sum, 0, 'f', 2)};
 }
 
 // Every fault of one person's line records: the XML's (a code written twice, totals that do not
@@ -1059,11 +1113,13 @@ QStringList lineRecordFaults(IndividualTaxData &person)
     for (const auto &record : records)
         xmlLines.insert(record.first, record.second);
     QStringList faults;
-    for (const QString &fault :
-         writtenTwice(records) + notAddingUp(xmlLines) + notAsTheReturnHolds(xmlLines, t1))
+    for (const QString &fault : writtenTwice(records) + notAddingUp(xmlLines) +
+                                    scheduleThreeNotAddingUp(xmlLines, person) +
+                                    notAsTheReturnHolds(xmlLines, t1))
         faults.append("XML: " + fault);
     const QMap<int, double> map = valueMap(person);
-    for (const QString &fault : notAddingUp(map) + notAsTheReturnHolds(map, t1))
+    for (const QString &fault :
+         notAddingUp(map) + scheduleThreeNotAddingUp(map, person) + notAsTheReturnHolds(map, t1))
         faults.append("value map: " + fault);
     return faults;
 }
@@ -1154,6 +1210,7 @@ private slots:
     void oneAmountAtATime();
     void linesSent_data();
     void linesSent();
+    void employmentExpensesStatement();
     void netfileReachesTheReturnXml_data() { corpusRows(); }
     void netfileReachesTheReturnXml();
     void answerClearsTheCheck_data();
@@ -1559,6 +1616,34 @@ void TestReviewCorpus::corpusRows()
                        "Nadia 30400 16129.00", "Nadia 35000 5440.82",  "Nadia 42000 3341.45",
                        "Nadia 42800 2506.21",  "Nadia 43500 5847.66",  "Nadia 43700 9000.00",
                        "Nadia 48400 3152.34",  "Nadia 48500 0.00"};
+
+    // T4 30,000 (no CPP or EI deducted) and T4A box 131 10,000, the RDSP income of line 12500:
+    // total, net and taxable income 40,000.00.
+    // Federal: (16,129 + Canada employment 1,471) x 14.5% = 17,600 x 14.5% = 2,552.00; tax
+    // 40,000 x 14.5% = 5,800.00; 42000 = 3,248.00.
+    // Ontario: tax 40,000 x 5.05% = 2,020.00, credits 12,747 x 5.05% = 643.72: 1,376.28; no
+    // surtax (below 5,710), no reduction (2 x 294 below the tax). ON428-A: line 3 employment
+    // income 30,000 x 5.05% = 1,515.00, at most 875 (line 5); adjusted net income 40,000 less
+    // line 11 (the RDSP income of line 12500, 10,000) = 30,000.00, below 32,500: no reduction,
+    // LIFT 875.00 (with line 11 left out it would be 875 - 5% x 7,500 = 500.00). 1,376.28 -
+    // 875.00 = 501.28; health premium 300 + 6% x 4,000, at most 450: 450. 42800 = 951.28.
+    // 43500 = 4,199.28; tax deducted 4,500: refund 300.72.
+    QTest::newRow("Ontario employee with RDSP income")
+        << Builder(ontarioEmployeeWithRdspIncome)
+        << QStringList{"Aiko 10100 30000.00", "Aiko 12500 10000.00", "Aiko 15000 40000.00",
+                       "Aiko 23600 40000.00", "Aiko 26000 40000.00", "Aiko 35000 2552.00",
+                       "Aiko 42000 3248.00",  "Aiko 42800 951.28",   "Aiko 43500 4199.28",
+                       "Aiko 43700 4500.00",  "Aiko 48400 300.72",   "Aiko 48500 0.00"};
+
+    // T4A box 131 10,000 alone: line 12500 and total income 10,000.00. Federal tax 10,000 x
+    // 14.5% = 1,450.00 under the credit 16,129 x 14.5% = 2,338.71: none. Ontario 10,000 x 5.05%
+    // = 505.00 under 643.72: none; no health premium below 20,000. Refund of the 500.00
+    // deducted.
+    QTest::newRow("RDSP income alone")
+        << Builder(ontarioRdspIncomeAlone)
+        << QStringList{"Ravi 12500 10000.00", "Ravi 15000 10000.00", "Ravi 23600 10000.00",
+                       "Ravi 26000 10000.00", "Ravi 42000 0.00",     "Ravi 42800 0.00",
+                       "Ravi 43700 500.00",   "Ravi 48400 500.00",   "Ravi 48500 0.00"};
 }
 
 // No review text at all, with each person of the return on screen in turn.
@@ -2133,6 +2218,32 @@ std::unique_ptr<FamilyTaxData> ontarioEmployeeWithTrustGains()
     amount(t3, "box30", 400.00);
     family->Recalculate(-1, nullptr);
     amount(form(*family, FormType::T936), "68080", 150.00);
+    family->Recalculate(-1, nullptr);
+    return family;
+}
+
+// Olivia's return with a T3 slip of 3,000 of capital gains (box 21), 1,000 of them eligible
+// for the deduction (box 30).
+std::unique_ptr<FamilyTaxData> ontarioEmployeeWithEligibleTrustGains()
+{
+    auto family = ontarioEmployeeWithDonation();
+    CTaxData_Form *t3 = addSlip(*family, SlipType::T3, "Maple Leaf Growth Fund");
+    amount(t3, "box21", 3000.00);
+    amount(t3, "box30", 1000.00);
+    family->Recalculate(-1, nullptr);
+    return family;
+}
+
+// A T4 of 60,200 in Ontario with a pension adjustment of 4,000 (box 52) and 1,000 of exempt
+// income as an emergency services volunteer (box 87).
+std::unique_ptr<FamilyTaxData> ontarioEmployeeWithPensionAdjustment()
+{
+    auto family = singleAt({"Maya", "Singh", "323624718", QDate(1983, 2, 11)}, kToronto,
+                           "maya.singh@example.org");
+    CTaxData_Form *t4 = addT4(*family, "Lakeshore Logistics Inc.", ProvinceCode::ON, 60200.00,
+                              3373.65, 987.28, 9000.00);
+    amount(t4, "box52", 4000.00);
+    amount(t4, "box87", 1000.00);
     family->Recalculate(-1, nullptr);
     return family;
 }
@@ -2871,6 +2982,42 @@ void TestReviewCorpus::linesSent_data()
         << Builder(ontarioEmployeeWithTrustGains)
         << QList<int>{17600, 68080, 68100, 68110, 68140, 68150}
         << QStringList{"L17600 600.00", "L68080 150.00", "L68140 1000.00", "L68150 600.00"};
+    // T3 box 21 3,000, box 30 1,000 (Schedule 3 chart of the slips: box 30 on line 10700, box
+    // 21 less box 30 on line 17600): 10700 1,000.00, 17600 2,000.00, 19700 3,000.00; taxable
+    // gains 3,000 x 50% = 1,500.00 (19900, 12700).
+    QTest::newRow("trust gains eligible for the deduction")
+        << Builder(ontarioEmployeeWithEligibleTrustGains)
+        << QList<int>{10700, 11000, 12700, 17600, 19700, 19900}
+        << QStringList{"L10700 1000.00", "L12700 1500.00", "L17600 2000.00", "L19700 3000.00",
+                       "L19900 1500.00"};
+    // T4 box 52 4,000: the pension adjustment (line 20600); box 87 1,000: the exempt income of
+    // emergency services volunteers (line 10105). Neither is income.
+    QTest::newRow("pension adjustment and volunteers' exempt income")
+        << Builder(ontarioEmployeeWithPensionAdjustment) << QList<int>{10100, 10105, 15000, 20600}
+        << QStringList{"L10100 60200.00", "L10105 1000.00", "L15000 60200.00", "L20600 4000.00"};
+}
+
+// The statement beside a claim on line 22900: the T777's record carries its total expenses
+// (line 9368), the amount the return claims: 2,000 of expenses, at most the employment income
+// of 75,000.
+void TestReviewCorpus::employmentExpensesStatement()
+{
+    std::unique_ptr<FamilyTaxData> family = ontarioEmployeeWhoMoved();
+    QVERIFY(family);
+    if (QTest::currentTestFailed())
+        return;
+    QString xml;
+    family->taxpayer()->generateReturnXml(xml, kNetfileEdition);
+    QStringList statements;
+    QRegularExpressionMatchIterator it =
+        QRegularExpression("<sfd:SelectedFinancialData>(.*?)</sfd:SelectedFinancialData>",
+                           QRegularExpression::DotMatchesEverythingOption)
+            .globalMatch(xml);
+    while (it.hasNext())
+        statements.append(it.next().captured(1));
+    QCOMPARE(statements, QStringList{"<t1:L9368>2000.00</t1:L9368>"});
+    QVERIFY(xml.contains(
+        "<t1:SelectedFinancialDataRecordCount>01</t1:SelectedFinancialDataRecordCount>"));
 }
 
 void TestReviewCorpus::linesSent()

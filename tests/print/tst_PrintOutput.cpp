@@ -8,6 +8,7 @@
 #include "WholeReturns.h"
 #include "app/TabWndApp.h"
 #include "marrow/CTaxData_Form.h"
+#include "marrow/EmploymentSlips.h"
 #include "marrow/FieldDescriptions.h"
 #include "marrow/FormTables.h"
 #include "marrow/TaxData_T1New.h"
@@ -231,6 +232,7 @@ private slots:
     void slipSharePrints();
     void namesAsTyped();
     void hugeTextsPrintWithinTheirFields();
+    void memoLinesPrinted();
     void titlesRequired_data();
     void titlesRequired();
     void unreadableFiles_data();
@@ -640,6 +642,34 @@ void TestPrintOutput::hugeTextsPrintWithinTheirFields()
     QVERIFY2(lines.at(1).startsWith(QStringLiteral("NNNNNNNNNN")) &&
                  lines.at(1).endsWith(QChar(0x2026)) && lines.at(1).size() < 200,
              qPrintable(lines.at(1).left(300)));
+}
+
+// The lines beside the totals print as the return holds them: a T4 with a pension adjustment
+// of 4,000 (box 52, line 20600) and 1,000 of exempt income of an emergency services volunteer
+// (box 87, line 10105).
+void TestPrintOutput::memoLinesPrinted()
+{
+    FamilyTaxData family(0);
+    ReturnFixture::fillSingleReturn(family);
+    auto *t4 = dynamic_cast<TaxData_Slip_T4 *>(family.taxpayer()->m_slipList.first()->data);
+    QVERIFY(t4);
+    t4->box52 = 4000;
+    t4->box87 = 1000;
+    family.Recalculate(-1, nullptr);
+    const QString file = testEnvironment().root() + "/memo.r25";
+    QCOMPARE(saveReturnFile(family, file, ReturnFixture::kEdition), 0);
+    const TaxDataEntryStru *t1 = family.taxpayer()->findFormEntry(FormType::T1, 0, false);
+    QVERIFY(t1);
+    QString pdf;
+    QCOMPARE(print(&family, file, false, 0, 0, t1->id, 0, &pdf), 0);
+    const QStringList lines = textLines(pdf);
+    QVERIFY2(lines.contains("20600 Pension adjustment 4,000.00"), qPrintable(lines.join('\n')));
+    const int volunteers = lines.indexOf(QRegularExpression("^10105 .*"));
+    QVERIFY2(volunteers >= 0, qPrintable(lines.join('\n')));
+    // The line's long name may wrap: the amount ends the line or the next.
+    QVERIFY2(lines.at(volunteers).endsWith(" 1,000.00") ||
+                 lines.value(volunteers + 1).endsWith(" 1,000.00"),
+             qPrintable(lines.mid(volunteers, 2).join('\n')));
 }
 
 // The program's titles beside the return are part of the job: without them, or with a font

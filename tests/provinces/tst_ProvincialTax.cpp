@@ -111,6 +111,8 @@ private slots:
     void creditsOfTheProvincesRows();
     void provincesOwnSteps_data();
     void provincesOwnSteps();
+    void liftWithoutRdspIncome_data();
+    void liftWithoutRdspIncome();
     void creditsAndReductions_data();
     void creditsAndReductions();
     void thresholdsAppended();
@@ -630,6 +632,58 @@ void TestProvincialTax::provincesOwnSteps()
     }
     p.calculate(income);
     QCOMPARE(p.line(line.toUtf8().constData()), value);
+    QCOMPARE(double(p.t1.f42800), tax);
+}
+
+// Ontario's LIFT credit (ON428-A) on employment income of 30,000: line 5 is 30,000 x 5.05% =
+// 1,515.00, at most 875. Adjusted net income is net income less the RDSP income of line 12500
+// (line 11, and line 26 for the spouse).
+void TestProvincialTax::liftWithoutRdspIncome_data()
+{
+    QTest::addColumn<double>("netIncome");
+    QTest::addColumn<double>("rdspIncome");
+    QTest::addColumn<double>("spouseNetIncome"); // -1: single
+    QTest::addColumn<double>("spouseRdspIncome");
+    QTest::addColumn<double>("lift");
+    QTest::addColumn<double>("tax");
+    // Net income 40,000 of which 10,000 RDSP: adjusted 30,000, below 32,500: 875.00. Tax
+    // 2,020.00 - 643.72 = 1,376.28 - 875.00 = 501.28, premium 450: 951.28.
+    QTest::newRow("single, RDSP income left out")
+        << 40000.0 << 10000.0 << -1.0 << 0.0 << 875.0 << 951.28;
+    // No RDSP income: 875 - 5% x (40,000 - 32,500) = 500.00; 1,376.28 - 500.00 + 450 =
+    // 1,326.28.
+    QTest::newRow("single, no RDSP income") << 40000.0 << 0.0 << -1.0 << 0.0 << 500.0 << 1326.28;
+    // Net income 30,000 and the spouse's 45,000, of which 10,000 RDSP: family adjusted 30,000 +
+    // 35,000 = 65,000, not above 65,000: 875, held to the tax 1,515.00 - 643.72 = 871.28
+    // (no spouse amount: the spouse's income is above it); premium 300: 300.00.
+    QTest::newRow("couple, the spouse's RDSP income left out")
+        << 30000.0 << 0.0 << 45000.0 << 10000.0 << 871.28 << 300.0;
+    // Without it the family has 75,000: 875 - 5% x 10,000 = 375.00; 871.28 - 375.00 + 300 =
+    // 796.28.
+    QTest::newRow("couple, no RDSP income") << 30000.0 << 0.0 << 45000.0 << 0.0 << 375.0 << 796.28;
+}
+
+void TestProvincialTax::liftWithoutRdspIncome()
+{
+    QFETCH(double, netIncome);
+    QFETCH(double, rdspIncome);
+    QFETCH(double, spouseNetIncome);
+    QFETCH(double, spouseRdspIncome);
+    QFETCH(double, lift);
+    QFETCH(double, tax);
+    LoadedProvince p(ON);
+    QVERIFY(p.loaded());
+    // The employment income of the schedule's line 3, on the T1 lines it comes from.
+    p.t1.f10100 = 30000;
+    p.t1.canadaEmploymentBase = 30000;
+    p.t1.f12500 = rdspIncome;
+    if (spouseNetIncome >= 0) {
+        p.t1.maritalStatus = 0;
+        p.t1.spouseNetIncome = spouseNetIncome;
+        p.t1.spouseRdspIncome = spouseRdspIncome;
+    }
+    p.calculate(netIncome);
+    QCOMPARE(p.line("lowIncomeCredit"), lift);
     QCOMPARE(double(p.t1.f42800), tax);
 }
 
