@@ -1273,6 +1273,7 @@ const InformationalAmount kInformationalAmounts[] = {
     {kSlip, SlipType::T4A, "box196",
      "tuition assistance for adult basic education: not taxable, "
      "and no tuition amount"},
+    {kSlip, SlipType::T5013, "box5", "the person's units of the partnership: no income"},
     {kSlip, SlipType::T4, "amtI", "gifts included in box 46: box 46 is what the return counts"},
     {kSlip, SlipType::T5003, "amtA",
      "the tax shelter's loss is claimed on the statement of the "
@@ -1368,6 +1369,7 @@ const InformationalAmount kCountsOnlyBeside[] = {
     {kSlip, SlipType::T3, "amtE", "more than the 10,000 exemption of death benefits"},
     {kSlip, SlipType::T4A, "box128", "a T1032 that splits it"},
     {kSlip, SlipType::T4A, "box32", "an RPP deduction claimed on line 20700"},
+    {kSlip, SlipType::T4E, "box18", "box 14, of which it is a part"},
     {kSlip, SlipType::T3, "box55", "box 21, of which it is a part"},
     {kSlip, SlipType::T3, "box57", "box 21, of which it is a part"},
     {kSlip, SlipType::T3, "box59", "box 21, of which it is a part"},
@@ -1386,7 +1388,8 @@ const InformationalAmount kCountsOnlyBeside[] = {
 const InformationalAmount kReachesNoLineYet[] = {
     {kForm, FormType::SCH3, "10700", "line 19700 and, half of it, 12700"},
     {kForm, FormType::SCH3, "11000", "line 19700 and, half of it, 12700"},
-    {kForm, FormType::T1, "fedTuitionCarryForward", "Schedule 11, line 32300"},
+    {kForm, FormType::T1, "fedTuitionCarryForward",
+     "Schedule 11's carry-forward, which it fills, and line 32300"},
     {kForm, FormType::T1KS, "42000", "a copy of the T1's line 42000, typeable on the summary"},
     {kForm, FormType::T5013, "grossRental", "line 12599 and 12600"},
     {kForm, FormType::T1229, "assistance", "line 41200 through the T1229's credit"},
@@ -1397,7 +1400,6 @@ const InformationalAmount kReachesNoLineYet[] = {
     {kSlip, SlipType::T4, "amtH", "line 24400"},
     {kSlip, SlipType::T4A, "box201", "line 23210"},
     {kSlip, SlipType::T4A, "box210", "line 10400"},
-    {kSlip, SlipType::T4E, "box18", "Schedule 11, tuition assistance"},
     {kSlip, SlipType::T4E, "box20", "line 23200"},
     {kSlip, SlipType::T3, "amtF", "Schedule 3, line 17800"},
     {kSlip, SlipType::T3, "box38", "line 45600"},
@@ -1406,7 +1408,6 @@ const InformationalAmount kReachesNoLineYet[] = {
     {kSlip, SlipType::T5006, "amtC", "the provincial labour-sponsored funds credit"},
     {kSlip, SlipType::T5006, "amtD", "the provincial labour-sponsored funds credit"},
     {kSlip, SlipType::RC62, "box10", "line 11700"},
-    {kSlip, SlipType::T5013, "box5", "the T5013 statement"},
     {kSlip, SlipType::T5013, "amtB", "line 12200 or the business statement"},
     {kSlip, SlipType::T5013, "amtC", "line 12200 or the business statement"},
     {kSlip, SlipType::T5013, "amtD", "line 12200 or the business statement"},
