@@ -1141,51 +1141,423 @@ QStringList recordsFor(IndividualTaxData &person, const QList<int> &codes)
 
 // ---- one amount at a time
 
-// An amount a page lets a person type: on the T1, on a form the add-form command offers, or on
-// a slip.
-struct TypedAmount
+// An amount a page shows a person, by the kind of what holds it (form, slip or interview page),
+// its type and its name; a row about the spouse shows only to a person who has one.
+struct ShownAmount
 {
-    bool slip;
+    int kind;
     int type;
     QByteArray name;
+    bool aboutSpouse;
 };
 
-bool typeableAmount(CTaxData_Form *form, const FieldDescription &row)
+QString shownAmountName(const ShownAmount &shown)
 {
-    CField *field = form->findField(row.name);
-    return field && field->type() == FieldType::Float && row.show == FieldShow::Amount &&
-           !row.total && !row.aboutSpouse && !form->isCalculatedField(*field);
+    const QString holder = shown.kind == CTaxData_Form::KindSlip     ? slipName(shown.type)
+                           : shown.kind == CTaxData_Form::KindWizard ? taxWizardName(shown.type)
+                                                                     : formName(shown.type);
+    return holder + ' ' + QString::fromLatin1(shown.name);
 }
 
-// Every amount a person can type on the T1, on each form the add-form command offers and on
-// each kind of slip, read from one return that holds them all.
-QList<TypedAmount> amountsAPersonTypes()
+// Every amount a page lets a person type: on the T1 and the forms a new return holds, on each
+// form the add-form command offers, on each kind of slip and on each page of the interview;
+// read from one return that holds them all.
+QList<ShownAmount> everyAmountShown()
 {
     auto probe =
         singleReturn({"Olivia", "Chen", "046454286", QDate(1985, 4, 12)}, ProvinceCode::ON);
-    QList<TypedAmount> amounts;
-    const auto collect = [&amounts](CTaxData_Form *form, bool slip, int type) {
+    QList<ShownAmount> amounts;
+    const auto collect = [&amounts](CTaxData_Form *form) {
         if (!form)
             return;
         for (const FieldDescription &row : fieldDescriptions(form->getKind(), form->getType())) {
-            if (typeableAmount(form, row))
-                amounts.append({slip, type, row.name});
+            CField *field = form->findField(row.name);
+            if (field && field->type() == FieldType::Float && row.show == FieldShow::Amount &&
+                !row.total && !form->isCalculatedField(*field))
+                amounts.append({form->getKind(), form->getType(), row.name, row.aboutSpouse});
         }
     };
-    collect(probe->getForm(FormType::T1, false), false, FormType::T1);
-    for (const FormInfoRow &row : Global_Forms_Info) {
-        if (!(row.flags & FormUserAddable) || row.type == FormType::T1)
-            continue;
-        TaxDataEntryStru *entry = probe->addForm(row.type, 0, true, 0, true);
-        collect(entry ? entry->data : nullptr, false, row.type);
+    IndividualTaxData *person = probe->taxpayer();
+    for (int type = 0; type < Global_Forms_Num; ++type) {
+        if (CTaxData_Form *held = person->getForm(type, 0, false)) {
+            collect(held);
+        } else if (formInfo(type) && (formInfo(type)->flags & FormUserAddable)) {
+            TaxDataEntryStru *entry = probe->addForm(type, 0, true, 0, true);
+            collect(entry ? entry->data : nullptr);
+        }
     }
     for (const SlipInfoRow &row : Global_Slips_Info) {
         if (!*row.name)
             continue;
         TaxDataEntryStru *entry = probe->addSlip(row.type, 0, 0);
-        collect(entry ? entry->data : nullptr, true, row.type);
+        collect(entry ? entry->data : nullptr);
+    }
+    for (int type = 1; type < Global_TaxWizard_Num; ++type)
+        collect(person->findWizardData(type, true));
+    return amounts;
+}
+
+// Of those, the amounts a single person types on the T1, on a form the add-form command offers
+// or on a slip.
+QList<ShownAmount> amountsAPersonTypes()
+{
+    QList<ShownAmount> amounts;
+    for (const ShownAmount &shown : everyAmountShown()) {
+        const bool onForm =
+            shown.kind == CTaxData_Form::KindForm &&
+            (shown.type == FormType::T1 ||
+             (formInfo(shown.type) && (formInfo(shown.type)->flags & FormUserAddable)));
+        if (!shown.aboutSpouse && (onForm || shown.kind == CTaxData_Form::KindSlip))
+            amounts.append(shown);
     }
     return amounts;
+}
+
+// ---- every amount counts
+
+// What a person reads of a return apart from the slips: every amount each person's forms print
+// (the T1, the schedules, the forms and the Result page's summary), the lines the return XML
+// files and the barcode's values; by where each stands. An amount left at nil is left out, so a
+// form added empty reads as none.
+using ReturnReading = QMap<QString, QString>;
+
+ReturnReading readReturn(FamilyTaxData &family, const CTaxData_Form *typedOn,
+                         const QByteArray &typedName)
+{
+    ReturnReading reading;
+    const auto note = [&reading](const QString &where, double value) {
+        if (qAbs(value) >= 0.005)
+            reading.insert(where, QString::number(value, 'f', 2));
+    };
+    int p = 0;
+    for (IndividualTaxData *person : {family.taxpayer(), family.spouse()}) {
+        ++p;
+        if (person == family.spouse() && !family.isCoupled())
+            continue;
+        for (int type = 0; type < Global_Forms_Num; ++type) {
+            const std::vector<TaxDataEntryStru *> entries = person->formEntriesOfType(type);
+            for (std::size_t i = 0; i < entries.size(); ++i) {
+                const CTaxData_Form *form = entries[i]->data;
+                if (!form)
+                    continue;
+                const QString at = QStringLiteral("P%1 %2#%3 ").arg(p).arg(formName(type)).arg(i);
+                for (const FieldDescription &d : form->shownFields()) {
+                    if (!d.printed || (form == typedOn && d.name == typedName))
+                        continue;
+                    const CField *field = form->findField(d.name);
+                    if (auto *value = dynamic_cast<const CFloatField *>(field))
+                        note(at + QString::fromLatin1(d.name), value->value());
+                    else if (auto *table = dynamic_cast<const CTableField *>(field)) {
+                        for (int r = 0; r < table->rowsInUse(); ++r) {
+                            for (int c = 0; c < table->columnCount(); ++c) {
+                                if (table->columnType(c) == FieldType::Float)
+                                    note(at + QStringLiteral("%1[%2,%3]")
+                                                  .arg(QString::fromLatin1(d.name))
+                                                  .arg(r)
+                                                  .arg(c),
+                                         static_cast<const CFloatField &>(table->cell(r, c))
+                                             .value());
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        const LineRecords records = xmlLineRecords(*person);
+        for (int i = 0; i < records.size(); ++i)
+            note(QStringLiteral("P%1 XML L%2#%3").arg(p).arg(records[i].first).arg(i),
+                 records[i].second);
+        const QMap<int, double> map = valueMap(*person);
+        for (auto it = map.constBegin(); it != map.constEnd(); ++it)
+            note(QStringLiteral("P%1 barcode %2").arg(p).arg(it.key()), it.value());
+    }
+    return reading;
+}
+
+// The amounts a page shows that reach no line by design, each with why: the person reads them
+// there, and the return counts them through another field or not at all.
+struct InformationalAmount
+{
+    int kind;
+    int type;
+    const char *name;
+    const char *reason;
+};
+
+constexpr int kForm = CTaxData_Form::KindForm;
+constexpr int kSlip = CTaxData_Form::KindSlip;
+
+const char *const kActualDividend = "the actual dividend: the return reports the taxable amount "
+                                    "of the slip's own box";
+const char *const kDividendCredit = "the dividend tax credit: the return works the credit out "
+                                    "from the taxable amount";
+const char *const kQuebecTax = "Quebec income tax deducted: claimed on the Quebec return, never "
+                               "on the federal T1";
+const char *const kPartOfTotal = "a part of a total the slip gives in another box, which the "
+                                 "return counts";
+const char *const kBusinessStatement = "reported through the business or professional "
+                                       "statement (T2125), not from the slip";
+const char *const kAlda = "an advanced life deferred annuity purchase: a transfer the slip "
+                          "reports, with no line of the T1";
+const char *const kOtherProvince = "a form of another province: nothing on an Ontario return";
+
+const InformationalAmount kInformationalAmounts[] = {
+    {kSlip, SlipType::T5, "box10", kActualDividend},
+    {kSlip, SlipType::T5, "box24", kActualDividend},
+    {kSlip, SlipType::T5, "box12", kDividendCredit},
+    {kSlip, SlipType::T5, "box26", kDividendCredit},
+    {kSlip, SlipType::T3, "box23", kActualDividend},
+    {kSlip, SlipType::T3, "box49", kActualDividend},
+    {kSlip, SlipType::T3, "box39", kDividendCredit},
+    {kSlip, SlipType::T3, "box51", kDividendCredit},
+    {kSlip, SlipType::T4PS, "amtA", kActualDividend},
+    {kSlip, SlipType::T4PS, "amtD", kActualDividend},
+    {kSlip, SlipType::T4PS, "amtC", kDividendCredit},
+    {kSlip, SlipType::T4PS, "amtF", kDividendCredit},
+    {kSlip, SlipType::T5013, "amtM", kDividendCredit},
+    {kSlip, SlipType::T5013, "amtL", kActualDividend},
+    {kSlip, SlipType::T5013, "amtJ", kActualDividend},
+    {kSlip, SlipType::T4, "amtA", kQuebecTax},
+    {kSlip, SlipType::T4AP, "amtA", kQuebecTax},
+    {kSlip, SlipType::T4RIF, "amtA", kQuebecTax},
+    {kSlip, SlipType::T4E, "box23", kQuebecTax},
+    {kSlip, SlipType::T5, "box34", "tax-exempt income of a status Indian: no line of the T1"},
+    {kSlip, SlipType::T4E, "box30", "tax-exempt benefits of a status Indian: no line of the T1"},
+    {kSlip, SlipType::T4E, "box15", kPartOfTotal},
+    {kSlip, SlipType::T4E, "box17", kPartOfTotal},
+    {kSlip, SlipType::T4E, "box21", kPartOfTotal},
+    {kSlip, SlipType::T4E, "box37", kPartOfTotal},
+    {kSlip, SlipType::T4E, "box33",
+     "non-taxable benefits repaid: never in income, so nothing to "
+     "take off"},
+    {kSlip, SlipType::T4AP, "box14", kPartOfTotal},
+    {kSlip, SlipType::T4AP, "box15", kPartOfTotal},
+    {kSlip, SlipType::T4AP, "box17", kPartOfTotal},
+    {kSlip, SlipType::T4AP, "box19", kPartOfTotal},
+    {kSlip, SlipType::T4AOAS, "box19",
+     "the gross pension: box 18, the taxable pension, is what "
+     "the return reports"},
+    {kSlip, SlipType::T4AOAS, "box20",
+     "the overpayment recovered: reported by the slip for "
+     "information only"},
+    {kSlip, SlipType::T4, "box30", kPartOfTotal},
+    {kSlip, SlipType::T4, "box85",
+     "premiums the person claims as medical expenses on the T1, "
+     "as the review before filing asks"},
+    {kSlip, SlipType::T4A, "box135",
+     "premiums the person claims as medical expenses on the T1, "
+     "as the review before filing asks"},
+    {kSlip, SlipType::T4A, "box20", kBusinessStatement},
+    {kSlip, SlipType::T4A, "box48", kBusinessStatement},
+    {kSlip, SlipType::T1204, "box82", kBusinessStatement},
+    {kSlip, SlipType::T1204, "box84", kBusinessStatement},
+    {kSlip, SlipType::T4A, "box37", kAlda},
+    {kSlip, SlipType::T4RSP, "box37", kAlda},
+    {kSlip, SlipType::T4RIF, "box37", kAlda},
+    {kSlip, SlipType::T4A, "box124",
+     "board and lodging at a special work site: an exempt "
+     "benefit the slip reports for information"},
+    {kSlip, SlipType::T4A, "box196",
+     "tuition assistance for adult basic education: not taxable, "
+     "and no tuition amount"},
+    {kSlip, SlipType::T5013, "box5", "the person's units of the partnership: no income"},
+    {kSlip, SlipType::T4, "amtI", "gifts included in box 46: box 46 is what the return counts"},
+    {kSlip, SlipType::T5003, "amtA",
+     "the tax shelter's loss is claimed on the statement of the "
+     "shelter, not from the slip"},
+    {kSlip, SlipType::PRPP, "employer",
+     "the employer's contributions: no deduction of the "
+     "employee"},
+    {kSlip, SlipType::MBSHELTERASSIST, "benefit", kOtherProvince},
+    {kForm, FormType::T224, "generalUcc", kOtherProvince},
+    {kForm, FormType::T224, "miningUcc", kOtherProvince},
+    {kForm, FormType::T225, "farmingExpenses", kOtherProvince},
+    {kForm, FormType::T1, "43800",
+     "the tax a Quebec resident transfers to Quebec: nothing on an "
+     "Ontario return"},
+    {kForm, FormType::T1, "instalmentInterest",
+     "instalment interest the authority charges: "
+     "shown to the person, no line of the T1"},
+    {kForm, FormType::INSTCALC, "provincialAmount1",
+     "a worksheet of next year's instalments, "
+     "not part of the return"},
+    {kForm, FormType::T90, "eiAmount", "an exempt income the T90 reports for information"},
+};
+
+// Amounts whose lines are being mended on their own: each is listed here until that mending
+// lands, and this table is then emptied of it.
+const InformationalAmount kMendedElsewhere[] = {
+    {kSlip, SlipType::T4, "box52", "line 20600, the pension adjustment"},
+    {kSlip, SlipType::T4, "box87", "line 10105"},
+    {kSlip, SlipType::T4A, "box34", "line 20600, the pension adjustment"},
+    {kSlip, SlipType::T4A, "box131", "line 12500"},
+    {kForm, FormType::RC268, "contributions", "line 20600, the pension adjustment"},
+};
+
+// Amounts that count only beside another amount a one-amount return lacks (the other amount
+// named): a limit with nothing it limits, a loss with no gain or income to take it from, a
+// part with no whole.
+const InformationalAmount kCountsOnlyBeside[] = {
+    {kForm, FormType::T1, "netCapitalLossCarryForward", "a taxable capital gain"},
+    {kForm, FormType::T1, "rrspDeductionLimit", "RRSP contributions on Schedule 7"},
+    {kForm, FormType::T1, "unusedRrspContributions", "an RRSP deduction limit"},
+    {kForm, FormType::T1, "t1212CarryForward", "a T1212"},
+    {kForm, FormType::SCH2, "ageAmount", "a spouse"},
+    {kForm, FormType::SCH5, "spouseNetIncome", "a spouse"},
+    {kForm, FormType::SCH5, "dependantNetIncome", "an eligible dependant"},
+    {kForm, FormType::SCH7, "prppPriorYear", "an RRSP deduction limit"},
+    {kForm, FormType::SCH7, "prppCurrentYear", "an RRSP deduction limit"},
+    {kForm, FormType::SCH7, "hbpRepayment", "RRSP contributions and a repayment due"},
+    {kForm, FormType::SCH7, "llpRepayment", "RRSP contributions and a repayment due"},
+    {kForm, FormType::SCH11, "transferToSpouse", "tuition fees and a spouse"},
+    {kForm, FormType::SCH11, "canadaTrainingCreditLimit", "tuition fees"},
+    {kForm, FormType::T778, "amount", "an eligible child"},
+    {kForm, FormType::T778, "lowerIncomeClaim", "an eligible child"},
+    {kForm, FormType::T1172, "contributionsDeducted", "T4A box 40 payments"},
+    {kForm, FormType::T1172, "earlierReductions", "T4A box 40 payments"},
+    {kForm, FormType::T1206, "splitOtherDividends", "split income"},
+    {kForm, FormType::T2209, "foreignIncome", "foreign tax paid"},
+    {kForm, FormType::T2209, "foreignTax", "foreign income"},
+    {kForm, FormType::T1A, "lossAmount2022", "a non-capital loss of 2025"},
+    {kForm, FormType::T1A, "lossAmount2023", "a non-capital loss of 2025"},
+    {kForm, FormType::T1A, "lossAmount", "a non-capital loss of 2025"},
+    {kForm, FormType::T1A, "capitalLossRequested2022", "a net capital loss of 2025"},
+    {kForm, FormType::T1A, "capitalLossRequested2023", "a net capital loss of 2025"},
+    {kForm, FormType::T1A, "capitalLossRequested", "a net capital loss of 2025"},
+    {kForm, FormType::T657, "priorDeductions", "a gain eligible for the deduction"},
+    {kForm, FormType::T2222, "travelExpensesA", "days in a prescribed zone"},
+    {kForm, FormType::T2222, "lowestAirfareA", "days in a prescribed zone"},
+    {kForm, FormType::T2222, "travelExpensesB", "days in a prescribed zone"},
+    {kForm, FormType::T2222, "lowestAirfareB", "days in a prescribed zone"},
+    {kForm, FormType::CPT20, "electedIncome", "the election's start"},
+    {kForm, FormType::T1M, "incomeAtNewLocation", "moving expenses"},
+    {kForm, FormType::T1M, "amount1", "income earned at the new location"},
+    {kForm, FormType::T1M, "amount2", "income earned at the new location"},
+    {kForm, FormType::T746, "refundIncluded", "unused contributions refunded"},
+    {kForm, FormType::T746, "unusedContributions", "a refund included in income"},
+    {kForm, FormType::T1170, "adjustedCostBase", "a gift of flow-through shares"},
+    {kForm, FormType::T1170, "outlays", "a gift of flow-through shares"},
+    {kForm, FormType::T1170, "advantage", "a gift of flow-through shares"},
+    {kForm, FormType::T1170, "exemptionThreshold", "a gift of flow-through shares"},
+    {kForm, FormType::T1032, "electedAmount", "a spouse and eligible pension income"},
+    {kForm, FormType::SCH6, "workingIncome", "an income low enough for the benefit"},
+    {kForm, FormType::T2205, "contributions3Years", "withdrawals from a spousal plan"},
+    {kForm, FormType::T2205, "annuityPayments", "withdrawals from a spousal plan"},
+    {kForm, FormType::SCH8, "electionAmount", "self-employment or an election"},
+    {kForm, FormType::SCH15, "fhsaPriorWithdrawalContributions", "an FHSA withdrawal"},
+    {kForm, FormType::SCH15, "fhsaAnnualLimitPriorYear", "FHSA contributions"},
+    {kSlip, SlipType::T4, "amtE", "a T2222 with days in a prescribed zone"},
+    {kSlip, SlipType::T4, "amtJ", "a T626"},
+    {kSlip, SlipType::T4, "amtB", "a Schedule 6"},
+    {kSlip, SlipType::T4, "amtC", "a Schedule 6"},
+    {kSlip, SlipType::T4, "amtD", "a Schedule 6"},
+    {kSlip, SlipType::T4A, "amtD", "box 104, from which it is deducted"},
+    {kSlip, SlipType::T4A, "box106", "more than the 10,000 exemption of death benefits"},
+    {kSlip, SlipType::T3, "amtE", "more than the 10,000 exemption of death benefits"},
+    {kSlip, SlipType::T4A, "box128", "a T1032 that splits it"},
+    {kSlip, SlipType::T4A, "box32", "an RPP deduction claimed on line 20700"},
+    {kSlip, SlipType::T4E, "box18", "box 14, of which it is a part"},
+    {kSlip, SlipType::T3, "box55", "box 21, of which it is a part"},
+    {kSlip, SlipType::T3, "box57", "box 21, of which it is a part"},
+    {kSlip, SlipType::T3, "box59", "box 21, of which it is a part"},
+    {kSlip, SlipType::T4RIF, "box24", "a T2205 of the contributing spouse"},
+    {kForm, FormType::RC381, "electionAmount",
+     "Quebec employment, without which the return "
+     "keeps no RC381"},
+    {kSlip, SlipType::NR4, "amtB", "the slip's rate (amount A)"},
+    {kSlip, SlipType::NR4, "amtC", "the slip's rate (amount A)"},
+    {kSlip, SlipType::NR4, "amtD", "the slip's rate (amount A)"},
+    {kSlip, SlipType::NR4, "amtE", "the slip's rate (amount A)"},
+};
+
+// Amounts that reach no line, found by this test and not mended yet, each with the line it
+// belongs to: the test keeps them here, and fails once one counts, so the row then goes.
+const InformationalAmount kReachesNoLineYet[] = {
+    {kForm, FormType::SCH3, "10700", "line 19700 and, half of it, 12700"},
+    {kForm, FormType::SCH3, "11000", "line 19700 and, half of it, 12700"},
+    {kForm, FormType::T1, "fedTuitionCarryForward",
+     "Schedule 11's carry-forward, which it fills, and line 32300"},
+    {kForm, FormType::T1KS, "42000", "a copy of the T1's line 42000, typeable on the summary"},
+    {kForm, FormType::T5013, "grossRental", "line 12599 and 12600"},
+    {kForm, FormType::T1229, "assistance", "line 41200 through the T1229's credit"},
+    {kForm, FormType::T1229, "mineralExploration", "line 41200"},
+    {kForm, FormType::T1229, "criticalMineralExploration", "line 41200"},
+    {kForm, FormType::T1229, "otherQualifying", "line 41200"},
+    {kSlip, SlipType::T4, "box42", "line 10120"},
+    {kSlip, SlipType::T4, "amtH", "line 24400"},
+    {kSlip, SlipType::T4A, "box201", "line 23210"},
+    {kSlip, SlipType::T4A, "box210", "line 10400"},
+    {kSlip, SlipType::T4E, "box20", "line 23200"},
+    {kSlip, SlipType::T3, "amtF", "Schedule 3, line 17800"},
+    {kSlip, SlipType::T3, "box38", "line 45600"},
+    {kSlip, SlipType::T5006, "amtA", "line 41300"},
+    {kSlip, SlipType::T5006, "amtB", "line 41400"},
+    {kSlip, SlipType::T5006, "amtC", "the provincial labour-sponsored funds credit"},
+    {kSlip, SlipType::T5006, "amtD", "the provincial labour-sponsored funds credit"},
+    {kSlip, SlipType::RC62, "box10", "line 11700"},
+    {kSlip, SlipType::T5013, "amtB", "line 12200 or the business statement"},
+    {kSlip, SlipType::T5013, "amtC", "line 12200 or the business statement"},
+    {kSlip, SlipType::T5013, "amtD", "line 12200 or the business statement"},
+    {kSlip, SlipType::T5013, "amtE", "line 12200 or the business statement"},
+    {kSlip, SlipType::T5013, "amtF", "line 12200 or the business statement"},
+    {kSlip, SlipType::T5013, "amtG", "line 12600"},
+    {kSlip, SlipType::T5013, "amtH", "line 13000"},
+    {kSlip, SlipType::T5013, "amtI", "line 12200"},
+    {kSlip, SlipType::T5013, "amtK", "line 12010"},
+    {kSlip, SlipType::T5013, "amtN", "line 12000"},
+    {kSlip, SlipType::T5013, "amtO", "line 12100"},
+    {kSlip, SlipType::T5013, "amtP", "line 12100"},
+    {kSlip, SlipType::T5013, "box137", "the T2209"},
+    {kSlip, SlipType::T5013, "amtQ", "line 22100"},
+    {kSlip, SlipType::T5013, "amtR", "line 12200"},
+    {kSlip, SlipType::T5013, "box151", "Schedule 3, line 17400"},
+    {kSlip, SlipType::T5013, "amtS", "line 43700"},
+    {kSlip, SlipType::T5013, "amtT", "the T2209"},
+    {kSlip, SlipType::T5013, "amtU", "the T2209"},
+    {kSlip, SlipType::T5013, "amtV", "line 22100"},
+    {kSlip, SlipType::T5013, "amtW", "the T2038(IND)"},
+    {kSlip, SlipType::T4PS, "amtJ", "line 12100"},
+    {kSlip, SlipType::T4PS, "amtK", "Schedule 3"},
+};
+
+template <std::size_t N>
+const InformationalAmount *listed(const InformationalAmount (&table)[N], const ShownAmount &shown)
+{
+    for (const InformationalAmount &row : table) {
+        if (row.kind == shown.kind && row.type == shown.type && shown.name == row.name)
+            return &row;
+    }
+    return nullptr;
+}
+
+// A return of a T4 of 60,200 in Ontario, for a single person or one with a spouse (the spouse's
+// rows show only then), and what holds the amount: the form as the return keeps it after the
+// add-form command, a new slip, or the interview page.
+CTaxData_Form *holderOf(FamilyTaxData &family, const ShownAmount &shown)
+{
+    IndividualTaxData *person = family.taxpayer();
+    switch (shown.kind) {
+    case CTaxData_Form::KindSlip: {
+        TaxDataEntryStru *entry = family.addSlip(shown.type, 0, 0);
+        return entry ? entry->data : nullptr;
+    }
+    case CTaxData_Form::KindWizard:
+        return person->findWizardData(shown.type, true);
+    default:
+        form(family, shown.type);
+        return family.getForm(shown.type, false);
+    }
+}
+
+std::unique_ptr<FamilyTaxData> employeeReturn(bool withSpouse)
+{
+    DataNewReturnBasic answers;
+    answerFor(answers, {"Olivia", "Chen", "046454286", QDate(1985, 4, 12)}, ProvinceCode::ON,
+              withSpouse ? MaritalStatus::Married : MaritalStatus::Single);
+    auto family = newReturn(answers);
+    addLakeshoreT4(*family, 9000.00);
+    family->Recalculate(-1, nullptr);
+    return family;
 }
 
 } // namespace
@@ -1208,6 +1580,7 @@ private slots:
     void lineRecordsAddUp_data() { corpusRows(); }
     void lineRecordsAddUp();
     void oneAmountAtATime();
+    void everyTypedAmountCounts();
     void linesSent_data();
     void linesSent();
     void employmentExpensesStatement();
@@ -2908,15 +3281,15 @@ void TestReviewCorpus::lineRecordsAddUp()
 // the amount changes, the records carry it and still add up.
 void TestReviewCorpus::oneAmountAtATime()
 {
-    const QList<TypedAmount> amounts = amountsAPersonTypes();
+    const QList<ShownAmount> amounts = amountsAPersonTypes();
     QVERIFY(amounts.size() > 100);
     QStringList faults;
-    for (const TypedAmount &typed : amounts) {
+    for (const ShownAmount &typed : amounts) {
         auto family =
             singleReturn({"Olivia", "Chen", "046454286", QDate(1985, 4, 12)}, ProvinceCode::ON);
         addLakeshoreT4(*family, 9000.00);
         CTaxData_Form *target = nullptr;
-        if (typed.slip) {
+        if (typed.kind == CTaxData_Form::KindSlip) {
             TaxDataEntryStru *entry = family->addSlip(typed.type, 0, 0);
             target = entry ? entry->data : nullptr;
         } else {
@@ -2929,10 +3302,8 @@ void TestReviewCorpus::oneAmountAtATime()
             continue;
         amount(target, typed.name.constData(), 1000.00);
         family->Recalculate(-1, nullptr);
-        const QString where = QStringLiteral("%1 %2 %3")
-                                  .arg(typed.slip ? slipName(typed.type) : formName(typed.type))
-                                  .arg(QString::fromLatin1(typed.name))
-                                  .arg(1000.00, 0, 'f', 2);
+        const QString where =
+            QStringLiteral("%1 %2").arg(shownAmountName(typed)).arg(1000.00, 0, 'f', 2);
         for (const QString &fault : lineRecordFaults(*family->taxpayer()))
             faults.append(where + ": " + fault);
     }
@@ -2943,6 +3314,59 @@ void TestReviewCorpus::oneAmountAtATime()
         faults.isEmpty(),
         qPrintable(
             QStringLiteral("%1 faults in the %2 returns").arg(faults.size()).arg(amounts.size())));
+}
+
+// Every amount a page lets a person type counts: 1,000 typed into it, on a return of a T4 of
+// 60,200, changes an amount a form prints, a filed line or a barcode value (the slip's own boxes
+// aside). An amount that reaches none is named, with its reason, in the table of informational
+// amounts.
+void TestReviewCorpus::everyTypedAmountCounts()
+{
+    const QList<ShownAmount> amounts = everyAmountShown();
+    QVERIFY(amounts.size() > 300);
+    QMap<QString, ReturnReading> before;
+    QStringList noEffect;
+    QStringList stillCounting;
+    QStringList unreached;
+    for (const ShownAmount &shown : amounts) {
+        auto family = employeeReturn(shown.aboutSpouse);
+        CTaxData_Form *holder = holderOf(*family, shown);
+        if (!holder) {
+            if (!listed(kCountsOnlyBeside, shown))
+                unreached.append(shownAmountName(shown));
+            continue;
+        }
+        const QString key = QStringLiteral("%1 %2 %3")
+                                .arg(shown.kind)
+                                .arg(shown.type)
+                                .arg(shown.aboutSpouse ? 1 : 0);
+        if (!before.contains(key)) {
+            family->Recalculate(-1, nullptr);
+            before.insert(key, readReturn(*family, holder, shown.name));
+        }
+        amount(holder, shown.name.constData(), 1000.00);
+        if (shown.kind == CTaxData_Form::KindWizard)
+            pageChanged(*family, holder);
+        family->Recalculate(-1, nullptr);
+        ReturnReading after = readReturn(*family, holder, shown.name);
+        // The holder's own amount aside, on a form; a slip's boxes are never read.
+        const bool counts = after != before.value(key);
+        const bool informational = listed(kInformationalAmounts, shown) != nullptr;
+        const bool mended = listed(kMendedElsewhere, shown) || listed(kCountsOnlyBeside, shown) ||
+                            listed(kReachesNoLineYet, shown);
+        if (!counts && !informational && !mended)
+            noEffect.append(shownAmountName(shown) + " | " +
+                            fieldDescription(shown.kind, shown.type, shown.name)->title);
+        if (counts && (informational || mended))
+            stillCounting.append(shownAmountName(shown));
+    }
+    for (const QString &name : noEffect)
+        qWarning("no effect: %s", qPrintable(name));
+    for (const QString &name : stillCounting)
+        qWarning("counts, yet listed: %s", qPrintable(name));
+    QCOMPARE(unreached, QStringList());
+    QCOMPARE(noEffect, QStringList());
+    QCOMPARE(stillCounting, QStringList());
 }
 
 // The lines the issue of each return named, as the return XML sends them, worked from the
