@@ -224,7 +224,8 @@ int ShapeScan::entityEnd(int i, QByteArray *value) const
                 digit = unsigned(c - 'A' + 10);
             else
                 return -1;
-            code += mult * digit;
+            // In 32 bits, as the parser multiplies: a long reference wraps there alike.
+            code += static_cast<unsigned long>(mult * digit);
             mult *= hex ? 16 : 10;
         }
         if (value)

@@ -1384,16 +1384,6 @@ const InformationalAmount kInformationalAmounts[] = {
     {kForm, FormType::T90, "eiAmount", "an exempt income the T90 reports for information"},
 };
 
-// Amounts whose lines are being mended on their own: each is listed here until that mending
-// lands, and this table is then emptied of it.
-const InformationalAmount kMendedElsewhere[] = {
-    {kSlip, SlipType::T4, "box52", "line 20600, the pension adjustment"},
-    {kSlip, SlipType::T4, "box87", "line 10105"},
-    {kSlip, SlipType::T4A, "box34", "line 20600, the pension adjustment"},
-    {kSlip, SlipType::T4A, "box131", "line 12500"},
-    {kForm, FormType::RC268, "contributions", "line 20600, the pension adjustment"},
-};
-
 // Amounts that count only beside another amount a one-amount return lacks (the other amount
 // named): a limit with nothing it limits, a loss with no gain or income to take it from, a
 // part with no whole.
@@ -1473,8 +1463,7 @@ const InformationalAmount kCountsOnlyBeside[] = {
 // Amounts that reach no line, found by this test and not mended yet, each with the line it
 // belongs to: the test keeps them here, and fails once one counts, so the row then goes.
 const InformationalAmount kReachesNoLineYet[] = {
-    {kForm, FormType::SCH3, "10700", "line 19700 and, half of it, 12700"},
-    {kForm, FormType::SCH3, "11000", "line 19700 and, half of it, 12700"},
+    {kForm, FormType::RC268, "contributions", "line 20600, the pension adjustment"},
     {kForm, FormType::T1, "fedTuitionCarryForward",
      "Schedule 11's carry-forward, which it fills, and line 32300"},
     {kForm, FormType::T1KS, "42000", "a copy of the T1's line 42000, typeable on the summary"},
@@ -3352,8 +3341,7 @@ void TestReviewCorpus::everyTypedAmountCounts()
         // The holder's own amount aside, on a form; a slip's boxes are never read.
         const bool counts = after != before.value(key);
         const bool informational = listed(kInformationalAmounts, shown) != nullptr;
-        const bool mended = listed(kMendedElsewhere, shown) || listed(kCountsOnlyBeside, shown) ||
-                            listed(kReachesNoLineYet, shown);
+        const bool mended = listed(kCountsOnlyBeside, shown) || listed(kReachesNoLineYet, shown);
         if (!counts && !informational && !mended)
             noEffect.append(shownAmountName(shown) + " | " +
                             fieldDescription(shown.kind, shown.type, shown.name)->title);

@@ -65,7 +65,7 @@ int renamingMerge(IndividualTaxData &person, TDDTaxDataOnePerson *data, DataAFR 
         t1->firstName = "Grace";
         t1->lastName = "Hopper";
     }
-    return 7;
+    return int(AutoFillMergeResult::Merged);
 }
 
 } // namespace

@@ -1650,9 +1650,9 @@ void TestReturnFile::committedReturnsSaveUnchanged_data()
         {"tests/fixtures/returns", "yt-single-parent.r25",
          "adf415070c0a45b563471e64db8b3dad58cc7a3e075a9651d578696e6e87c73f"},
         {"fuzz/seeds", "archives.r25",
-         "b5adbc73c26c4906da5e34a586718d35641d8e6ff9d36a753af6a39671801ff1"},
+         "e3bdb873f089aa27aca027720fe16d33b829d795fe1347ee3d54c03704aea4cd"},
         {"fuzz/seeds", "couple.r25",
-         "b56f0b980c0279da1a72d4c1f160a8686556b07c4c90344f7558965764a1745b"},
+         "66097a8e9506f637bd3003b839bc7613965b14c86347850c923325fee2a8899d"},
         {"fuzz/seeds", "single.r25",
          "ce652f422613985bcfc7fb3b62a0a2f6ad3ff2d1f2cc9418b5106450c7282d7e"},
     };
