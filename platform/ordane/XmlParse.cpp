@@ -246,8 +246,8 @@ int ShapeScan::entityEnd(int i, QByteArray *value) const
             return i + int(qstrlen(entity.name));
         }
     }
-    if (value)
-        value->append('&');
+    // An "&" that starts no reference TinyXML steps over and keeps nothing of: an encoding
+    // of "&" is an empty one, which reads UTF-8.
     return i + 1;
 }
 
