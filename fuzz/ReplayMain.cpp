@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
 // Not every target has one.
@@ -40,8 +42,11 @@ int main(int argc, char **argv)
         const QByteArray bytes = file.readAll();
         std::printf("%s (%d bytes)\n", qPrintable(path), int(bytes.size()));
         std::fflush(stdout);
-        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(bytes.constData()),
-                               size_t(bytes.size()));
+        // Exactly the file's bytes, without the zero a QByteArray keeps after them, as libFuzzer
+        // hands them over: under the sanitizers a read past the end is caught here too.
+        const std::unique_ptr<uint8_t[]> data(new uint8_t[size_t(bytes.size())]);
+        std::memcpy(data.get(), bytes.constData(), size_t(bytes.size()));
+        LLVMFuzzerTestOneInput(data.get(), size_t(bytes.size()));
         ++replayed;
     }
     std::printf("%d inputs replayed\n", replayed);

@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <climits>
+#include <cstring>
 #include <memory>
 #include <tinyxml.h>
 
@@ -106,6 +107,7 @@ public:
           m_depthLimit(depthLimit), m_attributeLimit(attributeLimit)
     {
         // TinyXML reads up to the first zero byte; in well-formed UTF-8 no step crosses it.
+        // Nothing at or past m_size is read, so the text need not end in a zero byte.
     }
 
     XmlShape run();
@@ -245,8 +247,8 @@ int ShapeScan::entityEnd(int i, QByteArray *value) const
             return i + int(qstrlen(entity.name));
         }
     }
-    if (value)
-        value->append('&');
+    // An "&" that starts no reference TinyXML steps over and keeps nothing of: an encoding
+    // of "&" is an empty one, which reads UTF-8.
     return i + 1;
 }
 
@@ -344,8 +346,9 @@ XmlShape ShapeScan::run()
         } else if (startsWith(i, "</")) {
             // Only its own end tag closes an element.
             const auto name = open.back();
-            if (qstrncmp(m_text + i + 2, m_text + name.first, uint(name.second)) != 0 ||
-                i + 2 + name.second > m_size)
+            // The text need not end in a zero byte: nothing past its size is read.
+            if (i + 2 + name.second > m_size ||
+                std::memcmp(m_text + i + 2, m_text + name.first, size_t(name.second)) != 0)
                 break;
             const int close = skipWhite(i + 2 + name.second);
             if (at(close) != '>')

@@ -198,6 +198,9 @@ void TestXmlReading::parse_data()
     QTest::newRow("surrogate") << declaration + "<r>\xed\xa0\x80</r>" << false << notUtf8;
     QTest::newRow("UTF-8 named by a reference")
         << QByteArray("<?xml encoding=\"&#85;TF-8\"?><r>\xc2</r><r></r></r>") << false << notUtf8;
+    // An "&" that starts no reference is dropped: the encoding is empty, which is UTF-8.
+    QTest::newRow("UTF-8 named by a lone &")
+        << QByteArray("<?xml encoding=\"&\"?><r>\xc2</r><r></r></r>") << false << notUtf8;
     QTest::newRow("declaration after the first element")
         << QByteArray("<a/><?xml version=\"1.0\"?><r>\xc2</r><r></r></r>") << false << notUtf8;
     QTest::newRow("well-formed UTF-8")
