@@ -99,7 +99,7 @@ void slipsIntoT3AndT4Rows(const SlipTotals &s, TaxData_T1New &t1, const Forms &f
         f.t936->f68150 = s.t3Box21 - s.t3Box30;
     }
     // Only the part of T3 amount E above 10,000 is income.
-    const double amountE = s.t3AmountE - 10000;
+    const double amountE = s.t3AmountE - 10000; // T3 amount E's first 10,000, not home buyers'
     t1.otherIncome =
         s.t3Box26Net + s.t3AmountA + (isPositive(amountE) ? amountE : 0.0) + s.t4Box66 + s.t4Box67;
     t1.pension11500A += s.t3AmountC;
@@ -389,7 +389,7 @@ void furtherPensionRows(IndividualTaxData &person, const SlipTotals &s, TaxData_
 {
     t1.annuityTotal = s.t4rspBox16Flagged + s.t4rspBox16;
     t1.annuityPension = s.t4rspBox16Flagged;
-    if (t1.GetAge() < 65) {
+    if (t1.GetAge() < 65) { // the pension amount's age, not the training credit's
         t1.annuityOther = s.t4rspBox16;
     } else {
         t1.annuityPension += s.t4rspBox16;
@@ -432,7 +432,8 @@ void furtherPensionRows(IndividualTaxData &person, const SlipTotals &s, TaxData_
     t1.pension11500A += s.t4aAmountKSenior + s.t4aAmountNSenior;
     t1.t4aAmountF = s.t4aAmountF;
     // Death benefits are income only above the first 10,000.
-    const double deathBenefit = std::max(0.0, s.t4aBox106 - 10000);
+    const double deathBenefit =
+        std::max(0.0, s.t4aBox106 - 10000); // the death benefit's 10,000 exemption
     t1.otherIncome += deathBenefit + s.t4aBox18 + s.t4aBox24 + s.t4aBox28 + s.t4aBox30 +
                       s.t4aBox40 + s.t4aBox42 + s.t4aBox109 + s.t4aAmountE + s.t4aAmountG +
                       s.t4aBox125 + s.t4aAmountH + s.t4aAmountI + s.t4aAmountK + s.t4aAmountL +
@@ -617,8 +618,10 @@ int IndividualTaxData::CalculatePass1(bool wizardChanged, int changedType, TaxDa
     resetAddedAmounts(t1);
     t1.pensionTaxDeducted = totals.pensionTaxDeducted;
     if (m_dependants) {
-        t1.infirmDependants18Plus = m_dependants->GetInfirmDependantsNumberNotUnderAge(18);
-        t1.childrenUnder18 = m_dependants->GetDepChildrenNumberBetweenAges(0, 18);
+        t1.infirmDependants18Plus =
+            m_dependants->GetInfirmDependantsNumberNotUnderAge(18); // the dependants page's age
+        t1.childrenUnder18 =
+            m_dependants->GetDepChildrenNumberBetweenAges(0, 18); // the dependants page's age
         t1.infirmDependants = m_dependants->GetInfirmDependantsNumberNotUnderAge(-1);
     }
     t1.children30500 = 0.0;

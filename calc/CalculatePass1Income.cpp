@@ -159,7 +159,7 @@ void applyRestrictedFarmLoss(TaxData_T1New &t1)
         } else {
             t1.f14100 = x;
             const double restricted =
-                -(kRestrictedFarmLossFull + (-x - kRestrictedFarmLossFull) * 0.5);
+                -(kRestrictedFarmLossFull + (-x - kRestrictedFarmLossFull) * 0.5); // half the rest
             if (restricted > t1.f14100)
                 t1.f14100 = restricted;
         }
@@ -322,7 +322,8 @@ void spousalPlan(IndividualTaxData &person, TaxData_T1New &t1)
     t2205->spouseSin = t1.spouseSin.value();
     t2205->Calculate01();
     t1.spousalPlanAdjustment = -t2205->amountToInclude;
-    (t1.GetAge() < 65 ? t1.pensionUnder65 : t1.pensionAt65) += t2205->pensionPortion;
+    const bool under65 = t1.GetAge() < 65; // the pension amount's age
+    (under65 ? t1.pensionUnder65 : t1.pensionAt65) += t2205->pensionPortion;
 }
 
 } // namespace

@@ -22,16 +22,15 @@
 #include <cmath>
 #include <set>
 
+using FederalRates2025::kCppElectionFirstAge;
+using FederalRates2025::kCppFirstAge;
+using FederalRates2025::kCppLastAge;
+using FederalRates2025::kQppLastAge;
 using FederalTaxRules::roundCents;
 
 namespace {
 
 constexpr int kYearMonths = 12;
-constexpr int kCppFirstAge = 18;
-constexpr int kCppLastAge = 70;
-constexpr int kQppLastAge = 72;
-// A person of 65 to 70 who receives a CPP or QPP retirement pension may elect to stop paying.
-constexpr int kElectionFirstAge = 65;
 
 QList<TaxData_Slip_T4 *> t4Slips(IndividualTaxData &person)
 {
@@ -74,7 +73,7 @@ int monthsOutsideElection(const TaxData_T1New &t1, const CppForm &sch8, int mont
                           bool retirementPension, int pensionMonths)
 {
     const int age = t1.GetAge();
-    if (!retirementPension || age < kElectionFirstAge || age > kCppLastAge)
+    if (!retirementPension || age < kCppElectionFirstAge || age > kCppLastAge)
         return months;
     const auto monthOf = [](double value) {
         const int month = int(std::lround(value));
@@ -84,7 +83,7 @@ int monthsOutsideElection(const TaxData_T1New &t1, const CppForm &sch8, int mont
     // employee elects with Form CPT30.
     const bool selfEmployed = t1.HasSelfEmploymentIncome();
     if (const int start = selfEmployed ? monthOf(sch8.f50372) : 0) {
-        int earliest = age == kElectionFirstAge ? t1.GetBirthMonth() : 1;
+        int earliest = age == kCppElectionFirstAge ? t1.GetBirthMonth() : 1;
         if (pensionMonths >= 1 && pensionMonths < kYearMonths)
             earliest = std::max(earliest, kYearMonths - pensionMonths + 1);
         return std::clamp(std::max(start, earliest) - 1, 0, months);

@@ -273,7 +273,7 @@ double IndividualTaxData::CalculateForeignTaxCredit()
         *total = 0.0;
     // Whole dollars, halves away from zero.
     const auto whole = [](double v) {
-        return std::trunc(v <= -kAmountTolerance ? v - 0.5 : v + 0.5);
+        return std::trunc(v <= -kAmountTolerance ? v - 0.5 : v + 0.5); // rounding half
     };
     double credits = 0;
     for (TaxData_T2209_2036 *t2209 : forms) {

@@ -24,11 +24,8 @@ const char kTitle[] = "Quorvandelle Warning Message";
 const char kDirectDepositPage[] = "https://www.tax-authority.invalid/direct-deposit-enrolment";
 const char kRegisterPage[] = "https://www.tax-authority.invalid/register-account";
 
-constexpr int kFhsaMinAge = 18;
-constexpr int kFhsaMaxAge = 71;
 constexpr int kMinorMaxAge = 17;
 constexpr int kSeniorAge = 64;
-constexpr double kRestrictedFarmLoss = -2500;
 constexpr int kFirstHomeYear = 2025;
 
 bool warn(QWidget *parent, const QString &text)
@@ -99,7 +96,8 @@ bool IndividualTaxData::claimsDisabilityAmount()
 bool IndividualTaxData::isFhsaAge()
 {
     const TaxData_T1New *t1 = t1Form();
-    return t1 && t1->GetAge() >= kFhsaMinAge && t1->GetAge() <= kFhsaMaxAge;
+    return t1 && t1->GetAge() >= FederalRates2025::kFhsaMinimumAge &&
+           t1->GetAge() <= FederalRates2025::kFhsaMaximumAge;
 }
 
 bool IndividualTaxData::shouldSuggestSchedule6()
@@ -116,7 +114,8 @@ bool IndividualTaxData::shouldSuggestSchedule6()
         adjusted += spouseAdjustedNetIncome(*t1);
     if (status <= MaritalStatus::Widowed)
         return adjusted <= row.column[disability ? 3 : 7];
-    const bool family = m_dependants && m_dependants->GetDepNumberBetweenAges(0, 18) > 0;
+    const bool family =
+        m_dependants && m_dependants->GetDepNumberBetweenAges(0, 18) > 0; // a child's age
     const int minimum = family ? (disability ? 1 : 5) : (disability ? 0 : 4);
     const int limit = family ? (disability ? 3 : 7) : (disability ? 2 : 6);
     if (row.column[minimum] > working)
@@ -374,7 +373,8 @@ bool reviewTableWarnings(IndividualTaxData &person, TaxData_T1New &t1, const Sli
          "You reported an amount at field 12200/12600 in T1. If you have any limited partnership "
          "loss carry forward amount as supporting field 5354, please enter it in box 31 of T5013 "
          "slip; or supporting fields in form T776 or form T5013.");
-    when(exceeds(kRestrictedFarmLoss, t1.farmingAmount) && t1.restrictedFarmLoss == 0,
+    when(exceeds(-FederalRates2025::kRestrictedFarmLossFull, t1.farmingAmount) &&
+             t1.restrictedFarmLoss == 0,
          "Please confirm you don't want to claim restricted farm loss (section 31) on page 2 of "
          "form T1.");
     when(t1.restrictedFarmLoss != 0 && absent(t1.netFarmingAmount - t1.farmingAmount),

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kRrspMaxAge = 71;
 // The death must fall on or after this day of the tax year for the benefit.
 constexpr int kCwbDeathMonth = 7;
 
@@ -65,13 +64,13 @@ void ReturnChecks::rrspAndElectionChecks(ReturnCheckContext &c)
         const bool own = isPositive(sch7->contribMarToDec) || isPositive(sch7->contribJanToMar);
         const bool spousePlan =
             isPositive(sch7->spouseContribMarToDec) || isPositive(sch7->spouseContribJanToMar);
-        if (t1.GetAge() > kRrspMaxAge && own)
+        if (t1.GetAge() > FederalRates2025::kRrspMaximumAge && own)
             c.group.addMsg("Tax payer who aged over 71 in the tax year can NOT have a RRSP "
                            "contribution.");
         if (!t1.CanClaimSpouse() && spousePlan)
             c.group.addMsg("You entered spouse RRSP amount, however, your marital status is not "
                            "married or common-law.");
-        if (t1.GetSpouseAge() > kRrspMaxAge && spousePlan)
+        if (t1.GetSpouseAge() > FederalRates2025::kRrspMaximumAge && spousePlan)
             c.group.addMsg("Tax payer who aged over 71 in the tax year can NOT have a RRSP "
                            "contribution.");
     }

@@ -14,7 +14,7 @@
 namespace {
 
 // A rental loss counts from here.
-constexpr double kRentalLoss = -0.01;
+constexpr double kRentalLoss = -0.01; // one cent
 
 } // namespace
 

@@ -20,7 +20,7 @@ using FederalRates2025::kQuebecTaxTransferShare;
 
 // Canada training credit ages, inclusive.
 // Schedule 15 before 18.
-constexpr int kAdultAge = 18;
+constexpr int kAdultAge = 18; // Schedule 15's adult age
 constexpr int kSpouseMinorAge = 17;
 
 } // namespace

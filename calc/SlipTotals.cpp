@@ -28,7 +28,7 @@ int writeTable(CString &html, std::initializer_list<Row> rows)
 
 int SlipTotals::toHtmlT3Table(CString &html) const
 {
-    const double capitalGainsOver = t3AmountE - 10000;
+    const double capitalGainsOver = t3AmountE - 10000; // T3 amount E's first 10,000
     const double totalIncome = t3Box26Net + t3AmountA +
                                (capitalGainsOver >= kAmountTolerance ? capitalGainsOver : 0.0) +
                                t3AmountC;

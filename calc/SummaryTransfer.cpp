@@ -179,7 +179,8 @@ bool IndividualTaxData::isGstCreditEligible(IndividualTaxData *)
     if (!t1 || t1->IsDeceasedForEfileReporting() || t1->IsEmmigrant())
         return false;
     const int age = t1->GetAge();
-    const bool byAge = age >= 18 || (age == 17 && t1->birthDate.getMonth() <= 6);
+    const bool byAge =
+        age >= 18 || (age == 17 && t1->birthDate.getMonth() <= 6); // the summary's adult age
     int family = dependantCount(m_dependants, &DependantInfoStruct::GetDepChildrenNumberForLine305);
     if (!t1->HasSpouse() &&
         dependantCount(m_dependants,

@@ -21,7 +21,7 @@ const char *const kArrangePath = "/en/revenue-agency/services/tax/individuals/to
 
 // A cent, with the comparisons the rows use: a refund of at least a cent shows the refund row,
 // anything above a cent of refund shows the payment row.
-constexpr double kCent = 0.01;
+constexpr double kCent = 0.01; // one cent
 
 QString linkHtml(const char *path, const QString &text)
 {

@@ -90,17 +90,17 @@ const CT1AppConfig *config()
 int roundToWholeDollars(double amount)
 {
     if (amount < 0 && -amount >= kAmountTolerance)
-        return toInt(std::trunc(amount - 0.5));
-    return toInt(std::trunc(amount + 0.5));
+        return toInt(std::trunc(amount - 0.5)); // rounding half
+    return toInt(std::trunc(amount + 0.5));     // rounding half
 }
 
 int roundBankruptcyAmount(double amount)
 {
-    if (amount < -0.5 && (-0.5 - amount) >= kAmountTolerance)
-        return toInt(std::trunc(amount - 0.5));
+    if (amount < -0.5 && (-0.5 - amount) >= kAmountTolerance) // rounding half
+        return toInt(std::trunc(amount - 0.5));               // rounding half
     if (amount < 1 && (1 - amount) >= kAmountTolerance)
         return 1;
-    return toInt(std::trunc(amount + 0.5));
+    return toInt(std::trunc(amount + 0.5)); // rounding half
 }
 
 void makeReturnEndPart(QString &out, int edition)
@@ -275,7 +275,7 @@ void IndividualTaxData::makeMailingAddressXml(QString &out)
         return;
     QString inner;
     if (!t1->careOf.IsEmptyIfRemoveBlank())
-        writeXMLString(inner, "comm:AddressCareOfLineText", t1->careOf, 26);
+        writeXMLString(inner, "comm:AddressCareOfLineText", t1->careOf, 26); // the element's width
     const CString street = t1->GetFullAddressWithoutPostcode(10);
     if (t1->foreignAddress) {
         const CString country = t1->country.GetTrimedString();

@@ -86,7 +86,7 @@ QString shareText(double x)
 {
     if (x > 99)
         return QStringLiteral("000000");
-    return QString::asprintf("%06d", int(std::trunc(x * 10000)));
+    return QString::asprintf("%06d", int(std::trunc(x * 10000))); // four decimals
 }
 
 // The identification a statement carries in items 5 to 17.
@@ -250,7 +250,7 @@ const char *t5013Activity(int kind)
 SFDBarcodeFixedData::SFDBarcodeFixedData()
 {
     makeItems(kSfdItems);
-    for (int n = 18; n <= 21; ++n)
+    for (int n = 18; n <= 21; ++n) // record items
         item(n).SetAllCharsTo(' ');
 }
 
@@ -281,12 +281,12 @@ void IndividualTaxData::writeT2125BarcodeBlock(int type, TaxData_T2125_New &form
     writeStatementBlock(
         form, block, blockNumber, professional ? "03" : "02",
         businessValues(form, QStringLiteral("1")), [&form](SFDBarcodeFixedData &record) {
-            if (form.websiteCount > 0.5)
-                record.item(18).SetValueRightPadding(
+            if (form.websiteCount > 0.5)              // a count typed
+                record.item(18).SetValueRightPadding( // record item
                     QString::number(int(std::trunc(form.websiteCount))));
-            record.item(19).SetValueRightPadding(form.mainProduct.value());
+            record.item(19).SetValueRightPadding(form.mainProduct.value()); // record item
             record.item(20).SetValueRightPadding(form.mainActivity.value());
-            if (form.employeeCount > 0.5) {
+            if (form.employeeCount > 0.5) { // a count typed
                 record.item(21).SetValue(QString::number(int(std::trunc(form.employeeCount)))
                                              .rightJustified(3, ' ', true));
             }

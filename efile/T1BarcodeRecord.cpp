@@ -220,9 +220,9 @@ void IndividualTaxData::fillT1BarcodeFixedData(T1ReturnBarcodeFixedData &record)
     else
         at(16).SetAllCharsTo(' ');
     at(17).SetValueRightPadding(GetRawPostcode(t1->postalCode.value()));
-    at(18).SetValueRightPadding(t1->email.value());
+    at(18).SetValueRightPadding(t1->email.value()); // record item
     if (t1->dateOfMove.IsValid())
-        at(19).SetValue(GetDateStr(t1->dateOfMove.date(), 1));
+        at(19).SetValue(GetDateStr(t1->dateOfMove.date(), 1)); // record item
     const int homeSame = t1->homeAddressSame;
     at(20).SetValue(homeSame == 0 ? "1" : homeSame == 1 ? "2" : "0");
     if (t1->phone.value().isEmpty())
@@ -233,7 +233,9 @@ void IndividualTaxData::fillT1BarcodeFixedData(T1ReturnBarcodeFixedData &record)
 
     const bool canClaimSpouse = t1->CanClaimSpouse();
     const std::pair<int, const CFloatField *> spouseAmounts[] = {
-        {23, &t1->spouseNetIncome}, {24, &t1->spouseUccbAmount}, {25, &t1->spouseUccbRepayment}};
+        {23, &t1->spouseNetIncome},      // record item
+        {24, &t1->spouseUccbAmount},     // record item
+        {25, &t1->spouseUccbRepayment}}; // record item
     for (const auto &amount : spouseAmounts) {
         if (canClaimSpouse)
             at(amount.first).SetValueLeftPadding(paddedNumber(truncatedToInt(*amount.second)));
@@ -243,7 +245,7 @@ void IndividualTaxData::fillT1BarcodeFixedData(T1ReturnBarcodeFixedData &record)
 
     if (t1->KnowDeceasedDate()) {
         const QDate death = t1->deathDate.date();
-        at(26).SetValue("1");
+        at(26).SetValue("1"); // record item
         at(27).SetValue(
             QString::asprintf("%04d%02d%02d", death.year(), death.month(), death.day()));
     }

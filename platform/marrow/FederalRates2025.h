@@ -27,7 +27,7 @@ constexpr double kTopUpThreshold = 57375;                  // top_up_tax_credit.
 constexpr double kBpaMaximum = 16129;                      // basic_personal_amount.maximum, R
 constexpr double kBpaMinimum = 14538;                      // basic_personal_amount.minimum, R
 constexpr double kBpaReductionStart = 177882;              // reduction_starts_at_net_income, R
-constexpr double kBpaReductionEnd = 253414;                // reduction_ends_at_net_income, R
+constexpr double kBpaReductionEnd = kBrackets[4].from;     // the top bracket's start, R
 constexpr double kAgeAmountMaximum = 9028;                 // age_amount.maximum, R
 constexpr double kAgeAmountThreshold = 45522;              // age_amount.net_income_threshold, R
 constexpr double kAgeAmountReductionRate = 0.15;           // age_amount.reduction_rate, R
@@ -112,6 +112,7 @@ constexpr double kPoliticalFirstRate = 0.75;      // R
 constexpr double kPoliticalSecondRate = 0.5;      // R
 constexpr double kPoliticalThirdRate = 1.0 / 3.0; // R
 constexpr double kPoliticalCreditMaximum = 650;   // R
+constexpr double kDonationFirstTier = 200;        // donations: the first 200, R
 constexpr double kDonationRateFirst200 = 0.145;   // donations.rate_first_200, R
 constexpr double kDonationRateOver200 = 0.29;     // donations.rate_over_200, R
 constexpr double kDonationRateTopPart = 0.33;     // donations.rate_over_200_top_part, R
@@ -251,6 +252,14 @@ constexpr double kFhsaLifetimeLimit = 40000;      // R
 // The ages at the end of the year at which a person holds an FHSA.
 constexpr int kFhsaMinimumAge = 18; // R
 constexpr int kFhsaMaximumAge = 71; // R
+// The ages at which a person contributes to the CPP (18 to 70) and to the QPP (18 to 72), and the
+// age from which one who receives a retirement pension may elect to stop paying the CPP.
+constexpr int kCppFirstAge = 18;         // R
+constexpr int kCppLastAge = 70;          // R
+constexpr int kQppLastAge = 72;          // no source found (docs/TaxFigures2025.md)
+constexpr int kCppElectionFirstAge = 65; // R
+// The last age at the end of the year at which a person contributes to an RRSP.
+constexpr int kRrspMaximumAge = 71; // R
 
 // Scholarships (line 13010): the basic scholarship exemption, once per person.
 constexpr double kScholarshipExemption = 500; // R

@@ -96,7 +96,7 @@ double disabilityTransferred(double disabilityAmount, double dependantAmounts,
 double donationCredit(double allowableGifts, double taxableIncome)
 {
     const double gifts = std::max(0.0, allowableGifts);
-    const double first = std::min(gifts, 200.0);
+    const double first = std::min(gifts, kDonationFirstTier);
     const double rest = gifts - first;
     const double topPart = std::min(rest, std::max(0.0, taxableIncome - kBpaReductionEnd));
     return first * kDonationRateFirst200 + topPart * kDonationRateTopPart +

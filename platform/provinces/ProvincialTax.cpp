@@ -5,6 +5,7 @@
 
 #include "ProvincialRates2025.h"
 #include "ProvincialTaxAfterCredits.h"
+#include "marrow/FederalRates2025.h"
 #include "marrow/FederalTaxRules.h"
 
 #include <algorithm>
@@ -184,7 +185,8 @@ OwnAmounts ownAmounts(int province, const Province &row, const ProvincialTaxInpu
         r.caregiverAmount = in.federalCaregiverAmounts;
         r.employmentAmount = in.federalEmploymentAmount;
         r.adoptionAmount = in.adoptionAmount;
-        r.pensionAmount = std::min(2000.0, std::max(0.0, in.pensionAmount));
+        r.pensionAmount =
+            std::min(FederalRates2025::kPensionAmountMaximum, std::max(0.0, in.pensionAmount));
         r.volunteerAmount = in.volunteerAmount;
         own.transferable = in.federalAgeAmount + r.pensionAmount + in.federalDisabilityAmount;
         // The medical expenses are left for the lines after tuition.
