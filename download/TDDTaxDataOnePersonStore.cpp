@@ -16,18 +16,18 @@ void logLine(FILE *log, const QByteArray &line)
 }
 } // namespace
 
-int TDDTaxDataOnePerson::saveToDatabase(QSqlDatabase &db, FILE *log, const QByteArray &sin,
+int TDDTaxDataOnePerson::saveToDatabase(QSqlDatabase &db, FILE *log, const QByteArray &taxpayerSin,
                                         const QByteArray &itemXml) const
 {
     try {
         const QByteArray createTime = getXMLDateTimeString(false).toUtf8();
         CString page;
-        toHtml(page, sin.constData(), createTime.constData(), CString(governmentWebHost()));
+        toHtml(page, taxpayerSin.constData(), createTime.constData(), CString(governmentWebHost()));
         QString name;
-        int id = findTaxpayerBySin(db, sin, name);
+        int id = findTaxpayerBySin(db, taxpayerSin, name);
         if (id == 0) {
             logLine(log, QByteArray("cannot locate id=0\n"));
-            id = insertTaxpayer(db, sin);
+            id = insertTaxpayer(db, taxpayerSin);
         }
         logLine(log, "save into id=" + QByteArray::number(id) + "\n");
         const int done = replaceTaxData(db, id, createTime, itemXml, page.toUtf8(), taxYear);

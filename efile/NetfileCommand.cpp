@@ -116,15 +116,15 @@ QString testingCopyPath(FamilyTaxData *family)
 
 void Form_Return::internetFiling()
 {
-    FamilyTaxData *data = family();
-    if (!data)
+    FamilyTaxData *familyData = family();
+    if (!familyData)
         return;
     const TabWndApp *app = appInstance();
     const bool testing = app && app->config.MODEDEBUG;
     const bool noReview = app && app->config.NoWarningMsg;
 
     int reFile = 0;
-    data->getIntByKey(kKeyReFile, reFile);
+    familyData->getIntByKey(kKeyReFile, reFile);
     const bool amended = reFile != 0;
 
     if (!testing && !seasonHasStarted(this))
@@ -133,13 +133,13 @@ void Form_Return::internetFiling()
 
     if (amended) {
         std::list<CString> messages;
-        data->checkReFileBankruptcy(AppEdition, messages);
+        familyData->checkReFileBankruptcy(AppEdition, messages);
         if (!passes(messages, this))
             return;
     }
     {
         std::list<CString> messages;
-        data->checkNetfileEligibility(AppEdition, messages);
+        familyData->checkNetfileEligibility(AppEdition, messages);
         if (!passes(messages, this))
             return;
     }
@@ -148,19 +148,19 @@ void Form_Return::internetFiling()
         return;
     if (amended) {
         std::list<CString> messages;
-        data->checkReFileRestrictions(messages);
+        familyData->checkReFileRestrictions(messages);
         if (!passes(messages, this))
             return;
     }
 
     CString sin;
     CString fullName;
-    data->getTextByKey(kKeySin, sin);
-    data->getTextByKey(kKeyFullName, fullName);
+    familyData->getTextByKey(kKeySin, sin);
+    familyData->getTextByKey(kKeyFullName, fullName);
 
     if (!amended) {
         int hasEmail = 0;
-        data->getIntByKey(kKeyHasEmail, hasEmail);
+        familyData->getIntByKey(kKeyHasEmail, hasEmail);
         if (hasEmail == 0 && !signupDeclined(this))
             return;
         const QString question =
@@ -171,11 +171,11 @@ void Form_Return::internetFiling()
                "first.<br><br>Click 'No' button if you only file this year's return.")
                 .arg(QLatin1String(kTaxYear));
         if (askQuestion(question, this))
-            data->setValueByKey(kKeyMultiYear, 1, 0.0);
-        if (!noReview && !data->preCheckReturn(kNetfileReview, false, mainWindowWidget()))
+            familyData->setValueByKey(kKeyMultiYear, 1, 0.0);
+        if (!noReview && !familyData->preCheckReturn(kNetfileReview, false, mainWindowWidget()))
             return;
     } else {
-        if (!noReview && !data->preCheckReturn(kNetfileReview, true, mainWindowWidget()))
+        if (!noReview && !familyData->preCheckReturn(kNetfileReview, true, mainWindowWidget()))
             return;
         if (!CYesNoContinueDlg::warnYesNoMsg(
                 this, appTitle,
@@ -184,8 +184,8 @@ void Form_Return::internetFiling()
     }
 
     QString xml;
-    data->generateReturnXml(xml, kNetfileMode);
-    const QString copyPath = testing ? testingCopyPath(data) : QString();
+    familyData->generateReturnXml(xml, kNetfileMode);
+    const QString copyPath = testing ? testingCopyPath(familyData) : QString();
     if (testing && !writeFileSafely(copyPath, xml.toUtf8())) {
         showInformation(tr("Netfile or EFile can NOT be created. Check firewall program or "
                            "anti-virus software settings."),
@@ -195,7 +195,7 @@ void Form_Return::internetFiling()
 
     QSqlDatabase db = QSqlDatabase::database();
     const int taxpayerId = CBasicEvent::saveTaxpayer(db, sin, fullName, CString(), CString());
-    const CString summary = data->getPersonIncomeSummary();
+    const CString summary = familyData->getPersonIncomeSummary();
     CBasicEvent::addEvent(db, taxpayerId, CBasicEvent::FilingAttempt, summary, false, false, true);
 
     bool filed = false;
@@ -203,7 +203,7 @@ void Form_Return::internetFiling()
     QString confirmation;
     QString resultMessage;
     {
-        CNetfileResultDlg dialog(kNetfileMode, data, reFile, &xml, this);
+        CNetfileResultDlg dialog(kNetfileMode, familyData, reFile, &xml, this);
         dialog.setSummary(summary, fullName);
         dialog.exec();
         filed = dialog.succeeded();
@@ -213,7 +213,7 @@ void Form_Return::internetFiling()
     }
 
     if (filed) {
-        data->recordFilingResult(FormType::T1, kT1Filed, confirmation);
+        familyData->recordFilingResult(FormType::T1, kT1Filed, confirmation);
         if (saveAfterFiling(true) != 0) {
             showInformation(tr("The return was filed: its confirmation code is [%1]. The return "
                                "file was NOT saved, so it does not show the filing yet; please "
@@ -226,9 +226,9 @@ void Form_Return::internetFiling()
     } else if (refused) {
         // A refusal is noted as a failed attempt, but never over the confirmation of an
         // earlier accepted filing.
-        const TaxData_T1New *t1 = t1Of(data);
+        const TaxData_T1New *t1 = t1Of(familyData);
         if (t1 && QString(t1->confirmation.value()).isEmpty())
-            data->recordFilingResult(FormType::T1, kT1Failed, confirmation);
+            familyData->recordFilingResult(FormType::T1, kT1Failed, confirmation);
     }
     // Cancelled, declined, or no usable reply: the return stays exactly as it was.
 

@@ -22,8 +22,8 @@ bool Form_Return::checkReFileAllowed()
 
 void Form_Return::setReFile()
 {
-    FamilyTaxData *data = family();
-    if (!data)
+    FamilyTaxData *familyData = family();
+    if (!familyData)
         return;
     {
         DlgFilingTerm terms(true, this);
@@ -52,7 +52,7 @@ void Form_Return::setReFile()
         return;
     }
 
-    if (data->prepareReFile() != 0) {
+    if (familyData->prepareReFile() != 0) {
         // Nothing is saved: the return lacks its summary.
         showInformation(FilingChecks::kReFileBroken, this);
         refreshPages();

@@ -127,10 +127,10 @@ ClientLetterFetch Form_Return::fetchCustomizedClientLetter(const QString &pdfFol
     CJsonUtil json;
     if (json.parse(CString(reply)) != CJsonUtil::Ok || !json.getBool("success"))
         return ClientLetterFetch::UnreadableReply;
-    const QJsonArray data = json.getArray("data");
-    if (data.isEmpty())
+    const QJsonArray offers = json.getArray("data");
+    if (offers.isEmpty())
         return ClientLetterFetch::NothingNewer;
-    const QJsonObject offer = data.first().toObject();
+    const QJsonObject offer = offers.first().toObject();
     const int version = offer.value(QLatin1String("template_version")).toInt(0);
 
     CT1AppConfig &config = appInstance()->config;

@@ -11,9 +11,9 @@
 struct ShownMessage
 {
     ShownMessage() = default;
-    ShownMessage(const QString &kind, const QString &title, const QString &text,
-                 QWidget *parent = nullptr, const QString &link = QString())
-        : kind(kind), title(title), text(text), link(link), parent(parent)
+    ShownMessage(const QString &kindText, const QString &titleText, const QString &bodyText,
+                 QWidget *parentWidget = nullptr, const QString &linkText = QString())
+        : kind(kindText), title(titleText), text(bodyText), link(linkText), parent(parentWidget)
     {
     }
 

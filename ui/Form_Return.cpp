@@ -88,10 +88,10 @@ Form_Return::~Form_Return()
 {
     // The tabs go after this object's own members: their removal must not reach it.
     disconnect(ui->tabForm, nullptr, this, nullptr);
-    for (FamilyTaxData *data : {m_family, m_snapshot}) {
-        if (data) {
-            data->freeAllData();
-            delete data;
+    for (FamilyTaxData *family : {m_family, m_snapshot}) {
+        if (family) {
+            family->freeAllData();
+            delete family;
         }
     }
     m_family = m_snapshot = nullptr;

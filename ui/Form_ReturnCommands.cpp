@@ -151,14 +151,14 @@ void Form_Return::unshareSelected(int kind)
     TaxDataEntryStru *entry = selectedOfKind(ui->treeFolderView, kind);
     if (!entry || !entry->data)
         return;
-    CTaxData_Form *data = entry->data;
-    if (!(slip ? m_family->isSlipShared(data) : m_family->isFormShared(data)))
+    CTaxData_Form *item = entry->data;
+    if (!(slip ? m_family->isSlipShared(item) : m_family->isFormShared(item)))
         return;
     if (slip)
-        m_family->unshareSlip(data);
+        m_family->unshareSlip(item);
     else
-        m_family->unshareForm(data);
-    m_family->Recalculate(slip ? 1 : 0, data);
+        m_family->unshareForm(item);
+    m_family->Recalculate(slip ? 1 : 0, item);
     refreshTreeCaptions(false, slip);
     updateResultLabels();
     showInformation(slip ? tr("Tax slip is unshared from spouse's return.")

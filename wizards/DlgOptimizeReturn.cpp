@@ -46,8 +46,8 @@ void placeSlider(QSlider *slider, double amount)
 
 } // namespace
 
-DlgOptimizeReturn::DlgOptimizeReturn(FamilyTaxData *copy, DataShareAmtDlg *data, QWidget *parent)
-    : QDialog(parent), ui(new Ui::DlgOptimizeReturn), m_copy(copy), m_data(data)
+DlgOptimizeReturn::DlgOptimizeReturn(FamilyTaxData *copy, DataShareAmtDlg *answers, QWidget *parent)
+    : QDialog(parent), ui(new Ui::DlgOptimizeReturn), m_copy(copy), m_data(answers)
 {
     ui->setupUi(this);
     m_maxSplit = m_data->fld_Pension_1;

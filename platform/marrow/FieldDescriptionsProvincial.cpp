@@ -458,8 +458,8 @@ const QVector<FieldDescription> &provincialTaxFormLines(int province)
 {
     static const QHash<int, QVector<FieldDescription>> all = [] {
         QHash<int, QVector<FieldDescription>> byProvince;
-        for (int province = 0; province < Global_Provs_Num; ++province)
-            byProvince.insert(province, linesOf(province));
+        for (int code = 0; code < Global_Provs_Num; ++code)
+            byProvince.insert(code, linesOf(code));
         return byProvince;
     }();
     static const QVector<FieldDescription> none;

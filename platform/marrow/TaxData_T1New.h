@@ -822,11 +822,7 @@ public:
         return forms + (mode == 0 ? 0 : int(rentalCount)) > 0;
     }
     // The net income the credits test; the province does not change it federally.
-    double getNetIncForCredit(int province) const
-    {
-        Q_UNUSED(province);
-        return f23600;
-    }
+    double getNetIncForCredit(int /*province*/) const { return f23600; }
     double getSpouseNetIncForSpouseCredit(bool withExcluded) const
     {
         return withExcluded ? spouseNetIncome + spouseExcludedIncome2 : double(spouseNetIncome);

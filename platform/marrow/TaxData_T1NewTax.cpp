@@ -285,10 +285,10 @@ bool TaxData_T1New::takesQuebecTaxTransfer() const
     return getMainTaxProvince() == ProvinceCode::QC;
 }
 
-bool TaxData_T1New::isClaimAllowed(int province, int line) const
+bool TaxData_T1New::isClaimAllowed(int jurisdiction, int line) const
 {
     using namespace FederalRates2025;
-    if (province != 0 || line != kTrainingCreditLine)
+    if (jurisdiction != 0 || line != kTrainingCreditLine)
         return true;
     const int age = GetAge();
     return age >= kTrainingCreditMinAge && age <= kTrainingCreditMaxAge && !isPartYearResident();

@@ -42,9 +42,9 @@ int CT1ComboBox::setChoices(const QList<ComboChoice> &choices, const QString &fi
     return count();
 }
 
-bool CT1ComboBox::SetCurSelData(int data)
+bool CT1ComboBox::SetCurSelData(int value)
 {
-    const int index = findData(data);
+    const int index = findData(value);
     if (index < 0)
         return false;
     setCurrentIndex(index);

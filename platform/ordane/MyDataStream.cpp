@@ -284,10 +284,11 @@ bool MyDataStream::fitsRemainingSlowly(qint64 count, qint64 minBytesEach)
         setCorrupt();
         return false;
     }
-    QIODevice *d = device();
+    QIODevice *source = device();
     // The memory device is sequential, yet knows its end.
-    const bool bounded = d && (!d->isSequential() || (m_memory && d == &m_memory->device));
-    if (bounded && minBytesEach > 0 && count > d->bytesAvailable() / minBytesEach) {
+    const bool bounded =
+        source && (!source->isSequential() || (m_memory && source == &m_memory->device));
+    if (bounded && minBytesEach > 0 && count > source->bytesAvailable() / minBytesEach) {
         setCorrupt();
         return false;
     }

@@ -305,7 +305,7 @@ bool QWebClient::send(const QByteArray &body, const QByteArray &contentType,
         None,
         Idle,
         Total,
-        Cancelled,
+        CancelRaised,
         Ended,      // the reply is read or refused, or the connection closed
         SocketError // the connection failed before a reply ended it
     } stop = Stop::None;
@@ -404,14 +404,14 @@ bool QWebClient::send(const QByteArray &body, const QByteArray &contentType,
             const std::atomic<bool> *cancel = m_cancel;
             QObject::connect(&cancelCheck, &QTimer::timeout, &loop, [cancel, &finish] {
                 if (cancel->load())
-                    finish(Stop::Cancelled);
+                    finish(Stop::CancelRaised);
             });
             cancelCheck.start(20);
         }
         idle.start(m_limits.idleMs);
         total.start(m_limits.totalMs);
         if (m_cancel && m_cancel->load()) {
-            stop = Stop::Cancelled;
+            stop = Stop::CancelRaised;
         } else {
             const quint16 port = quint16(m_url.port(secure ? 443 : 80));
             if (ssl)
@@ -438,7 +438,7 @@ bool QWebClient::send(const QByteArray &body, const QByteArray &contentType,
                            .arg(host)
                            .arg(m_limits.totalMs));
         return false;
-    case Stop::Cancelled:
+    case Stop::CancelRaised:
         fail(Cancelled, QStringLiteral("The request to %1 was cancelled.").arg(host));
         return false;
     case Stop::None:

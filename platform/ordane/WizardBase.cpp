@@ -41,10 +41,10 @@ void WizardBase::done(int result)
         return;
     QList<CWSBaseData *> normalised;
     for (PpgWizardPage *page : qAsConst(m_pages)) {
-        CWSBaseData *data = page->data();
-        if (data && !normalised.contains(data)) {
-            data->normalizeData();
-            normalised.append(data);
+        CWSBaseData *pageData = page->data();
+        if (pageData && !normalised.contains(pageData)) {
+            pageData->normalizeData();
+            normalised.append(pageData);
         }
     }
     // The widgets show the normalised data, so an edit losing focus as the wizard closes

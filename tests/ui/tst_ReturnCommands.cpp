@@ -1111,8 +1111,8 @@ void TestReturnCommands::wholeRoad()
         PluginFolder plugins;
         plugins.linkRealPlugin(ReturnFixture::kProvince);
         plugins.linkRealPlugin(2);
-        neighbourServices().changeProvince = [](Form_Return *editor, DataDlgChangeProv &answers) {
-            return runChangeProvinceWizard(answers, editor);
+        neighbourServices().changeProvince = [](Form_Return *target, DataDlgChangeProv &answers) {
+            return runChangeProvinceWizard(answers, target);
         };
         ModalDriver driver;
         if (!screenshot.isEmpty())
