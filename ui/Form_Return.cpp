@@ -320,6 +320,8 @@ int Form_Return::writeReturn(const QString &path, bool backupAllowed, bool mayCa
     // once the person has answered about it, the one another window or program wrote.
     FileStamp agreed = m_fileStamp;
     bool keepTheirs = false;
+    // The copy's name as the question gave it, so their file is kept where the person was told.
+    QString copyPath;
     for (;;) {
         // The check of the file on disk, the write and the new stamp are one step under the
         // lock: two saves of the same file close together would otherwise both find it as they
@@ -339,7 +341,8 @@ int Form_Return::writeReturn(const QString &path, bool backupAllowed, bool mayCa
             // The person is asked with the lock let go, so that no other save waits on the
             // answer; the file is checked again under the lock once answered.
             lock.unlock();
-            const int answer = askAboutChangedFile(path, mayCancel);
+            copyPath = otherCopyPathFor(QFileInfo(path), separatorText());
+            const int answer = askAboutChangedFile(path, copyPath, mayCancel);
             if (answer == QMessageBox::Yes) {
                 keepTheirs = false;
             } else if (answer == QMessageBox::No || !mayCancel) {
@@ -352,7 +355,7 @@ int Form_Return::writeReturn(const QString &path, bool backupAllowed, bool mayCa
             agreed = now;
             continue;
         }
-        if (keepTheirs && now.exists && !keepOtherCopy(path))
+        if (keepTheirs && now.exists && !keepOtherCopy(path, copyPath))
             return resultNumber(ReturnFileResult::WriteFailed);
         return writeLocked(path, backupAllowed);
     }
@@ -388,10 +391,8 @@ int Form_Return::writeLocked(const QString &path, bool backupAllowed)
     return 0;
 }
 
-int Form_Return::askAboutChangedFile(const QString &path, bool mayCancel)
+int Form_Return::askAboutChangedFile(const QString &path, const QString &copyPath, bool mayCancel)
 {
-    const QFileInfo file(path);
-    const QString copyPath = otherCopyPathFor(file, separatorText());
     const QString keepMine = tr("'Yes' to keep mine: this return replaces it");
     const QString keepTheirs = tr("'No' to keep theirs as a copy, %1, and save this return")
                                    .arg(QDir::toNativeSeparators(copyPath));
@@ -406,9 +407,8 @@ int Form_Return::askAboutChangedFile(const QString &path, bool mayCancel)
                                         : QMessageBox::Yes | QMessageBox::No);
 }
 
-bool Form_Return::keepOtherCopy(const QString &path)
+bool Form_Return::keepOtherCopy(const QString &path, const QString &copyPath)
 {
-    const QString copyPath = otherCopyPathFor(QFileInfo(path), separatorText());
     QByteArray theirs;
     if (!copyPath.isEmpty() && readRegularFile(path, theirs) == RegularFileRead::Read &&
         writeFileSafely(copyPath, theirs))

@@ -261,10 +261,12 @@ private:
     int writeReturn(const QString &path, bool backupAllowed, bool mayCancel);
     // The write itself, under the save lock, and the new stamp from the file written.
     int writeLocked(const QString &path, bool backupAllowed);
-    // Asks whether this return replaces the changed file or keeps it as a copy; the button.
-    int askAboutChangedFile(const QString &path, bool mayCancel);
-    // Keeps the file at path as the other copy beside it; false with the message shown.
-    bool keepOtherCopy(const QString &path);
+    // Asks whether this return replaces the changed file or keeps it as the copy at copyPath;
+    // the button.
+    int askAboutChangedFile(const QString &path, const QString &copyPath, bool mayCancel);
+    // Keeps the file at path as copyPath, the copy the question named; false with the message
+    // shown.
+    bool keepOtherCopy(const QString &path, const QString &copyPath);
     // Notes the file at path as this window now knows it.
     void stampFile(const QString &path);
     // Unsharing the selected form (FolderView::KindForm) or slip (KindSlip) from the spouse's
