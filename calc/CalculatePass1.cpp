@@ -98,8 +98,9 @@ void slipsIntoT3AndT4Rows(const SlipTotals &s, TaxData_T1New &t1, const Forms &f
         f.t936->f68140 = s.t3Box21;
         f.t936->f68150 = s.t3Box21 - s.t3Box30;
     }
-    // Only the part of T3 amount E above 10,000 is income.
-    const double amountE = s.t3AmountE - 10000; // T3 amount E's first 10,000, not home buyers'
+    // The death benefits of the T3 slips (box 35) are income only above the exemption, which
+    // they take first; the T4A slips' death benefits take what is left of it.
+    const double amountE = s.t3AmountE - FederalRates2025::kDeathBenefitExemption;
     t1.otherIncome =
         s.t3Box26Net + s.t3AmountA + (isPositive(amountE) ? amountE : 0.0) + s.t4Box66 + s.t4Box67;
     t1.pension11500A += s.t3AmountC;
@@ -381,7 +382,10 @@ void furtherT4T4rifT5T4eRows(IndividualTaxData &person, const SlipTotals &s, Tax
 TaxData_T1032_New *t1032ForSlips(IndividualTaxData &person, const TaxData_T1New &t1)
 {
     auto *t1032 = formOf<TaxData_T1032_New>(person, FormType::T1032);
-    return t1032 && t1.GetAge() > 64 && t1032->transferer == 0 ? t1032 : nullptr;
+    return t1032 && t1.GetAge() >= FederalRates2025::kPensionAmountAnnuityAge &&
+                   t1032->transferer == 0
+               ? t1032
+               : nullptr;
 }
 
 // The further rows: T4RSP, T4A(OAS), T4A(P) and T4A.
@@ -389,7 +393,7 @@ void furtherPensionRows(IndividualTaxData &person, const SlipTotals &s, TaxData_
 {
     t1.annuityTotal = s.t4rspBox16Flagged + s.t4rspBox16;
     t1.annuityPension = s.t4rspBox16Flagged;
-    if (t1.GetAge() < 65) { // the pension amount's age, not the training credit's
+    if (t1.GetAge() < FederalRates2025::kPensionAmountAnnuityAge) {
         t1.annuityOther = s.t4rspBox16;
     } else {
         t1.annuityPension += s.t4rspBox16;
@@ -431,9 +435,10 @@ void furtherPensionRows(IndividualTaxData &person, const SlipTotals &s, TaxData_
                       s.t4aAmountJ + s.t4aAmountM3 + s.t4aAmountM5;
     t1.pension11500A += s.t4aAmountKSenior + s.t4aAmountNSenior;
     t1.t4aAmountF = s.t4aAmountF;
-    // Death benefits are income only above the first 10,000.
-    const double deathBenefit =
-        std::max(0.0, s.t4aBox106 - 10000); // the death benefit's 10,000 exemption
+    // Death benefits are income only above one exemption for the T3 and T4A slips together.
+    const double exemptionLeft =
+        std::max(0.0, FederalRates2025::kDeathBenefitExemption - s.t3AmountE);
+    const double deathBenefit = std::max(0.0, s.t4aBox106 - exemptionLeft);
     t1.otherIncome += deathBenefit + s.t4aBox18 + s.t4aBox24 + s.t4aBox28 + s.t4aBox30 +
                       s.t4aBox40 + s.t4aBox42 + s.t4aBox109 + s.t4aAmountE + s.t4aAmountG +
                       s.t4aBox125 + s.t4aAmountH + s.t4aAmountI + s.t4aAmountK + s.t4aAmountL +

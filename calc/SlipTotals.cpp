@@ -1,6 +1,8 @@
 // SlipTotals: the summary tables of the T3, T4, T4A and T5 slips.
 #include "calc/SlipTotals.h"
 
+#include "marrow/FederalRates2025.h"
+
 #include "ordane/AmountTolerance.h"
 #include "ordane/CString.h"
 #include "ordane/HtmlTable.h"
@@ -28,7 +30,7 @@ int writeTable(CString &html, std::initializer_list<Row> rows)
 
 int SlipTotals::toHtmlT3Table(CString &html) const
 {
-    const double capitalGainsOver = t3AmountE - 10000; // T3 amount E's first 10,000
+    const double capitalGainsOver = t3AmountE - FederalRates2025::kDeathBenefitExemption;
     const double totalIncome = t3Box26Net + t3AmountA +
                                (capitalGainsOver >= kAmountTolerance ? capitalGainsOver : 0.0) +
                                t3AmountC;

@@ -256,10 +256,18 @@ constexpr int kFhsaMaximumAge = 71; // R
 // age from which one who receives a retirement pension may elect to stop paying the CPP.
 constexpr int kCppFirstAge = 18;         // R
 constexpr int kCppLastAge = 70;          // R
-constexpr int kQppLastAge = 72;          // no source found (docs/TaxFigures2025.md)
+constexpr int kQppLastAge = 72;          // R
 constexpr int kCppElectionFirstAge = 65; // R
 // The last age at the end of the year at which a person contributes to an RRSP.
 constexpr int kRrspMaximumAge = 71; // R
+
+// Death benefits (line 13000): the part of the T4A (box 106) and T3 (box 35) death benefits that
+// is not income, once for both slip types together.
+constexpr double kDeathBenefitExemption = 10000; // R
+
+// The age at the end of the year from which RRSP annuity payments (T4RSP box 16, line 12900) and
+// a pension split on the T1032 qualify for the pension income amount (line 31400).
+constexpr int kPensionAmountAnnuityAge = 65; // R
 
 // Scholarships (line 13010): the basic scholarship exemption, once per person.
 constexpr double kScholarshipExemption = 500; // R

@@ -307,22 +307,34 @@ void TestPass1::partnershipShares()
     QCOMPARE(t2042->partnerName.value(), CString("Louise Gagnon"));
 }
 
+// Line 13000 takes the death benefits of the T4A slips (box 106) and the T3 slips (box 35) less
+// one exemption of at most 10,000 for both together.
 void TestPass1::deathBenefits_data()
 {
     QTest::addColumn<double>("box106");
+    QTest::addColumn<double>("t3Box35");
     QTest::addColumn<double>("otherIncome");
-    QTest::newRow("15,000: the part above 10,000") << 15000.0 << 5000.0;
-    QTest::newRow("8,000: nothing") << 8000.0 << 0.0;
-    QTest::newRow("exactly 10,000: nothing") << 10000.0 << 0.0;
+    QTest::newRow("15,000: the part above 10,000") << 15000.0 << 0.0 << 5000.0;
+    QTest::newRow("8,000: nothing") << 8000.0 << 0.0 << 0.0;
+    QTest::newRow("exactly 10,000: nothing") << 10000.0 << 0.0 << 0.0;
+    QTest::newRow("a T3's 15,000: the part above 10,000") << 0.0 << 15000.0 << 5000.0;
+    // 8,000 + 7,000 = 15,000 - 10,000 = 5,000: the exemption is taken once, not once a slip type.
+    QTest::newRow("8,000 and a T3's 7,000: one exemption") << 8000.0 << 7000.0 << 5000.0;
+    // 6,000 + 3,000 = 9,000, under the 10,000.
+    QTest::newRow("6,000 and a T3's 3,000: nothing") << 6000.0 << 3000.0 << 0.0;
 }
 
 void TestPass1::deathBenefits()
 {
     QFETCH(double, box106);
+    QFETCH(double, t3Box35);
     QFETCH(double, otherIncome);
     SingleReturn r;
     QVERIFY(r.setUp(ProvinceCode::ON, kBornAt40));
-    r.addSlip(SlipType::T4A, {{"box106", box106}});
+    if (box106 > 0)
+        r.addSlip(SlipType::T4A, {{"box106", box106}});
+    if (t3Box35 > 0)
+        r.addSlip(SlipType::T3, {{"amtE", t3Box35}});
     r.family.Recalculate(0, nullptr);
     QCOMPARE(double(r.t1->otherIncome), otherIncome);
     QCOMPARE(double(r.t1->f13000), otherIncome);
