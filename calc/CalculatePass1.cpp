@@ -526,6 +526,8 @@ void furtherOtherRows(IndividualTaxData &person, const SlipTotals &s, TaxData_T1
         w.t5013NonEligibleTaxable = s.t5013K;
         w.t5013TotalTaxable = s.t5013K + s.t5013N;
         w.t5013CarryingCharges = s.t5013Q + s.t5013V;
+        // The partnership's Canadian interest is investment income on line 12100.
+        w.investmentIncome += s.t5013O;
     }
     t1.t5013FAmount += s.t5013F;
     t1.otherIncome += s.t5013H;
@@ -680,7 +682,7 @@ int IndividualTaxData::CalculatePass1(bool wizardChanged, int changedType, TaxDa
     t1.t4aATotal = totals.t4aAmountA;
     t1.flaggedTrustGains = totals.t3Box21Flagged;
 
-    Pass1::calculateIncomeForms(*this, t1, forms);
+    Pass1::calculateIncomeForms(*this, t1, forms, totals);
     // A tuition amount carried forward needs the Schedule 11 that claims it.
     result += TypedAmounts::tuitionCarryForward(*this, t1);
     return result;

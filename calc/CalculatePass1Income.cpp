@@ -2,6 +2,7 @@
 // fishing, business), capital gains, dividends and spousal-plan income; the pension split.
 #include "calc/AmountTests.h"
 #include "calc/Pass1Steps.h"
+#include "calc/SlipTotals.h"
 #include "model/PersonForms.h"
 
 #include "brevant/BrevantForms.h"
@@ -29,17 +30,25 @@ CString ownerName(const TaxData_T1New &t1)
     return CString(t1.firstName.value() + QLatin1Char(' ') + t1.lastName.value());
 }
 
-// Steps 28 and 29: the self-employment amounts start from the T3 business amount or zero.
-void resetSelfEmployment(TaxData_T1New &t1)
+// Steps 28 and 29: the self-employment amounts start from the T3 business amount and the net
+// amounts of the T5013 slips, or zero. A partner who is neither limited nor inactive reports
+// the partnership's business, professional, commission, fishing and farming income on the
+// self-employment lines, and every partner its rental income on line 12600
+// (docs/TaxFigures2025.md, "T5013 slip"); the slip gives no gross amount for them.
+void resetSelfEmployment(TaxData_T1New &t1, const SlipTotals &totals)
 {
     t1.grossRentalIncome = 0.0;
-    t1.f12600 = 0.0;
+    t1.f12600 = totals.t5013G;
     t1.f13499 = t1.t3BusinessAmount.value();
-    t1.f13500 = t1.t3BusinessAmount.value();
+    t1.f13500 = t1.t3BusinessAmount + totals.t5013B;
+    t1.f13700 = totals.t5013C;
+    t1.f13900 = totals.t5013D;
+    t1.f14300 = totals.t5013E;
+    t1.farmingAmount = totals.t5013F;
     for (CFloatField *amount :
-         {&t1.f13699, &t1.f13700, &t1.f13899, &t1.f13900, &t1.f14099, &t1.f14100, &t1.f14299,
-          &t1.f14300, &t1.farmingAmount, &t1.selfEmploymentIncome, &t1.selfEmploymentExpenses,
-          &t1.selfEmploymentCca, &t1.rentalExpenses, &t1.rentalCca, &t1.otherSelfEmploymentIncome})
+         {&t1.f13699, &t1.f13899, &t1.f14099, &t1.f14100, &t1.f14299, &t1.selfEmploymentIncome,
+          &t1.selfEmploymentExpenses, &t1.selfEmploymentCca, &t1.rentalExpenses, &t1.rentalCca,
+          &t1.otherSelfEmploymentIncome})
         *amount = 0.0;
     t1.partnershipEntries.reset();
     t1.CalculateLine213ByWorkSheet();
@@ -330,11 +339,12 @@ void spousalPlan(IndividualTaxData &person, TaxData_T1New &t1)
 
 namespace Pass1 {
 
-void calculateIncomeForms(IndividualTaxData &person, TaxData_T1New &t1, const Forms &forms)
+void calculateIncomeForms(IndividualTaxData &person, TaxData_T1New &t1, const Forms &forms,
+                          const SlipTotals &totals)
 {
     // The running rental value starts from the previous calculation's net rental income.
     double running = t1.f12600;
-    resetSelfEmployment(t1);
+    resetSelfEmployment(t1, totals);
     addPartnershipForms(person, t1);
 
     auto *t1212 = formOf<TaxData_T1212New>(person, FormType::T1212);

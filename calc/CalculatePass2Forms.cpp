@@ -162,7 +162,7 @@ void foreignPlans(IndividualTaxData &person, TaxData_T1New &t1)
 void investmentLoss(IndividualTaxData &person, TaxData_T1New &t1)
 {
     if (auto *t936 = formOf<TaxData_T936New>(person, FormType::T936)) {
-        t936->carryingCharges = t1.f22100.value();
+        t936->carryingCharges = t1.f22100 + t1.slipCarryingCharges;
         std::tie(t936->rentalLoss, t936->rentalIncome) = lossAndIncome(t1.f12600);
         std::tie(t936->investmentLoss, t936->investmentIncome) = lossAndIncome(t1.f12200);
         // Line 25100 deducts the limited partnership losses of other years: an expense.

@@ -98,7 +98,9 @@ void lossCarrybackAndShelters(IndividualTaxData &person, TaxData_T1New &t1)
     if (auto *t1a = formOf<TaxData_T1ANew>(person, FormType::T1A)) {
         const double employmentDeductions =
             t1.f20700 + t1.f21200 + t1.employmentExpenses + t1.clergyDeduction;
-        const double investment = t1.f12000 + t1.f12100 - t1.f22100;
+        // Line 22100 holds the charges typed and those of the T5013 slips.
+        const double carryingCharges = t1.f22100 + t1.slipCarryingCharges;
+        const double investment = t1.f12000 + t1.f12100 - carryingCharges;
         // Employment income or loss: lines 10100 and 10400 less the employment deductions.
         const double parts[TaxData_T1ANew::kIncomeRows] = {t1.f10100 + t1.employmentIncome2 +
                                                                t1.f10400 - employmentDeductions,
@@ -119,7 +121,7 @@ void lossCarrybackAndShelters(IndividualTaxData &person, TaxData_T1New &t1)
             inParts += parts[row];
         }
         // Total income less the incomes the parts hold (before their own deductions).
-        const double used = employmentDeductions + t1.f22100;
+        const double used = employmentDeductions + carryingCharges;
         t1a->otherIncome = roundCents(std::max(0.0, t1.f15000 - inParts - used));
         if (t1a->ownSwitch == 0)
             t1a->deductions = roundCents(std::max(0.0, t1.f15000 - t1.f23400 - used) + t1.f25000);

@@ -22,8 +22,9 @@ namespace MinimumTax {
 double partlyAllowedDeductions(const TaxData_T1New &t1)
 {
     double total = 0;
-    for (const CFloatField *deduction : {&t1.f21400, &t1.movingExpenses, &t1.f22100,
-                                         &t1.employmentExpenses, &t1.f25100, &t1.f25200})
+    for (const CFloatField *deduction :
+         {&t1.f21400, &t1.movingExpenses, &t1.f22100, &t1.slipCarryingCharges,
+          &t1.employmentExpenses, &t1.f25100, &t1.f25200})
         total += std::max(0.0, deduction->value());
     return roundCents(total);
 }

@@ -59,7 +59,9 @@ template <typename Form> std::vector<Form *> formsOfType(IndividualTaxData &pers
     return out;
 }
 
-// Steps 28 to 47: the income forms, capital gains, dividends and the spousal plan.
-void calculateIncomeForms(IndividualTaxData &person, TaxData_T1New &t1, const Forms &forms);
+// Steps 28 to 47: the income forms, capital gains, dividends and the spousal plan; the slips'
+// self-employment and rental amounts start those lines.
+void calculateIncomeForms(IndividualTaxData &person, TaxData_T1New &t1, const Forms &forms,
+                          const SlipTotals &totals);
 
 } // namespace Pass1

@@ -269,7 +269,7 @@ struct SlipTotals
     double t5007MinRatio = 1.0;
     bool t5007KindThreeSeen = false;
 
-    // T5013 (13): the person's percentage of each amount
+    // T5013 (13): the amounts as the slips give them (the partner's share already)
     double t5013B = 0;
     double t5013C = 0;
     double t5013D = 0;

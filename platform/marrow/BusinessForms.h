@@ -315,8 +315,10 @@ public:
     CFloatField farmingIncome{this, "farmingIncome"};
     CFloatField fishingIncome{this, "fishingIncome"};
 
-    // 1 when the partnership gives income of the kind (a loss included), else 0.
-    int HaveRentalIncome() const { return present(rentalIncome); }
+    // 1 when the partnership gives income of the kind (a loss included), else 0. Rents whose
+    // expenses take the whole net income are rental income all the same: the return reports
+    // them as gross rental income, line 12599, beside a net income of 0 on line 12600.
+    int HaveRentalIncome() const { return present(rentalIncome) || present(grossRental); }
     int HaveBusinessIncome() const { return present(businessIncome); }
     int HaveProfessionalIncome() const { return present(professionalIncome); }
     int HaveCommissionIncome() const { return present(commissionIncome); }

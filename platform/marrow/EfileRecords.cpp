@@ -45,6 +45,7 @@ const SentCode kSentCodes[] = {
     // (each beside the typed line where the T1 has one, so both go in one record).
     {FormType::T1, "foreignPlanDeduction", 20700},
     {FormType::T1, "movingExpenses", 21900},
+    {FormType::T1, "slipCarryingCharges", 22100},
     {FormType::T1, "resourceDeduction", 22400},
     {FormType::T1, "employmentExpenses", 22900},
     // Line 22900 is employmentExpenses alone; the field under the line's own name is kept only

@@ -172,6 +172,7 @@ const FieldDescriptionRow kDeductions[] = {
     less("21500"),
     role("movingExpenses", "Line 21900: Moving expenses", FieldPart::Less),
     less("22100"),
+    role("slipCarryingCharges", "Line 22100: Carrying charges from T5013 slips", FieldPart::Less),
     less("22200"),
     less("22215"),
     less("22400"),

@@ -55,10 +55,10 @@ void TaxData_T1New::CalculateNetIncomeBeforeCCT()
 
 void TaxData_T1New::CalculateNetIncomeBeforeF23500()
 {
-    const double deductions =
-        sumOf({&f20700, &f20800, &f20805, &f21000, &f21200, &f21300, &f21400, &f21500,
-               &movingExpenses, &f22100, &f22200, &f22215, &f22400, &employmentExpenses,
-               &clergyDeduction, &f23200, &resourceDeduction, &foreignPlanDeduction});
+    const double deductions = sumOf(
+        {&f20700, &f20800, &f20805, &f21000, &f21200, &f21300, &f21400, &f21500, &movingExpenses,
+         &f22100, &f22200, &f22215, &f22400, &employmentExpenses, &clergyDeduction, &f23200,
+         &resourceDeduction, &foreignPlanDeduction, &slipCarryingCharges});
     f23400 = roundCents(f15000 - deductions);
 }
 

@@ -1361,6 +1361,12 @@ const InformationalAmount kInformationalAmounts[] = {
      "tuition assistance for adult basic education: not taxable, "
      "and no tuition amount"},
     {kSlip, SlipType::T5013, "box5", "the person's units of the partnership: no income"},
+    {kSlip, SlipType::T4PS, "amtJ",
+     "part of box 35, other employment income (line 10400), which the return counts; the "
+     "T2209 takes it beside the foreign tax of box 39"},
+    {kSlip, SlipType::T4PS, "amtK",
+     "part of box 34, capital gains (Schedule 3, line 17400), which the return counts; the "
+     "T2209 takes it beside the foreign tax of box 39"},
     {kSlip, SlipType::T4, "amtI", "gifts included in box 46: box 46 is what the return counts"},
     {kSlip, SlipType::T5003, "amtA",
      "the tax shelter's loss is claimed on the statement of the "
@@ -1467,7 +1473,6 @@ const InformationalAmount kReachesNoLineYet[] = {
     {kForm, FormType::T1, "fedTuitionCarryForward",
      "Schedule 11's carry-forward, which it fills, and line 32300"},
     {kForm, FormType::T1KS, "42000", "a copy of the T1's line 42000, typeable on the summary"},
-    {kForm, FormType::T5013, "grossRental", "line 12599 and 12600"},
     {kForm, FormType::T1229, "assistance", "line 41200 through the T1229's credit"},
     {kForm, FormType::T1229, "mineralExploration", "line 41200"},
     {kForm, FormType::T1229, "criticalMineralExploration", "line 41200"},
@@ -1484,29 +1489,9 @@ const InformationalAmount kReachesNoLineYet[] = {
     {kSlip, SlipType::T5006, "amtC", "the provincial labour-sponsored funds credit"},
     {kSlip, SlipType::T5006, "amtD", "the provincial labour-sponsored funds credit"},
     {kSlip, SlipType::RC62, "box10", "line 11700"},
-    {kSlip, SlipType::T5013, "amtB", "line 12200 or the business statement"},
-    {kSlip, SlipType::T5013, "amtC", "line 12200 or the business statement"},
-    {kSlip, SlipType::T5013, "amtD", "line 12200 or the business statement"},
-    {kSlip, SlipType::T5013, "amtE", "line 12200 or the business statement"},
-    {kSlip, SlipType::T5013, "amtF", "line 12200 or the business statement"},
-    {kSlip, SlipType::T5013, "amtG", "line 12600"},
-    {kSlip, SlipType::T5013, "amtH", "line 13000"},
-    {kSlip, SlipType::T5013, "amtI", "line 12200"},
-    {kSlip, SlipType::T5013, "amtK", "line 12010"},
-    {kSlip, SlipType::T5013, "amtN", "line 12000"},
-    {kSlip, SlipType::T5013, "amtO", "line 12100"},
-    {kSlip, SlipType::T5013, "amtP", "line 12100"},
     {kSlip, SlipType::T5013, "box137", "the T2209"},
-    {kSlip, SlipType::T5013, "amtQ", "line 22100"},
-    {kSlip, SlipType::T5013, "amtR", "line 12200"},
-    {kSlip, SlipType::T5013, "box151", "Schedule 3, line 17400"},
-    {kSlip, SlipType::T5013, "amtS", "line 43700"},
-    {kSlip, SlipType::T5013, "amtT", "the T2209"},
     {kSlip, SlipType::T5013, "amtU", "the T2209"},
-    {kSlip, SlipType::T5013, "amtV", "line 22100"},
     {kSlip, SlipType::T5013, "amtW", "the T2038(IND)"},
-    {kSlip, SlipType::T4PS, "amtJ", "line 12100"},
-    {kSlip, SlipType::T4PS, "amtK", "Schedule 3"},
 };
 
 template <std::size_t N>
@@ -1551,7 +1536,11 @@ std::unique_ptr<FamilyTaxData> employeeReturn(bool withSpouse)
 
 } // namespace
 
+// Amounts typed into one slip or form: each field's name and the amount.
+using TypedAmounts = QList<QPair<QByteArray, double>>;
+
 Q_DECLARE_METATYPE(Builder)
+Q_DECLARE_METATYPE(TypedAmounts)
 Q_DECLARE_METATYPE(Typing)
 Q_DECLARE_METATYPE(TypedAnswer)
 
@@ -1572,6 +1561,8 @@ private slots:
     void everyTypedAmountCounts();
     void linesSent_data();
     void linesSent();
+    void partnershipAmountsReachTheirLines_data();
+    void partnershipAmountsReachTheirLines();
     void employmentExpensesStatement();
     void netfileReachesTheReturnXml_data() { corpusRows(); }
     void netfileReachesTheReturnXml();
@@ -3441,6 +3432,122 @@ void TestReviewCorpus::linesSent()
     QVERIFY(family);
     if (QTest::currentTestFailed())
         return;
+    QCOMPARE(recordsFor(*family->taxpayer(), codes), records);
+    QCOMPARE(lineRecordFaults(*family->taxpayer()).join('\n'), QString());
+}
+
+// Olivia's return (a T4 of 60,200 in Ontario, 9,000 of tax deducted, total income 60,200) and
+// the amounts of one T5013 slip, or of the T5013 form, as the partnership gives them (the
+// partner's share already; box 5 of the slip only reconciles them). Each slip amount goes on
+// its line of the T1 or of its schedule, worked from the line 12200 page, the Schedule 3 chart
+// of the slips and the Federal Worksheet (docs/TaxFigures2025.md, "T5013 slip").
+void TestReviewCorpus::partnershipAmountsReachTheirLines_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<TypedAmounts>("typed");
+    QTest::addColumn<QList<int>>("codes");
+    QTest::addColumn<QStringList>("records");
+
+    // An active partner's share of the partnership's net income goes on the self-employment
+    // line of its kind; the slip gives no gross income, so no gross line goes (13499, 13699,
+    // 13899, 14099, 14299). Total income 60,200 + 1,000 = 61,200.
+    QTest::newRow("business income (loss)")
+        << kSlip << TypedAmounts{{"amtB", 1000.00}} << QList<int>{13499, 13500, 15000}
+        << QStringList{"L13500 1000.00", "L15000 61200.00"};
+    QTest::newRow("professional income (loss)")
+        << kSlip << TypedAmounts{{"amtC", 1000.00}} << QList<int>{13699, 13700, 15000}
+        << QStringList{"L13700 1000.00", "L15000 61200.00"};
+    QTest::newRow("commission income (loss)")
+        << kSlip << TypedAmounts{{"amtD", 1000.00}} << QList<int>{13899, 13900, 15000}
+        << QStringList{"L13900 1000.00", "L15000 61200.00"};
+    QTest::newRow("fishing income (loss)")
+        << kSlip << TypedAmounts{{"amtE", 1000.00}} << QList<int>{14299, 14300, 15000}
+        << QStringList{"L14300 1000.00", "L15000 61200.00"};
+    QTest::newRow("farming income (loss)")
+        << kSlip << TypedAmounts{{"amtF", 1000.00}} << QList<int>{14099, 14100, 15000}
+        << QStringList{"L14100 1000.00", "L15000 61200.00"};
+    // Net rental income from a partnership: line 12600; 61,200 total income.
+    QTest::newRow("rental income (loss)")
+        << kSlip << TypedAmounts{{"amtG", 1000.00}} << QList<int>{12599, 12600, 15000}
+        << QStringList{"L12600 1000.00", "L15000 61200.00"};
+    QTest::newRow("other income") << kSlip << TypedAmounts{{"amtH", 1000.00}}
+                                  << QList<int>{13000, 15000}
+                                  << QStringList{"L13000 1000.00", "L15000 61200.00"};
+    // A limited partner's business income (box 104): line 12200.
+    QTest::newRow("limited partnership business income (loss)")
+        << kSlip << TypedAmounts{{"amtI", 1000.00}} << QList<int>{12200, 15000}
+        << QStringList{"L12200 1000.00", "L15000 61200.00"};
+    // Foreign business income, not marked as foreign non-business income: line 12200.
+    QTest::newRow("foreign business income")
+        << kSlip << TypedAmounts{{"amtR", 1000.00}} << QList<int>{12200, 15000}
+        << QStringList{"L12200 1000.00", "L15000 61200.00"};
+    // Taxable dividends other than eligible, 1,150: lines 12010 and 12000 (the worksheet's
+    // lines 4 and 8); total income 61,350; federal dividend tax credit 1,150 x 9.0301% =
+    // 103.846, 103.85 (line 40425).
+    QTest::newRow("taxable dividends other than eligible")
+        << kSlip << TypedAmounts{{"amtK", 1150.00}} << QList<int>{12000, 12010, 15000, 40425}
+        << QStringList{"L12000 1150.00", "L12010 1150.00", "L15000 61350.00", "L40425 103.85"};
+    // Taxable eligible dividends, 1,380: line 12000 alone; total income 61,580; credit 1,380 x
+    // 15.0198% = 207.273, 207.27.
+    QTest::newRow("taxable eligible dividends")
+        << kSlip << TypedAmounts{{"amtN", 1380.00}} << QList<int>{12000, 12010, 15000, 40425}
+        << QStringList{"L12000 1380.00", "L15000 61580.00", "L40425 207.27"};
+    // Canadian interest and foreign non-business income: line 12100 (the worksheet's lines 9
+    // and 10).
+    QTest::newRow("Canadian interest")
+        << kSlip << TypedAmounts{{"amtO", 1000.00}} << QList<int>{12100, 15000}
+        << QStringList{"L12100 1000.00", "L15000 61200.00"};
+    QTest::newRow("foreign non-business income")
+        << kSlip << TypedAmounts{{"amtP", 1000.00}} << QList<int>{12100, 15000}
+        << QStringList{"L12100 1000.00", "L15000 61200.00"};
+    // With 50 of foreign tax paid on it (T2209 line 43100): the credit is the tax paid, below
+    // the basic federal tax's share of it (about 5,900 x 1,000 / 61,200, some 96): line 40500.
+    QTest::newRow("foreign non-business income and its tax")
+        << kSlip << TypedAmounts{{"amtP", 1000.00}, {"amtT", 50.00}}
+        << QList<int>{12100, 15000, 40500}
+        << QStringList{"L12100 1000.00", "L15000 61200.00", "L40500 50.00"};
+    // Carrying charges of both boxes: line 22100 (the worksheet's line 16); total income
+    // unchanged.
+    QTest::newRow("carrying charges")
+        << kSlip << TypedAmounts{{"amtQ", 1000.00}} << QList<int>{15000, 22100}
+        << QStringList{"L15000 60200.00", "L22100 1000.00"};
+    QTest::newRow("other carrying charges")
+        << kSlip << TypedAmounts{{"amtQ", 300.00}, {"amtV", 700.00}} << QList<int>{15000, 22100}
+        << QStringList{"L15000 60200.00", "L22100 1000.00"};
+    // Box 151 on Schedule 3's line 17400; total gains 1,000 (19700), taxable at 50%: 500
+    // (19900 and line 12700).
+    QTest::newRow("capital gains (losses)")
+        << kSlip << TypedAmounts{{"box151", 1000.00}} << QList<int>{12700, 17400, 19700, 19900}
+        << QStringList{"L12700 500.00", "L17400 1000.00", "L19700 1000.00", "L19900 500.00"};
+    // Income tax deducted: line 43700, 9,000 + 1,000.
+    QTest::newRow("income tax deducted") << kSlip << TypedAmounts{{"amtS", 1000.00}}
+                                         << QList<int>{43700} << QStringList{"L43700 10000.00"};
+    // Box 5 beside an amount changes nothing: the amount is the partner's share already.
+    QTest::newRow("interest beside the partner's share")
+        << kSlip << TypedAmounts{{"box5", 25.00}, {"amtO", 1000.00}} << QList<int>{12100}
+        << QStringList{"L12100 1000.00"};
+    // The T5013 form: gross rents of 1,000 whose expenses leave no net income are rental
+    // income all the same: gross rental income 1,000 on line 12599 beside a net 0 on line
+    // 12600; total income unchanged.
+    QTest::newRow("form: gross rental income")
+        << kForm << TypedAmounts{{"grossRental", 1000.00}} << QList<int>{12599, 15000}
+        << QStringList{"L12599 1000.00", "L15000 60200.00"};
+}
+
+void TestReviewCorpus::partnershipAmountsReachTheirLines()
+{
+    QFETCH(int, kind);
+    QFETCH(TypedAmounts, typed);
+    QFETCH(QList<int>, codes);
+    QFETCH(QStringList, records);
+    std::unique_ptr<FamilyTaxData> family = employeeReturn(false);
+    CTaxData_Form *target = kind == kSlip
+                                ? addSlip(*family, SlipType::T5013, "Harbourfront Real Estate LP")
+                                : form(*family, FormType::T5013);
+    QVERIFY(target);
+    for (const auto &amountTyped : typed)
+        amount(target, amountTyped.first.constData(), amountTyped.second);
+    family->Recalculate(-1, nullptr);
     QCOMPARE(recordsFor(*family->taxpayer(), codes), records);
     QCOMPARE(lineRecordFaults(*family->taxpayer()).join('\n'), QString());
 }
