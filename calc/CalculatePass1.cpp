@@ -87,9 +87,10 @@ void slipsIntoT3AndT4Rows(const SlipTotals &s, TaxData_T1New &t1, const Forms &f
     // Line 17600 of Schedule 3 and Chart A of the T936 read the same slips: the capital gains
     // of box 21 less the gains eligible for the deduction of box 30, which go on line 10700.
     if (f.sch3) {
-        f.sch3->slipGains = s.t3Box21Net;
+        f.sch3->slipGains = s.t3Box21Net - s.t3AmountF;
         f.sch3->t3Flag = isNonZero(s.t3Box21);
-        f.sch3->f17600 = s.t3Box21 - s.t3Box30;
+        // The insurance segregated fund capital losses of box 37 are losses of the same line.
+        f.sch3->f17600 = s.t3Box21 - s.t3Box30 - s.t3AmountF;
         f.sch3->t3QualifiedGains = s.t3Box30;
     }
     if (f.t936) {
@@ -111,12 +112,16 @@ void slipsIntoT3AndT4Rows(const SlipTotals &s, TaxData_T1New &t1, const Forms &f
         f.t2209->slipAmount4 += s.t3AmountD;
     }
     t1.t3FlaggedIncome += s.t3Box26ThirdFlag;
+    // Line 45600: the trust tax credit of box 38, a refundable credit.
     t1.t3Box38Amount = s.t3Box38;
 
     t1.t4EmploymentAmount = s.t4Box14 - s.t4Box30;
     t1.housingBenefit = s.t4Box30;
+    // Line 10120: the commissions of box 42, already inside box 14 and line 10100; beside it,
+    // never added again.
     t1.employmentCommissions = s.t4Box42;
     t1.unionDuesSlips = s.t4Box44;
+    // Line 24400: the Canadian Armed Forces personnel and police deduction of box 43.
     t1.t4AmountH = s.t4AmountH;
     t1.pensionAdjustment += s.t4Box52;
     // Line 10105: the emergency services volunteers' exempt income the T4 slips report in box
@@ -433,6 +438,8 @@ void furtherPensionRows(IndividualTaxData &person, const SlipTotals &s, TaxData_
     t1.other10400B += s.t4aBox107;
     t1.other10400A += s.t4aBox28Flag6 + s.t4aBox104Net + s.t4aBox118 + s.t4aBox119 + s.t4aBox127 +
                       s.t4aAmountJ + s.t4aAmountM3 + s.t4aAmountM5;
+    // A postdoctoral fellowship (box 210) is other employment income, line 10400.
+    t1.other10400A += s.t4aBox210;
     t1.pension11500A += s.t4aAmountKSenior + s.t4aAmountNSenior;
     t1.t4aAmountF = s.t4aAmountF;
     // Death benefits are income only above one exemption for the T3 and T4A slips together.
@@ -448,6 +455,7 @@ void furtherPensionRows(IndividualTaxData &person, const SlipTotals &s, TaxData_
     t1.t4aBox135 += s.t4aBox135Flag9;
     if (auto *t1172 = formOf<TaxData_T1172New>(person, FormType::T1172))
         t1172->t4aBox40 = s.t4aBox40;
+    // The repayment of federal COVID-19 benefits (box 201) is deducted on line 23210.
     t1.t4aBox201 += s.t4aBox201;
     t1.t4aBox202 = s.t4aBox202;
     t1.t4aBox203 = s.t4aBox203;

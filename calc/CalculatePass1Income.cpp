@@ -304,7 +304,7 @@ void dividends(TaxData_T1New &t1, TaxData_WS_D1 *worksheet)
         t1.f12010 = 0.0;
         t1.f12000 = 0.0;
         t1.f12100 = t1.interestSharing.value();
-        t1.foreignNonBusinessIncome = t1.t3Box38Amount.value();
+        t1.foreignNonBusinessIncome = 0.0;
         t1.f12200 = 0.0;
         t1.eligibleDividends = 0.0;
         t1.slipCarryingCharges = 0.0;
@@ -313,7 +313,8 @@ void dividends(TaxData_T1New &t1, TaxData_WS_D1 *worksheet)
     worksheet->Calculate01();
     t1.f12010 = worksheet->getF12010();
     t1.f12000 = worksheet->getF12000();
-    t1.foreignNonBusinessIncome = worksheet->foreignIncome + t1.t3Box38Amount;
+    // The T3 slips' box 38 is a credit (line 45600), no foreign income.
+    t1.foreignNonBusinessIncome = worksheet->foreignIncome.value();
     t1.f12100 = worksheet->f12100 + t1.interestSharing;
     t1.f12200 = worksheet->f12200.value();
     t1.eligibleDividends = worksheet->eligibleTaxable.value();

@@ -32,15 +32,20 @@ double positiveSum(std::initializer_list<const CFloatField *> amounts)
 
 int tuitionCarryForward(IndividualTaxData &person, TaxData_T1New &t1)
 {
-    const bool carried = isPositive(t1.fedTuitionCarryForward);
+    // The amount typed is read before the schedule is made: a new Schedule 11 takes the
+    // interview's last-year page into the T1, which has not seen the amount typed on the T1.
+    const double typed = t1.fedTuitionCarryForward.value();
+    const bool carried = isPositive(typed);
     auto *sch11 = formOf<TaxData_Sch11>(person, FormType::SCH11);
     int made = 0;
     if (!sch11 && carried) {
         sch11 = dynamic_cast<TaxData_Sch11 *>(person.getForm(FormType::SCH11, 0, true));
         made = sch11 ? 1 : 0;
     }
-    if (sch11 && carried)
-        sch11->carryForward = t1.fedTuitionCarryForward.value();
+    if (sch11 && carried) {
+        t1.fedTuitionCarryForward = typed;
+        sch11->carryForward = typed;
+    }
     return made;
 }
 
@@ -72,8 +77,8 @@ void lossesCarriedForward(TaxData_T1New &t1)
     if (isPositive(t1.netCapitalLossCarryForward))
         t1.f25300 = roundCents(
             std::min(double(t1.netCapitalLossCarryForward), std::max(0.0, double(t1.f12700))));
-    const double otherDeductions = t1.f24600 + t1.f25000 + t1.f25100 + t1.f25300 + t1.f25400 +
-                                   t1.f25500 + t1.capitalGainsDeduction;
+    const double otherDeductions = t1.t4AmountH + t1.f24600 + t1.f25000 + t1.f25100 + t1.f25300 +
+                                   t1.f25400 + t1.f25500 + t1.capitalGainsDeduction;
     const double room = std::max(0.0, t1.f23600 - otherDeductions);
     t1.f25200 = roundCents(std::clamp(t1.nonCapitalLossCarryForward.value(), 0.0, room));
 }

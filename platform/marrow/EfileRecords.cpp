@@ -56,6 +56,15 @@ const SentCode kSentCodes[] = {
     {FormType::T1, "foreignTaxCredit", 40500},
     {FormType::T1, "additionalTaxes", 41800},
     {FormType::T1, "taxInstalmentsPaid", 47600},
+    // The slip sums the T1 keeps under their own names that are lines of the return: the T4
+    // slips' commissions (box 42, beside line 10100) and the deduction of box 43, the child
+    // care benefit of the RC62 slips (box 10), the T4A slips' repayment of federal COVID-19
+    // benefits (box 201) and the T3 slips' trust tax credit (box 38).
+    {FormType::T1, "employmentCommissions", 10120},
+    {FormType::T1, "uccbAmount", 11700},
+    {FormType::T1, "t4aBox201", 23210},
+    {FormType::T1, "t4AmountH", 24400},
+    {FormType::T1, "t3Box38Amount", 45600},
     // The T1 keeps the allowable donations under "33900" and sends them on line 34000; lines
     // 33700 and 33900 are Schedule 9's gifts of depreciable and of capital property, which the
     // T1 does not hold.

@@ -125,7 +125,7 @@ const FieldDescriptionRow kT4E[] = {
     amount("box15", "Box 15: Regular and other benefits paid"),
     amount("box17", "Box 17: Employment benefits and support measures"),
     amount("box18", "Box 18: Tuition assistance"),
-    amount("box20", "Box 20: Taxable benefits repaid"),
+    amount("box20", "Box 20: Taxable tuition assistance"),
     amount("box21", "Box 21: Special benefits paid"),
     amount("box22", "Box 22: Income tax deducted"),
     amount("box23", "Box 23: Quebec income tax deducted"),

@@ -46,9 +46,10 @@ constexpr FieldDescriptionRow shownResult(const char *name, const char *section 
 }
 // An amount of the program's own that goes on a line of the return with others: its title says
 // the line and where the amount comes from.
-constexpr FieldDescriptionRow role(const char *name, const char *title, FieldPart part)
+constexpr FieldDescriptionRow role(const char *name, const char *title, FieldPart part,
+                                   const char *section = nullptr)
 {
-    return {name, title, FieldShow::Amount, nullptr, nullptr, false, part};
+    return {name, title, FieldShow::Amount, nullptr, section, false, part};
 }
 const FieldDescriptionRow kIdentification[] = {
     text("firstName", "First name", "Personal information"),
@@ -119,6 +120,8 @@ const FieldDescriptionRow kIdentification[] = {
 // shown add up to the total shown.
 const FieldDescriptionRow kIncome[] = {
     line("10100", "Total income"),
+    role("employmentCommissions", "Line 10120: Commissions included on line 10100 (T4 box 42)",
+         FieldPart::None),
     memo("10105"),
     line("10400"),
     line("11300"),
@@ -126,6 +129,7 @@ const FieldDescriptionRow kIncome[] = {
     memo("11410"),
     line("11500"),
     line("11600"),
+    role("uccbAmount", "Line 11700: Universal child care benefit (RC62 box 10)", FieldPart::Adds),
     line("11900"),
     line("12000"),
     memo("12010"),
@@ -182,10 +186,15 @@ const FieldDescriptionRow kDeductions[] = {
          FieldPart::Less),
     role("clergyDeduction", "Line 23100: Clergy residence deduction", FieldPart::Less),
     less("23200"),
+    role("t4aBox201", "Line 23210: Federal COVID-19 benefits repayment (T4A box 201)",
+         FieldPart::Less),
     total("23400"),
     less("23500"),
     total("23600"),
-    less("24900", "Taxable income"),
+    role("t4AmountH",
+         "Line 24400: Canadian Armed Forces personnel and police deduction (T4 box 43)",
+         FieldPart::Less, "Taxable income"),
+    less("24900"),
     less("25000"),
     less("25100"),
     less("25200"),
@@ -303,6 +312,7 @@ const FieldDescriptionRow kRefundOrBalance[] = {
     line("45300"),
     line("45350"),
     line("45355"),
+    role("t3Box38Amount", "Line 45600: Part XII.2 trust tax credit (T3 box 38)", FieldPart::Adds),
     line("45700"),
     role("taxInstalmentsPaid", "Line 47600: Tax paid by instalments", FieldPart::Adds),
     line("47555"),

@@ -5,6 +5,7 @@
 #include "marrow/TypeCodes.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 namespace {
@@ -185,6 +186,19 @@ TaxData_T1KSNew::~TaxData_T1KSNew() = default;
 const std::vector<Mirror> &TaxData_T1KSNew::t1Part()
 {
     return kT1Part;
+}
+
+bool TaxData_T1KSNew::isCalculatedField(const CField &field) const
+{
+    for (const CField *estimate :
+         {&contributionRoom, &gstCredit, &childBenefit, &provincialBenefit}) {
+        if (&field == estimate)
+            return true;
+    }
+    const auto end = m_mirrors.begin() + std::ptrdiff_t(kT1Part.size());
+    return std::any_of(m_mirrors.begin(), end, [&field](const std::unique_ptr<CField> &copy) {
+        return copy.get() == &field;
+    });
 }
 
 const std::vector<int> &TaxData_T1KSNew::scheduleBlockTypes()

@@ -74,6 +74,9 @@ public:
     void copyScheduleBlock(int formType, const CTaxData_Form *schedule);
 
     void Calculate01();
+    // The T1 part is a copy of the T1's own fields, and the estimates are what the calculation
+    // works out: none of them is typed here.
+    bool isCalculatedField(const CField &field) const override;
     // Writes nothing: the mirrored lines are the T1's, which writes them itself.
     int writeEfileRecords(int mode, NetfileGenObjParamStru &param) override;
 

@@ -22,11 +22,12 @@ void TaxData_T1New::CalculateTotalIncome(bool withLines)
         // deducted again on line 25000, so they raise net income and not taxable income.
         f14600 = oasBox21Amount.value();
     }
+    // Line 11700 is the universal child care benefit, which the T1 keeps as uccbAmount.
     double total = 0;
     for (const CFloatField *line :
-         {&f10100, &f10400, &f11300, &f11400, &f11500, &f11600, &f11900, &f12000, &f12100,
-          &f12200, &f12500, &f12600, &f12700, &f12800, &f12900, &f12905, &f13000, &f13010,
-          &f13500, &f13700, &f13900, &f14100, &f14300, &f14400, &f14500, &f14600})
+         {&f10100, &f10400, &f11300, &f11400, &f11500, &f11600, &uccbAmount, &f11900, &f12000,
+          &f12100, &f12200, &f12500, &f12600, &f12700, &f12800, &f12900,     &f12905, &f13000,
+          &f13010, &f13500, &f13700, &f13900, &f14100, &f14300, &f14400,     &f14500, &f14600})
         total += *line;
     f15000 = total;
 }

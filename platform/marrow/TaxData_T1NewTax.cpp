@@ -55,10 +55,28 @@ void TaxData_T1New::CalculateNetIncomeBeforeCCT()
 
 void TaxData_T1New::CalculateNetIncomeBeforeF23500()
 {
-    const double deductions = sumOf(
-        {&f20700, &f20800, &f20805, &f21000, &f21200, &f21300, &f21400, &f21500, &movingExpenses,
-         &f22100, &f22200, &f22215, &f22400, &employmentExpenses, &clergyDeduction, &f23200,
-         &resourceDeduction, &foreignPlanDeduction, &slipCarryingCharges});
+    // Line 23210, the federal COVID-19 benefits repayment, is the T4A slips' box 201
+    // (t4aBox201); the T5013 slips' carrying charges count with line 22100.
+    const double deductions = sumOf({&f20700,
+                                     &f20800,
+                                     &f20805,
+                                     &f21000,
+                                     &f21200,
+                                     &f21300,
+                                     &f21400,
+                                     &f21500,
+                                     &movingExpenses,
+                                     &f22100,
+                                     &f22200,
+                                     &f22215,
+                                     &f22400,
+                                     &employmentExpenses,
+                                     &clergyDeduction,
+                                     &f23200,
+                                     &t4aBox201,
+                                     &resourceDeduction,
+                                     &foreignPlanDeduction,
+                                     &slipCarryingCharges});
     f23400 = roundCents(f15000 - deductions);
 }
 
@@ -73,8 +91,9 @@ void TaxData_T1New::CalculateTaxableIncome(bool)
     // Line 24900 is what the T4 slips report as deductible (boxes 39, 41, 91 and 92) and the
     // deduction on the T1212's benefits: the benefit itself is already in employment income.
     f24900 = std::max(0.0, roundCents(t4ExemptTotal));
-    const double deductions = sumOf({&f24600, &f24900, &f25000, &f25100, &f25200, &f25300, &f25400,
-                                     &f25500, &capitalGainsDeduction});
+    // Line 24400 is the T4 slips' box 43, which the T1 keeps as t4AmountH.
+    const double deductions = sumOf({&t4AmountH, &f24600, &f24900, &f25000, &f25100, &f25200,
+                                     &f25300, &f25400, &f25500, &capitalGainsDeduction});
     f26000 = std::max(0.0, roundCents(f23600 - deductions));
 }
 
@@ -263,8 +282,9 @@ void TaxData_T1New::CalculateBalance(bool)
     f44000 = quebecAbatement.value();
     // The tax a Quebec resident transfers to Quebec (line 43800) comes off the tax deducted
     // (docs/TaxFigures2025.md); no one else transfers any.
+    // Line 45600, the trust tax credit, is the T3 slips' box 38 (t3Box38Amount).
     f48200 = roundCents(sumOf({&f43700, &f44000, &f44800, &f45000, &f45300, &f45350, &f45355,
-                               &f45700, &taxInstalmentsPaid, &f47555, &f47900}) -
+                               &t3Box38Amount, &f45700, &taxInstalmentsPaid, &f47555, &f47900}) -
                         quebecTaxTransfer());
     const double difference = roundCents(f43500 - f48200);
     signedBalance = difference;

@@ -15,13 +15,6 @@ namespace R = RefundableCreditRates2025;
 
 namespace {
 
-// A T1 line by its registered name; 0 when this T1 has no such line.
-double lineNamed(const TaxData_T1New &t1, const char *name)
-{
-    const auto *line = dynamic_cast<const CFloatField *>(t1.findField(name));
-    return line ? line->value() : 0.0;
-}
-
 // The number of whole or part steps in an excess (a part step counts as a step).
 int stepsIn(double excess, double step)
 {
@@ -113,7 +106,8 @@ RefundableCreditInput input(int province, const TaxData_T1New &t1,
     in.hasSpouse = t1.HasSpouse();
     in.spouseNetIncome = in.hasSpouse ? t1.spouseNetIncome.value() : 0.0;
     in.childCareDeduction = t1.f21400;
-    in.adjustmentDeductions = lineNamed(t1, "24400") + t1.f25000;
+    // Line 24400 is the T4 slips' box 43, which the T1 keeps as t4AmountH.
+    in.adjustmentDeductions = t1.t4AmountH + t1.f25000;
     in.singleParent = isSingleParent(t1, dependants);
     if (in.hasSpouse && t1.isCoupledReturn()) {
         // Both spouses' returns are here, and only one of them claims the family's supplement;

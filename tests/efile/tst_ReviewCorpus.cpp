@@ -13,6 +13,7 @@
 #include "efile/FilingServices.h"
 #include "efile/T1BarcodeRecord.h"
 #include "marrow/CTaxData_Form.h"
+#include "marrow/EfileRecords.h"
 #include "marrow/FieldDescriptions.h"
 #include "marrow/FormTables.h"
 #include "marrow/TypeCodes.h"
@@ -1061,19 +1062,20 @@ QStringList notAddingUp(const QMap<int, double> &lines)
     return faults;
 }
 
-// The totals a return states, and the lines beside them that no total adds (the exempt income
-// of emergency services volunteers, 10105, and the pension adjustment, 20600), each as the
-// person's T1 holds it.
+// The totals a return states, and the lines beside them that no total adds (the commissions
+// included on line 10100, 10120, the exempt income of emergency services volunteers, 10105, and
+// the pension adjustment, 20600), each as the person's T1 holds it under the line's code.
 QStringList notAsTheReturnHolds(const QMap<int, double> &lines, CTaxData_Form *t1)
 {
     QStringList faults;
-    for (int code : {10105, 15000, 20600, 23600, 26000, 33500, 35000, 43500, 48200, 48400, 48500}) {
-        auto *held = dynamic_cast<CFloatField *>(t1->findField(QByteArray::number(code)));
-        if (held && qAbs(held->value() - lines.value(code)) >= 0.005)
+    for (int code :
+         {10105, 10120, 15000, 20600, 23600, 26000, 33500, 35000, 43500, 48200, 48400, 48500}) {
+        const double held = sentLineAmount(*t1, code);
+        if (qAbs(held - lines.value(code)) >= 0.005)
             faults.append(QStringLiteral("L%1 states %2, the return holds %3")
                               .arg(code)
                               .arg(lines.value(code), 0, 'f', 2)
-                              .arg(held->value(), 0, 'f', 2));
+                              .arg(held, 0, 'f', 2));
     }
     return faults;
 }
@@ -1325,6 +1327,7 @@ const InformationalAmount kInformationalAmounts[] = {
     {kSlip, SlipType::T4E, "box30", "tax-exempt benefits of a status Indian: no line of the T1"},
     {kSlip, SlipType::T4E, "box15", kPartOfTotal},
     {kSlip, SlipType::T4E, "box17", kPartOfTotal},
+    {kSlip, SlipType::T4E, "box20", kPartOfTotal},
     {kSlip, SlipType::T4E, "box21", kPartOfTotal},
     {kSlip, SlipType::T4E, "box37", kPartOfTotal},
     {kSlip, SlipType::T4E, "box33",
@@ -1402,6 +1405,7 @@ const InformationalAmount kCountsOnlyBeside[] = {
     {kForm, FormType::SCH5, "spouseNetIncome", "a spouse"},
     {kForm, FormType::SCH5, "dependantNetIncome", "an eligible dependant"},
     {kForm, FormType::SCH7, "prppPriorYear", "an RRSP deduction limit"},
+    {kForm, FormType::RC268, "contributions", "an RRSP deduction limit"},
     {kForm, FormType::SCH7, "prppCurrentYear", "an RRSP deduction limit"},
     {kForm, FormType::SCH7, "hbpRepayment", "RRSP contributions and a repayment due"},
     {kForm, FormType::SCH7, "llpRepayment", "RRSP contributions and a repayment due"},
@@ -1469,26 +1473,14 @@ const InformationalAmount kCountsOnlyBeside[] = {
 // Amounts that reach no line, found by this test and not mended yet, each with the line it
 // belongs to: the test keeps them here, and fails once one counts, so the row then goes.
 const InformationalAmount kReachesNoLineYet[] = {
-    {kForm, FormType::RC268, "contributions", "line 20600, the pension adjustment"},
-    {kForm, FormType::T1, "fedTuitionCarryForward",
-     "Schedule 11's carry-forward, which it fills, and line 32300"},
-    {kForm, FormType::T1KS, "42000", "a copy of the T1's line 42000, typeable on the summary"},
     {kForm, FormType::T1229, "assistance", "line 41200 through the T1229's credit"},
     {kForm, FormType::T1229, "mineralExploration", "line 41200"},
     {kForm, FormType::T1229, "criticalMineralExploration", "line 41200"},
     {kForm, FormType::T1229, "otherQualifying", "line 41200"},
-    {kSlip, SlipType::T4, "box42", "line 10120"},
-    {kSlip, SlipType::T4, "amtH", "line 24400"},
-    {kSlip, SlipType::T4A, "box201", "line 23210"},
-    {kSlip, SlipType::T4A, "box210", "line 10400"},
-    {kSlip, SlipType::T4E, "box20", "line 23200"},
-    {kSlip, SlipType::T3, "amtF", "Schedule 3, line 17800"},
-    {kSlip, SlipType::T3, "box38", "line 45600"},
     {kSlip, SlipType::T5006, "amtA", "line 41300"},
     {kSlip, SlipType::T5006, "amtB", "line 41400"},
     {kSlip, SlipType::T5006, "amtC", "the provincial labour-sponsored funds credit"},
     {kSlip, SlipType::T5006, "amtD", "the provincial labour-sponsored funds credit"},
-    {kSlip, SlipType::RC62, "box10", "line 11700"},
     {kSlip, SlipType::T5013, "box137", "the T2209"},
     {kSlip, SlipType::T5013, "amtU", "the T2209"},
     {kSlip, SlipType::T5013, "amtW", "the T2038(IND)"},
@@ -2601,6 +2593,94 @@ std::unique_ptr<FamilyTaxData> ontarioEmployeeWithPensionAdjustment()
     return family;
 }
 
+// Maya's return: the Lakeshore T4 of 60,200 in Ontario, tax deducted 9,000.
+std::unique_ptr<FamilyTaxData> mayaWithLakeshoreT4(CTaxData_Form **t4 = nullptr)
+{
+    auto family = singleAt({"Maya", "Singh", "323624718", QDate(1983, 2, 11)}, kToronto,
+                           "maya.singh@example.org");
+    CTaxData_Form *slip = addT4(*family, "Lakeshore Logistics Inc.", ProvinceCode::ON, 60200.00,
+                                3373.65, 987.28, 9000.00);
+    if (t4)
+        *t4 = slip;
+    return family;
+}
+
+// Maya's return with one amount in one box of a slip of the payer given (the T4 itself for a
+// T4 box).
+std::unique_ptr<FamilyTaxData> mayaWithSlipAmount(int slipType, const char *payer, const char *box,
+                                                  double value)
+{
+    CTaxData_Form *t4 = nullptr;
+    auto family = mayaWithLakeshoreT4(&t4);
+    CTaxData_Form *slip = slipType == SlipType::T4 ? t4 : addSlip(*family, slipType, payer);
+    amount(slip, box, value);
+    family->Recalculate(-1, nullptr);
+    return family;
+}
+
+// 1,000 of the T4's 60,200 earned as commissions (box 42).
+std::unique_ptr<FamilyTaxData> employeeWithCommissions()
+{
+    return mayaWithSlipAmount(SlipType::T4, nullptr, "box42", 1000.00);
+}
+
+// 1,000 of the T4's 60,200 earned on a deployment that gives the Canadian Armed Forces
+// personnel and police deduction (box 43).
+std::unique_ptr<FamilyTaxData> employeeWithForcesDeduction()
+{
+    return mayaWithSlipAmount(SlipType::T4, nullptr, "amtH", 1000.00);
+}
+
+// A T4A of the tax authority with 1,000 of federal COVID-19 benefits repaid (box 201).
+std::unique_ptr<FamilyTaxData> employeeWithCovidRepayment()
+{
+    return mayaWithSlipAmount(SlipType::T4A, "Canada Revenue Agency", "box201", 1000.00);
+}
+
+// A T4A with a postdoctoral fellowship of 1,000 (box 210).
+std::unique_ptr<FamilyTaxData> employeeWithPostdoctoralFellowship()
+{
+    return mayaWithSlipAmount(SlipType::T4A, "University of Toronto", "box210", 1000.00);
+}
+
+// A T3 with 1,000 of insurance segregated fund capital losses (box 37).
+std::unique_ptr<FamilyTaxData> employeeWithSegregatedFundLoss()
+{
+    return mayaWithSlipAmount(SlipType::T3, "Lakeshore Life Segregated Fund", "amtF", 1000.00);
+}
+
+// A T3 with a trust tax credit of 1,000 (box 38).
+std::unique_ptr<FamilyTaxData> employeeWithTrustTaxCredit()
+{
+    return mayaWithSlipAmount(SlipType::T3, "Maple Leaf Growth Fund", "box38", 1000.00);
+}
+
+// An RC62 with 1,000 of universal child care benefit paid (box 10).
+std::unique_ptr<FamilyTaxData> employeeWithChildCareBenefit()
+{
+    return mayaWithSlipAmount(SlipType::RC62, "Canada Revenue Agency", "box10", 1000.00);
+}
+
+// Form RC268 with 1,000 of contributions to a United States retirement plan, and an RRSP
+// deduction limit of 10,000 on Schedule 7.
+std::unique_ptr<FamilyTaxData> commuterWithUnitedStatesPlan()
+{
+    auto family = mayaWithLakeshoreT4();
+    amount(form(*family, FormType::SCH7), "rrspDeductionLimit", 10000.00);
+    amount(form(*family, FormType::RC268), "contributions", 1000.00);
+    family->Recalculate(-1, nullptr);
+    return family;
+}
+
+// 1,000 of federal tuition amount carried forward from earlier years, typed on the T1.
+std::unique_ptr<FamilyTaxData> employeeWithTuitionCarriedForward()
+{
+    auto family = mayaWithLakeshoreT4();
+    amount(family->getForm(FormType::T1, false), "fedTuitionCarryForward", 1000.00);
+    family->Recalculate(-1, nullptr);
+    return family;
+}
+
 // Form T2091, designating the home sold as the principal residence.
 void principalResidenceDesignated(FamilyTaxData &family)
 {
@@ -3398,6 +3478,75 @@ void TestReviewCorpus::linesSent_data()
     QTest::newRow("pension adjustment and volunteers' exempt income")
         << Builder(ontarioEmployeeWithPensionAdjustment) << QList<int>{10100, 10105, 15000, 20600}
         << QStringList{"L10100 60200.00", "L10105 1000.00", "L15000 60200.00", "L20600 4000.00"};
+
+    // Maya's T4 of 60,200 alone, as the first corpus row without the donation: net and taxable
+    // income 60,200 - 567.00 (22215) = 59,633.00; federal credits 21,393.93 x 14.5% = 3,102.12,
+    // tax 8,319.38 + (59,633 - 57,375) x 20.5% = 8,782.27, 42000 = 5,680.15; Ontario 3,288.09 -
+    // 835.32 = 2,452.77 with the 600 health premium: 42800 = 3,052.77; 43500 = 8,732.92; tax
+    // deducted 9,000: refund 267.08. Each row below adds one amount to it.
+    //
+    // T4 box 42 1,000, inside box 14: line 10120 1,000 beside line 10100, which stays 60,200, as
+    // does 15000 ("Do not add it again"); the refund stays 267.08.
+    QTest::newRow("commissions beside line 10100")
+        << Builder(employeeWithCommissions) << QList<int>{10100, 10120, 15000, 48400}
+        << QStringList{"L10100 60200.00", "L10120 1000.00", "L15000 60200.00", "L48400 267.08"};
+    // T4 box 43 1,000: line 24400 1,000 after net income 59,633.00; taxable income 58,633.00.
+    // Federal tax 8,319.38 + (58,633 - 57,375) x 20.5% = 8,319.38 + 257.89 = 8,577.27, 42000 =
+    // 8,577.27 - 3,102.12 = 5,475.15 (the credits read net income, unchanged). Ontario
+    // 2,670.74 + (58,633 - 52,886) x 9.15% = 2,670.74 + 525.85 = 3,196.59, less 835.32 =
+    // 2,361.27, premium 600: 42800 = 2,961.27. 43500 = 8,436.42: refund 9,000 - 8,436.42 =
+    // 563.58.
+    QTest::newRow("forces and police deduction")
+        << Builder(employeeWithForcesDeduction)
+        << QList<int>{23600, 24400, 26000, 42000, 42800, 48400}
+        << QStringList{"L23600 59633.00", "L24400 1000.00", "L26000 58633.00",
+                       "L42000 5475.15",  "L42800 2961.27", "L48400 563.58"};
+    // T4A box 201 1,000: line 23210 1,000; net and taxable income 59,633 - 1,000 = 58,633.00,
+    // so the tax of the row above: refund 563.58 (net income moves none of the credits: the
+    // basic personal amount, the Ontario reduction and LIFT stay as they were).
+    QTest::newRow("COVID-19 benefits repaid")
+        << Builder(employeeWithCovidRepayment) << QList<int>{15000, 23210, 23600, 26000, 48400}
+        << QStringList{"L15000 60200.00", "L23210 1000.00", "L23600 58633.00", "L26000 58633.00",
+                       "L48400 563.58"};
+    // T4A box 210 1,000: line 10400 1,000 (the Canada employment amount stays 1,471); total
+    // income 61,200.00, net and taxable income 60,633.00. Federal tax 8,319.38 + (60,633 -
+    // 57,375) x 20.5% = 8,319.38 + 667.89 = 8,987.27, 42000 = 5,885.15; Ontario 2,670.74 +
+    // (60,633 - 52,886) x 9.15% = 2,670.74 + 708.85 = 3,379.59, less 835.32 = 2,544.27,
+    // premium 600: 42800 = 3,144.27. 43500 = 9,029.42: balance owing 29.42.
+    QTest::newRow("postdoctoral fellowship")
+        << Builder(employeeWithPostdoctoralFellowship)
+        << QList<int>{10400, 15000, 23600, 42000, 42800, 48500}
+        << QStringList{"L10400 1000.00", "L15000 61200.00", "L23600 60633.00",
+                       "L42000 5885.15", "L42800 3144.27",  "L48500 29.42"};
+    // RC62 box 10 1,000 of a person without a spouse: line 11700 1,000, total income 61,200,
+    // net and taxable income 60,633: the tax of the row above, balance owing 29.42.
+    QTest::newRow("universal child care benefit")
+        << Builder(employeeWithChildCareBenefit) << QList<int>{11700, 15000, 23600, 48500}
+        << QStringList{"L11700 1000.00", "L15000 61200.00", "L23600 60633.00", "L48500 29.42"};
+    // T3 box 37 1,000, a capital loss on Schedule 3 line 17600 (box 21 and box 30 nil): 17600
+    // -1,000, 19700 -1,000, a net capital loss of the year, so no taxable gain on line 12700;
+    // the refund stays 267.08.
+    QTest::newRow("insurance segregated fund capital losses")
+        << Builder(employeeWithSegregatedFundLoss) << QList<int>{17600, 19700, 48400}
+        << QStringList{"L17600 -1000.00", "L19700 -1000.00", "L48400 267.08"};
+    // T3 box 38 1,000: line 45600 1,000, no income; 48200 = 9,000 + 1,000 = 10,000.00, refund
+    // 10,000 - 8,732.92 = 1,267.08.
+    QTest::newRow("trust tax credit")
+        << Builder(employeeWithTrustTaxCredit) << QList<int>{43700, 45600, 48200, 48400}
+        << QStringList{"L43700 9000.00", "L45600 1000.00", "L48200 10000.00", "L48400 1267.08"};
+    // RC268: 1,000 of contributions, within the RRSP deduction limit of 10,000 ("The amount you
+    // can deduct cannot be more than ... your registered retirement savings plan (RRSP)
+    // deduction room"): line 20700 1,000; net and taxable income 58,633.00, the tax of the
+    // forces row: refund 563.58.
+    QTest::newRow("United States retirement plan of a commuter")
+        << Builder(commuterWithUnitedStatesPlan) << QList<int>{20700, 23600, 26000, 48400}
+        << QStringList{"L20700 1000.00", "L23600 58633.00", "L26000 58633.00", "L48400 563.58"};
+    // 1,000 of federal tuition carried forward, claimed whole (Schedule 11, line 32300): credit
+    // amounts 21,393.93 + 1,000 = 22,393.93, at 14.5% = 3,247.12; 42000 = 8,782.27 - 3,247.12 =
+    // 5,535.15; Ontario has no tuition credit: 42800 3,052.77; 43500 = 8,587.92: refund 412.08.
+    QTest::newRow("federal tuition carried forward")
+        << Builder(employeeWithTuitionCarriedForward) << QList<int>{32300, 42000, 42800, 48400}
+        << QStringList{"L32300 1000.00", "L42000 5535.15", "L42800 3052.77", "L48400 412.08"};
 }
 
 // The statement beside a claim on line 22900: the T777's record carries its total expenses

@@ -645,8 +645,8 @@ void TestPrintOutput::hugeTextsPrintWithinTheirFields()
 }
 
 // The lines beside the totals print as the return holds them: a T4 with a pension adjustment
-// of 4,000 (box 52, line 20600) and 1,000 of exempt income of an emergency services volunteer
-// (box 87, line 10105).
+// of 4,000 (box 52, line 20600), 1,000 of exempt income of an emergency services volunteer
+// (box 87, line 10105) and 2,500 of commissions (box 42, line 10120).
 void TestPrintOutput::memoLinesPrinted()
 {
     FamilyTaxData family(0);
@@ -655,6 +655,7 @@ void TestPrintOutput::memoLinesPrinted()
     QVERIFY(t4);
     t4->box52 = 4000;
     t4->box87 = 1000;
+    t4->box42 = 2500;
     family.Recalculate(-1, nullptr);
     const QString file = testEnvironment().root() + "/memo.r25";
     QCOMPARE(saveReturnFile(family, file, ReturnFixture::kEdition), 0);
@@ -670,6 +671,12 @@ void TestPrintOutput::memoLinesPrinted()
     QVERIFY2(lines.at(volunteers).endsWith(" 1,000.00") ||
                  lines.value(volunteers + 1).endsWith(" 1,000.00"),
              qPrintable(lines.mid(volunteers, 2).join('\n')));
+    const int commissions =
+        lines.indexOf(QRegularExpression("^10120 Commissions included on line 10100.*"));
+    QVERIFY2(commissions >= 0, qPrintable(lines.join('\n')));
+    QVERIFY2(lines.at(commissions).endsWith(" 2,500.00") ||
+                 lines.value(commissions + 1).endsWith(" 2,500.00"),
+             qPrintable(lines.mid(commissions, 2).join('\n')));
 }
 
 // The program's titles beside the return are part of the job: without them, or with a font

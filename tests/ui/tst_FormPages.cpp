@@ -232,6 +232,7 @@ private slots:
     void quebecTaxTransferAskedOfAQuebecResident();
     void shortSeparationAskedOfASeparatedPerson();
     void passwordSaysWhatItDoes();
+    void summaryCopiesAreCalculated();
     void newFormsShowWhatThePersonChose();
     void resultsAreReadOnly_data();
     void resultsAreReadOnly();
@@ -729,6 +730,30 @@ void TestFormPages::passwordSaysWhatItDoes()
     summary.password = QStringLiteral("Secret1");
     QCOMPARE(state(), QString("This return file has a password: this program opens it only when "
                               "the password is typed. The password does not encrypt the file."));
+}
+
+// The summary's T1 part is the T1's own lines copied by the calculation (line 42000 among them),
+// and its estimates are the calculation's: none is an entry of the summary, while the choices it
+// asks stay the person's.
+void TestFormPages::summaryCopiesAreCalculated()
+{
+    TaxData_T1KSNew summary(FormType::T1KS);
+    for (const TaxData_T1KSNew::Mirror &copy : TaxData_T1KSNew::t1Part()) {
+        const CField *field = summary.findField(copy.name);
+        QVERIFY2(field, copy.name);
+        QVERIFY2(summary.isCalculatedField(*field), copy.name);
+    }
+    for (const char *estimate :
+         {"contributionRoom", "gstCredit", "childBenefit", "provincialBenefit"}) {
+        const CField *field = summary.findField(estimate);
+        QVERIFY2(field, estimate);
+        QVERIFY2(summary.isCalculatedField(*field), estimate);
+    }
+    for (const char *own : {"noBenefit", "gstRecipient"}) {
+        const CField *field = summary.findField(own);
+        QVERIFY2(field, own);
+        QVERIFY2(!summary.isCalculatedField(*field), own);
+    }
 }
 
 void TestFormPages::resultsAreReadOnly_data()
