@@ -515,6 +515,11 @@ void furtherOtherRows(IndividualTaxData &person, const SlipTotals &s, TaxData_T1
     if (f.sch9)
         f.sch9->slipDonations += s.t4aBox46;
     t1.t5006Amount = s.t5006NetCD + s.t5006NetAB;
+    // Lines 41300 and 41400: the federal net cost and the credit allowed on it. The provincial
+    // amounts (boxes C and D) belong to a province's own credit: Ontario's ended with 2011, and
+    // the other provinces' are not built (docs/TaxFigures2025.md).
+    t1.f41300 = s.t5006A;
+    t1.f41400 = TaxData_T1New::labourSponsoredFundsCredit(t1.f41300, s.t5006B);
     t1.additionalTaxes += s.t5006E;
     t1.t5006Tax = s.t5006E;
 

@@ -83,6 +83,7 @@ bool compareWithRegularTax(IndividualTaxData &person, TaxData_T1New &t1)
         t691->politicalCredit = t1.f41000.value();
         t691->investmentCredit =
             t2038 ? std::min(t2038->creditEarned.value(), t2038->taxLimit.value()) : 0.0;
+        t691->labourSponsoredCredit = t1.f41400.value();
         // The totals of the T2209 forms: the foreign income and the tax paid on it.
         t691->foreignIncomeTotal = t1.foreignTaxTotal2.value();
         t691->foreignTaxTotal = t1.foreignTaxTotal1.value();

@@ -1,5 +1,5 @@
-// The forms a person's own return makes necessary: the CPP or QPP form of the self-employed and
-// the T691 of a return that may owe minimum tax.
+// The forms a person's own return makes necessary: the CPP or QPP form of the self-employed,
+// the T691 of a return that may owe minimum tax and the T2038(IND) of the T1229's credits.
 #include "calc/ReturnNeededForms.h"
 
 #include "calc/AmountTests.h"
@@ -57,5 +57,11 @@ std::vector<int> IndividualTaxData::returnNeededForms()
     // it, as Schedule 3 does not when the slips bring it.
     if (hasForm(FormType::T657))
         forms.push_back(FormType::T936);
+    // The flow-through expenditures of the T1229 that earn the mineral or critical mineral
+    // exploration tax credit are claimed on the T2038(IND), which gives line 41200.
+    if (const auto *t1229 = formOf<CTaxData_T1229>(*this, FormType::T1229)) {
+        if (isPositive(t1229->mineralExploration) || isPositive(t1229->criticalMineralExploration))
+            forms.push_back(FormType::T2038);
+    }
     return forms;
 }

@@ -499,6 +499,8 @@ void addT4PS(SlipTotals &t, const TaxData_Slip_T4PS &s)
 
 void addT5006(SlipTotals &t, const TaxData_Slip_T5006 &s)
 {
+    t.t5006A += s.amtA;
+    t.t5006B += s.amtB;
     t.t5006NetAB += flooredDifference(s.amtA, s.amtB);
     t.t5006NetCD += flooredDifference(s.amtC, s.amtD);
     t.t5006E += s.amtE;

@@ -328,7 +328,10 @@ struct SlipTotals
     double t4psL = 0;
     double t4psM = 0;
 
-    // T5006 (16)
+    // T5006 (16): the federal net cost of the shares (box A) and the federal credit (box B)
+    // for lines 41300 and 41400.
+    double t5006A = 0;
+    double t5006B = 0;
     double t5006NetAB = 0;
     double t5006NetCD = 0;
     double t5006E = 0;

@@ -170,8 +170,8 @@ public:
     // Slip totals: fills fresh totals, adds the forms the slips require and names them.
     void SumSlips(SlipTotals &totals, std::set<int> &neededForms);
     // The forms the person's own return requires beside the slips' (calc/ReturnNeededForms.h):
-    // the CPP or QPP form of the self-employed, the T691 and the T936 of a T657; none without a
-    // T1.
+    // the CPP or QPP form of the self-employed, the T691, the T936 of a T657 and the T2038(IND)
+    // of a T1229's exploration tax credits; none without a T1.
     std::vector<int> returnNeededForms();
     // While held, the slips are summed once and every later SumSlips hands out the same
     // totals and codes (and still ensures the forms): for a run that changes no slip, such as

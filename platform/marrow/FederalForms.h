@@ -278,8 +278,8 @@ public:
     // (35000) and the donations credit in them (34900), the regular tax before the basic
     // federal tax (40400 less 35000 and 40425; the carry-over takes the split-income tax out of
     // it), the basic federal tax (42900), the political contribution credit (41000), the investment
-    // tax credit (41200) and the death of the person (the minimum tax does not apply to the final
-    // return).
+    // tax credit (41200), the labour-sponsored funds tax credit (41400) and the death of the
+    // person (the minimum tax does not apply to the final return).
     CFloatField taxableIncome{this, "taxableIncome"};
     CFloatField netCapitalGains{this, "netCapitalGains"};
     CFloatField taxableCapitalGains{this, "taxableCapitalGains"};
@@ -291,6 +291,7 @@ public:
     CFloatField basicFederalTax{this, "basicFederalTax"};
     CFloatField politicalCredit{this, "politicalCredit"};
     CFloatField investmentCredit{this, "investmentCredit"};
+    CFloatField labourSponsoredCredit{this, "labourSponsoredCredit"};
     CBoolField deceased{this, "deceased"};
     // Results of Part 1: the adjusted taxable income, the net adjusted taxable income (above
     // the basic exemption), the credits allowed and the minimum amount; of Part 5: the regular

@@ -210,6 +210,11 @@ constexpr double kMinimumTaxForeignTaxShare = 0.666667;
 constexpr double kMineralExplorationCreditRate = 0.15;         // R
 constexpr double kCriticalMineralExplorationCreditRate = 0.30; // R
 
+// Labour-sponsored funds tax credit (line 41400): 15% of the net cost of the shares of a
+// provincially registered fund (line 41300), at most 750 (the credit on 5,000 of shares).
+constexpr double kLabourSponsoredCreditRate = 0.15;     // R
+constexpr double kLabourSponsoredCreditMaximum = 750.0; // R
+
 // Foreign tax credit (T2209): foreign tax on income from property other than real property
 // counts for the credit up to this share of that income; the rest is deducted on line 23200.
 constexpr double kForeignPropertyTaxShare = 0.15; // R

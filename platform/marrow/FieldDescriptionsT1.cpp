@@ -290,6 +290,8 @@ const FieldDescriptionRow kCreditsAndTax[] = {
     total("40600"),
     less("41000"),
     less("41200"),
+    memo("41300"),
+    less("41400"),
     total("41700"),
     line("41500"),
     role("additionalTaxes", "Line 41800: Special taxes", FieldPart::Adds),

@@ -119,8 +119,11 @@ const LineTitleRow kLineTitles[] = {
     {40900, "Federal political contributions"},
     {41000, "Federal political contribution tax credit"},
     {41200, "Investment tax credit"},
+    {41300, "Net cost of shares of a provincially registered fund"},
+    {41400, "Labour-sponsored funds tax credit"},
     {41500, "Advance payments of the Canada workers benefit"},
-    {41700, "Federal tax less the political contribution and investment tax credits"},
+    {41700, "Federal tax less the political contribution, investment and labour-sponsored funds "
+            "tax credits"},
     {41800, "Special taxes"},
     {42000, "Net federal tax"},
     {42100, "CPP contributions payable on self-employment income and other earnings"},

@@ -569,6 +569,10 @@ public:
     // does not apply).
     CFloatField f40427{this, "40427"};
     CFloatField f41200{this, "41200"};
+    // The labour-sponsored funds tax credit: the net cost of the shares of a provincially
+    // registered fund the T5006 slips give (line 41300) and the credit allowed on it (41400).
+    CFloatField f41300{this, "41300"};
+    CFloatField f41400{this, "41400"};
     CFloatField minimumTaxAddition{this, "minimumTaxAddition"};
     // Federal tax (line 40600): the basic federal tax less the federal foreign tax credit.
     CFloatField f40600{this, "40600"};
@@ -617,11 +621,15 @@ public:
     void CalculateField429AndNonResiSurTax();
     // Federal tax (40600) and the political contribution credit it allows (41000).
     void CalculateField406();
-    // Net federal tax (41700): 40600 less the political and investment tax credits, with what
-    // the minimum tax adds when it applies.
+    // Net federal tax (41700): 40600 less the political, investment and labour-sponsored funds
+    // tax credits, with what the minimum tax adds when it applies.
     void CalculateField417(bool minimumTaxApplies);
     // The federal political contribution tax credit (line 41000) on contributions of 40900.
     static double politicalContributionCredit(double contributions);
+    // The labour-sponsored funds tax credit (line 41400) on the net cost of line 41300: the
+    // slips' federal credit, at most the published share of the net cost and the annual
+    // maximum (docs/TaxFigures2025.md).
+    static double labourSponsoredFundsCredit(double netCost, double slipCredits);
     // The disability supplement of a person under 18, added to the disability amount.
     double disabilitySupplement() const;
     // The supplement less the child care and attendant care expenses above its threshold.

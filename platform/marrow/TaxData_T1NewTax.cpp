@@ -245,7 +245,8 @@ void TaxData_T1New::CalculateField406()
 
 void TaxData_T1New::CalculateField417(bool minimumTaxApplies)
 {
-    const double regular = std::max(0.0, roundCents(f40600 - f41000 - f41200));
+    // Line 41600 is the total of the three credits.
+    const double regular = std::max(0.0, roundCents(f40600 - f41000 - f41200 - f41400));
     // Under minimum tax the federal tax is the minimum amount: the regular tax and what the
     // minimum tax adds to it.
     f41700 = minimumTaxApplies ? roundCents(regular + minimumTaxAddition) : regular;
@@ -261,6 +262,14 @@ double TaxData_T1New::politicalContributionCredit(double contributions)
             std::clamp(c - kPoliticalFirstBand, 0.0, kPoliticalSecondBand - kPoliticalFirstBand) +
         kPoliticalThirdRate * std::max(0.0, c - kPoliticalSecondBand);
     return roundCents(std::min(credit, kPoliticalCreditMaximum));
+}
+
+double TaxData_T1New::labourSponsoredFundsCredit(double netCost, double slipCredits)
+{
+    using namespace FederalRates2025;
+    const double allowed = std::min(kLabourSponsoredCreditRate * std::max(0.0, netCost),
+                                    kLabourSponsoredCreditMaximum);
+    return roundCents(std::min(std::max(0.0, slipCredits), allowed));
 }
 
 void TaxData_T1New::CalculateFedTax()

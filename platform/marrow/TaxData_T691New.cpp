@@ -59,10 +59,11 @@ void TaxData_T691New::CalculateToLine95(double splitTaxLessCredits)
         std::min(kMinimumTaxRate * std::max(0.0, foreignIncomeTotal.value()),
                  kMinimumTaxForeignTaxShare * std::max(0.0, foreignTaxTotal.value()));
     specialForeignTaxCredit = std::max(std::max(0.0, f67926.value()), roundCents(special));
-    // Part 5: the regular net federal tax, after the regular foreign tax credit, against the
-    // minimum amount after the special one.
-    regularNetTax =
-        std::max(0.0, roundCents(basicFederalTax - f67926 - politicalCredit - investmentCredit));
+    // Part 5: the regular net federal tax of Part 3 (after the regular foreign tax credit and
+    // the political, investment and labour-sponsored funds tax credits), against the minimum
+    // amount after the special one.
+    regularNetTax = std::max(0.0, roundCents(basicFederalTax - f67926 - politicalCredit -
+                                             investmentCredit - labourSponsoredCredit));
     netMinimumAmount = std::max(0.0, roundCents(minimumAmount - specialForeignTaxCredit));
     minimumTax = std::max(0.0, roundCents(netMinimumAmount - regularNetTax));
     // Part 6: the basic federal tax under minimum tax. The tax on split income (less its own

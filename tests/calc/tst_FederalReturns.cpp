@@ -1448,6 +1448,24 @@ const std::vector<WholeReturn> &rows()
           {"41200", 1500},
           {"42000", 4805.5},
           {"42100", 0}}},
+        // The same expenditures with no T2038(IND) added by hand: the return adds it for the
+        // T1229's credit expenditures, and line 41200 is 15% x 10,000 = 1,500 as above; 42000 =
+        // 6,305.50 - 1,500 = 4,805.50.
+        {"ON, employment 60,000 with the mineral exploration tax credit and no T2038 added",
+         [](Return &r) {
+             ontarioEmployee(r);
+             form<CTaxData_T1229>(r.person(), FormType::T1229)->mineralExploration = 10000;
+         },
+         {{"42900", 6305.5}, {"40600", 6305.5}, {"41200", 1500}, {"42000", 4805.5}}},
+        // Critical mineral expenditures of 10,000 with no T2038(IND) added by hand: 30% =
+        // 3,000 (41200); 42000 = 6,305.50 - 3,000 = 3,305.50.
+        {"ON, employment 60,000 with the critical mineral credit and no T2038 added",
+         [](Return &r) {
+             ontarioEmployee(r);
+             form<CTaxData_T1229>(r.person(), FormType::T1229)->criticalMineralExploration =
+                 10000;
+         },
+         {{"42900", 6305.5}, {"41200", 3000}, {"42000", 3305.5}}},
         // A person of 15 with the disability amount: 10,138 + the supplement 5,914 = 16,052
         // (31600). Credits (16,129 + 1,471 + 16,052) x 14.5% = 4,879.54 exceed the tax
         // 20,000 x 14.5% = 2,900: 42000 = 0. No CPP under 18.
@@ -2033,6 +2051,7 @@ private slots:
     void minimumTaxAdjustedIncome();
     void specialForeignTaxCredit_data();
     void specialForeignTaxCredit();
+    void minimumTaxAgainstTheNetTaxAfterEveryCredit();
     void exemptIncomeForTheWorkersBenefit();
     void newCoupleClaimsTheBasicWorkersBenefitOnce();
     void advancePaymentsOfBothSpousesClaimOnce();
@@ -2053,6 +2072,8 @@ private slots:
     void fhsaDeduction();
     void t4fhsaBoxes_data();
     void t4fhsaBoxes();
+    void labourSponsoredFundsCredit_data();
+    void labourSponsoredFundsCredit();
     void unusedRrspContributions_data();
     void unusedRrspContributions();
     void cppElectionRowsAreTyped_data();
@@ -2500,6 +2521,26 @@ void TestFederalReturns::specialForeignTaxCredit()
     QCOMPARE(double(t691.minimumTaxBase), 50000.0);
 }
 
+// T691 Part 3: the regular net federal tax is the basic federal tax 45,000 less the foreign tax
+// credit 1,000 (line 76, 44,000) less the political contribution credit 500, the investment tax
+// credit 1,500 and the labour-sponsored funds tax credit 750 (line 80, 2,750): 41,250. Part 5:
+// the minimum amount 50,000 less the special foreign tax credit (the regular 1,000, no foreign
+// income) = 49,000, above it by 7,750.
+void TestFederalReturns::minimumTaxAgainstTheNetTaxAfterEveryCredit()
+{
+    TaxData_T691New t691;
+    t691.minimumAmount = 50000;
+    t691.basicFederalTax = 45000;
+    t691.f67926 = 1000;
+    t691.politicalCredit = 500;
+    t691.investmentCredit = 1500;
+    t691.labourSponsoredCredit = 750;
+    t691.CalculateToLine95(0.0);
+    QCOMPARE(double(t691.regularNetTax), 41250.0);
+    QCOMPARE(double(t691.netMinimumAmount), 49000.0);
+    QCOMPARE(double(t691.minimumTax), 7750.0);
+}
+
 // Income exempt under the Indian Act (T4 box 71, carried by the T90 the slip makes) counts as
 // working income for the Canada workers benefit: 8,000 on one T4 and 4,000 exempt on another
 // give Schedule 6 12,000 of working income; 27% of (12,000 - 3,000) = 2,430, at most 1,633
@@ -2852,6 +2893,30 @@ const std::vector<MadeForms> &madeFormRows()
          },
          {},
          {FormType::SCH8, FormType::RC381, FormType::T691}},
+        // The T1229's expenditures that earn the mineral or critical mineral exploration tax
+        // credit are claimed on the T2038(IND); its exploration expenses alone (line 22400) are
+        // not.
+        {"mineral exploration expenditures on a T1229",
+         [](Return &r) {
+             ontarioEmployee(r);
+             form<CTaxData_T1229>(r.person(), FormType::T1229)->mineralExploration = 1000;
+         },
+         {FormType::T2038},
+         {}},
+        {"critical mineral exploration expenditures on a T1229",
+         [](Return &r) {
+             ontarioEmployee(r);
+             form<CTaxData_T1229>(r.person(), FormType::T1229)->criticalMineralExploration = 1000;
+         },
+         {FormType::T2038},
+         {}},
+        {"exploration expenses alone on a T1229",
+         [](Return &r) {
+             ontarioEmployee(r);
+             form<CTaxData_T1229>(r.person(), FormType::T1229)->explorationExpenses = 1000;
+         },
+         {},
+         {FormType::T2038}},
         {"employment of 170,000, under the exemption",
          [](Return &r) {
              r.setUp(ON, kBornAt40);
@@ -3166,6 +3231,73 @@ void TestFederalReturns::t4fhsaBoxes()
 
 // Schedule 7 beside employment of 60,000: the contributions within the deduction limit are
 // deducted (20800), those designated as repayments are not, and the rest is carried forward.
+// The labour-sponsored funds tax credit of the T5006 slips beside employment of 60,000 in
+// Ontario (docs/TaxFigures2025.md): the federal net cost (amount A) on line 41300 and, on line
+// 41400, the slips' federal credit (amount B) at most 15% of line 41300 and at most 750. Line
+// 41400 comes off the federal tax with lines 41000 and 41200: without a slip the federal tax is
+// 40600 = 42900 = 8,857.50 (57,375 x 14.5% = 8,319.375 + 2,625 x 20.5% = 538.125) less the
+// credits (16,129 + 1,471) x 14.5% = 2,552.00, that is 6,305.50 = 41700 = 42000. The Ontario tax
+// takes nothing of it, so the balance owing falls by what line 41400 takes off 42000.
+void TestFederalReturns::labourSponsoredFundsCredit_data()
+{
+    QTest::addColumn<FieldValues>("slip");
+    QTest::addColumn<FieldValues>("otherSlip");
+    QTest::addColumn<double>("netCost");
+    QTest::addColumn<double>("credit");
+    QTest::addColumn<double>("netFederalTax");
+    // Net cost 2,000, credit 300 = 15% x 2,000, under 750: 41300 2,000.00, 41400 300.00;
+    // 41700 = 6,305.50 - 300 = 6,005.50 = 42000; the balance owing 300.00 less.
+    QTest::newRow("net cost 2,000 and a credit of 300")
+        << FieldValues{{"amtA", 2000}, {"amtB", 300}} << FieldValues{} << 2000.0 << 300.0 << 6005.5;
+    // Net cost 8,000, credit 1,200 = 15% x 8,000, above the maximum: 41400 750.00; 42000 =
+    // 6,305.50 - 750 = 5,555.50.
+    QTest::newRow("a credit above the maximum") << FieldValues{{"amtA", 8000}, {"amtB", 1200}}
+                                                << FieldValues{} << 8000.0 << 750.0 << 5555.5;
+    // Two slips of 3,000 and 450 each: 41300 6,000.00; credits 900 = 15% x 6,000, above the
+    // maximum: 41400 750.00; 42000 5,555.50.
+    QTest::newRow("two slips over the maximum together")
+        << FieldValues{{"amtA", 3000}, {"amtB", 450}} << FieldValues{{"amtA", 3000}, {"amtB", 450}}
+        << 6000.0 << 750.0 << 5555.5;
+    // A slip's credit of 200 on a net cost of 1,000: at most 15% x 1,000 = 150.00; 42000 =
+    // 6,305.50 - 150 = 6,155.50.
+    QTest::newRow("a slip's credit above 15% of its net cost")
+        << FieldValues{{"amtA", 1000}, {"amtB", 200}} << FieldValues{} << 1000.0 << 150.0 << 6155.5;
+    // A credit with no net cost: 15% x 0 = 0; nothing comes off, 42000 6,305.50.
+    QTest::newRow("a credit without a net cost")
+        << FieldValues{{"amtB", 300}} << FieldValues{} << 0.0 << 0.0 << 6305.5;
+    // The provincial net cost and credit (amounts C and D): Ontario grants no such credit, and
+    // the federal lines take nothing of them: 42000 6,305.50.
+    QTest::newRow("provincial amounts only")
+        << FieldValues{{"amtC", 5000}, {"amtD", 750}} << FieldValues{} << 0.0 << 0.0 << 6305.5;
+}
+
+void TestFederalReturns::labourSponsoredFundsCredit()
+{
+    QFETCH(FieldValues, slip);
+    QFETCH(FieldValues, otherSlip);
+    QFETCH(double, netFederalTax);
+    Return without;
+    ontarioEmployee(without);
+    without.family.Recalculate(0, nullptr);
+    QCOMPARE(double(without.t1->f42000), 6305.5);
+    Return r;
+    ontarioEmployee(r);
+    Return::addSlip(r.person(), SlipType::T5006, slip);
+    if (!otherSlip.empty())
+        Return::addSlip(r.person(), SlipType::T5006, otherSlip);
+    r.family.Recalculate(0, nullptr);
+    QTEST(double(r.t1->f41300), "netCost");
+    QTEST(double(r.t1->f41400), "credit");
+    QCOMPARE(double(r.t1->f40600), 6305.5);
+    QCOMPARE(double(r.t1->f41700), netFederalTax);
+    QCOMPARE(double(r.t1->f42000), netFederalTax);
+    QCOMPARE(double(r.t1->f42800), double(without.t1->f42800));
+    // The balance owing (a refund counts as a negative balance) falls by what 41400 took off.
+    const auto balance = [](const TaxData_T1New &t1) { return t1.f48500 - t1.f48400; };
+    QCOMPARE(FederalTaxRules::roundCents(balance(*without.t1) - balance(*r.t1)),
+             FederalTaxRules::roundCents(6305.5 - netFederalTax));
+}
+
 void TestFederalReturns::unusedRrspContributions_data()
 {
     QTest::addColumn<double>("limit");

@@ -345,6 +345,8 @@ const std::vector<Member> &members()
         MEMBER(t4psK),
         MEMBER(t4psL),
         MEMBER(t4psM),
+        MEMBER(t5006A),
+        MEMBER(t5006B),
         MEMBER(t5006NetAB),
         MEMBER(t5006NetCD),
         MEMBER(t5006E),
@@ -1084,9 +1086,18 @@ const std::vector<Route> &routeTable()
         {T4PS, {{"amtM", V}}, [](SlipTotals &t) { t.t4psM = V; }},
 
         // T5006
-        {T5006, {{"amtA", V}}, [](SlipTotals &t) { t.t5006NetAB = V; }},
-        {T5006, {{"amtA", V}, {"amtB", W}}, [](SlipTotals &t) { t.t5006NetAB = V - W; }},
-        {T5006, {{"amtB", V}}, [](SlipTotals &) {}},
+        {T5006, {{"amtA", V}},
+         [](SlipTotals &t) {
+             t.t5006A = V;
+             t.t5006NetAB = V;
+         }},
+        {T5006, {{"amtA", V}, {"amtB", W}},
+         [](SlipTotals &t) {
+             t.t5006A = V;
+             t.t5006B = W;
+             t.t5006NetAB = V - W;
+         }},
+        {T5006, {{"amtB", V}}, [](SlipTotals &t) { t.t5006B = V; }},
         {T5006, {{"amtC", V}}, [](SlipTotals &t) { t.t5006NetCD = V; }},
         {T5006, {{"amtC", V}, {"amtD", W}}, [](SlipTotals &t) { t.t5006NetCD = V - W; }},
         {T5006, {{"amtD", V}}, [](SlipTotals &) {}},

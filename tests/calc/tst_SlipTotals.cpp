@@ -391,6 +391,8 @@ const std::vector<Case> &sumCases()
           EXPECT(t4psG, 7),
           EXPECT(t4psL, 6),
           EXPECT(t4psA, 8),
+          EXPECT(t5006A, 10),
+          EXPECT(t5006B, 30),
           EXPECT(t5006NetAB, 0),
           EXPECT(t5006NetCD, 20),
           EXPECT(t5006E, 1),

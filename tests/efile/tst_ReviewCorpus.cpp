@@ -1302,6 +1302,8 @@ const char *const kBusinessStatement = "reported through the business or profess
 const char *const kAlda = "an advanced life deferred annuity purchase: a transfer the slip "
                           "reports, with no line of the T1";
 const char *const kOtherProvince = "a form of another province: nothing on an Ontario return";
+const char *const kNoProvincialFundCredit = "a provincial labour-sponsored funds credit: Ontario's "
+                                            "ended with 2011, so nothing on an Ontario return";
 
 const InformationalAmount kInformationalAmounts[] = {
     {kSlip, SlipType::T5, "box10", kActualDividend},
@@ -1391,6 +1393,8 @@ const InformationalAmount kInformationalAmounts[] = {
      "a worksheet of next year's instalments, "
      "not part of the return"},
     {kForm, FormType::T90, "eiAmount", "an exempt income the T90 reports for information"},
+    {kSlip, SlipType::T5006, "amtC", kNoProvincialFundCredit},
+    {kSlip, SlipType::T5006, "amtD", kNoProvincialFundCredit},
 };
 
 // Amounts that count only beside another amount a one-amount return lacks (the other amount
@@ -1468,19 +1472,16 @@ const InformationalAmount kCountsOnlyBeside[] = {
     {kSlip, SlipType::NR4, "amtC", "the slip's rate (amount A)"},
     {kSlip, SlipType::NR4, "amtD", "the slip's rate (amount A)"},
     {kSlip, SlipType::NR4, "amtE", "the slip's rate (amount A)"},
+    {kForm, FormType::T1229, "assistance",
+     "exploration and development expenses, which it reduces before line 22400"},
+    {kSlip, SlipType::T5006, "amtB",
+     "a net cost of the shares (amount A, line 41300), of which line 41400 is at most 15%"},
 };
 
 // Amounts that reach no line, found by this test and not mended yet, each with the line it
 // belongs to: the test keeps them here, and fails once one counts, so the row then goes.
 const InformationalAmount kReachesNoLineYet[] = {
-    {kForm, FormType::T1229, "assistance", "line 41200 through the T1229's credit"},
-    {kForm, FormType::T1229, "mineralExploration", "line 41200"},
-    {kForm, FormType::T1229, "criticalMineralExploration", "line 41200"},
     {kForm, FormType::T1229, "otherQualifying", "line 41200"},
-    {kSlip, SlipType::T5006, "amtA", "line 41300"},
-    {kSlip, SlipType::T5006, "amtB", "line 41400"},
-    {kSlip, SlipType::T5006, "amtC", "the provincial labour-sponsored funds credit"},
-    {kSlip, SlipType::T5006, "amtD", "the provincial labour-sponsored funds credit"},
     {kSlip, SlipType::T5013, "box137", "the T2209"},
     {kSlip, SlipType::T5013, "amtU", "the T2209"},
     {kSlip, SlipType::T5013, "amtW", "the T2038(IND)"},
