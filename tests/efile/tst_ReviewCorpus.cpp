@@ -3672,10 +3672,10 @@ void TestReviewCorpus::partnershipAmountsReachTheirLines_data()
     // Income tax deducted: line 43700, 9,000 + 1,000.
     QTest::newRow("income tax deducted") << kSlip << TypedAmounts{{"amtS", 1000.00}}
                                          << QList<int>{43700} << QStringList{"L43700 10000.00"};
-    // Box 5 beside an amount changes nothing: the amount is the partner's share already.
-    QTest::newRow("interest beside the partner's share")
+    // Box 5, the person's percentage, beside an amount: 1,000 x 25% = 250 on line 12100.
+    QTest::newRow("interest at the person's percentage")
         << kSlip << TypedAmounts{{"box5", 25.00}, {"amtO", 1000.00}} << QList<int>{12100}
-        << QStringList{"L12100 1000.00"};
+        << QStringList{"L12100 250.00"};
     // The T5013 form: gross rents of 1,000 whose expenses leave no net income are rental
     // income all the same: gross rental income 1,000 on line 12599 beside a net 0 on line
     // 12600; total income unchanged.
