@@ -1365,7 +1365,8 @@ const InformationalAmount kInformationalAmounts[] = {
     {kSlip, SlipType::T4A, "box196",
      "tuition assistance for adult basic education: not taxable, "
      "and no tuition amount"},
-    {kSlip, SlipType::T5013, "box5", "the person's units of the partnership: no income"},
+    {kSlip, SlipType::T5013, "box5",
+     "the person's percentage of the slip's amounts: no amount of its own"},
     {kSlip, SlipType::T4PS, "amtJ",
      "part of box 35, other employment income (line 10400), which the return counts; the "
      "T2209 takes it beside the foreign tax of box 39"},
@@ -1395,6 +1396,9 @@ const InformationalAmount kInformationalAmounts[] = {
     {kForm, FormType::T90, "eiAmount", "an exempt income the T90 reports for information"},
     {kSlip, SlipType::T5006, "amtC", kNoProvincialFundCredit},
     {kSlip, SlipType::T5006, "amtD", kNoProvincialFundCredit},
+    {kForm, FormType::T1229, "otherQualifying",
+     "flow-through expenditures the 2025 T1229 gives no credit for: its investment tax credit "
+     "columns are the mineral and critical mineral exploration expenditures alone"},
 };
 
 // Amounts that count only beside another amount a one-amount return lacks (the other amount
@@ -1481,7 +1485,6 @@ const InformationalAmount kCountsOnlyBeside[] = {
 // Amounts that reach no line, found by this test and not mended yet, each with the line it
 // belongs to: the test keeps them here, and fails once one counts, so the row then goes.
 const InformationalAmount kReachesNoLineYet[] = {
-    {kForm, FormType::T1229, "otherQualifying", "line 41200"},
     {kSlip, SlipType::T5013, "box137", "the T2209"},
     {kSlip, SlipType::T5013, "amtU", "the T2209"},
     {kSlip, SlipType::T5013, "amtW", "the T2038(IND)"},
