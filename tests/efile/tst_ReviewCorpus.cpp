@@ -1483,7 +1483,6 @@ const InformationalAmount kCountsOnlyBeside[] = {
 const InformationalAmount kReachesNoLineYet[] = {
     {kForm, FormType::T1229, "otherQualifying", "line 41200"},
     {kSlip, SlipType::T5013, "box137", "the T2209"},
-    {kSlip, SlipType::T5013, "amtU", "the T2209"},
     {kSlip, SlipType::T5013, "amtW", "the T2038(IND)"},
 };
 
