@@ -550,6 +550,9 @@ void furtherOtherRows(IndividualTaxData &person, const SlipTotals &s, TaxData_T1
     if (f.t2209) {
         f.t2209->slipAmount2 += s.t5013T;
         f.t2209->slipAmount1 += s.t5013P;
+        // The partnership's foreign business income, on line 12200 or 12100 by the slip's
+        // route, is the T2209's business income either way.
+        f.t2209->slipAmount3 += s.t5013R + s.t5013RFlagged;
         f.t2209->slipAmount4 += s.t5013U;
     }
     if (f.worksheet) {

@@ -285,7 +285,8 @@ double IndividualTaxData::CalculateForeignTaxCredit()
         t1->foreignTaxTotal2 += whole(t2209->totalIncome());
         t1->foreignTaxTotal3 += t2209->slipAmount3;
         t1->foreignTaxTotal4 += whole(t2209->slipAmount4);
-        credits += t2209->credit;
+        // Line 12 of each country's form: the non-business credit and the business one.
+        credits += t2209->credit + t2209->businessCredit();
     }
     t1->foreignTaxCredit = roundCents(std::min(credits, double(t1->f42900)));
     if (t691)

@@ -69,8 +69,9 @@ std::vector<NeededFormRule> neededFormRules(const SlipTotals &t, bool hasT4)
     need(anyNonZero({t.t5013B, t.t5013C, t.t5013I, t.t5013K, t.t5013N, t.t5013O, t.t5013P, t.t5013Q,
                      t.t5013R, t.t5013RFlagged, t.t5013V}),
          WSD1);
-    // The foreign non-business income tax paid, as the T5's box 16, brings the credit's form.
-    need(anyNonZero({t.t5013T}), T2209);
+    // The foreign income tax paid, non-business as the T5's box 16 or business as the T3's
+    // box 33, brings the credit's form.
+    need(anyNonZero({t.t5013T, t.t5013U}), T2209);
     need(anyNonZero({t.t4psA, t.t4psB, t.t4psC, t.t4psD, t.t4psE, t.t4psF}), WSD1);
     need(anyNonZero({t.t4psG}), SCH3);
     need(anyNonZero({t.t4psL}), T2209);

@@ -277,6 +277,19 @@ double TaxData_T2209_2036::taxOver15Percent(double income, double tax)
     return roundCents(std::max(0.0, tax - kForeignPropertyTaxShare * std::max(0.0, income)));
 }
 
+double TaxData_T2209_2036::businessCredit() const
+{
+    // The business income of the country in the proportion of the income base, as the
+    // non-business part takes its own; a loss or an empty base gives no share.
+    double share = 0;
+    if (incomeBase > 0)
+        share = qBound(0.0, slipAmount3 / incomeBase, 1.0);
+    const double proportion = roundCents(taxLimit * share);
+    // What the non-business credit leaves of the same basic federal tax.
+    const double left = std::max(0.0, roundCents(taxLimit - credit));
+    return std::max(0.0, std::min({positive(slipAmount4), proportion, left}));
+}
+
 void TaxData_T2209_2036::Adjust15Percent()
 {
     const double typed =

@@ -350,6 +350,8 @@ public:
         return &field == &incomeBase && !overrideBase;
     }
     CFloatField slipAmount2{this, "slipAmount2"};
+    // Given by the slips (pass 1): the net foreign business income (T3 box 24, T5013 amount R)
+    // and the business income tax paid on it (T3 box 33, T5013 amount U).
     CFloatField slipAmount3{this, "slipAmount3"};
     CFloatField slipAmount4{this, "slipAmount4"};
     CFloatField credit{this, "credit"};
@@ -387,6 +389,12 @@ public:
             share = qBound(0.0, totalIncome() / incomeBase, 1.0);
         credit = qMax(0.0, qMin(totalTax(), taxLimit * share));
     }
+    // The credit on business income tax (docs/TaxFigures2025.md, "foreign tax credit on
+    // business income"): the least of the business income tax paid, the basic federal tax in
+    // the proportion of the foreign business income to the income base, and the basic federal
+    // tax less the non-business credit (Calculate01's, so that runs first). Line 40500 adds it
+    // to the non-business credit; the provincial credit reads the non-business one alone.
+    double businessCredit() const;
     // The foreign tax on property income above 15% of that income, deductible on line 23200
     // (docs/TaxFigures2025.md): the slips' part and, when the typed income is from property,
     // the typed part.

@@ -1553,6 +1553,62 @@ const std::vector<WholeReturn> &rows()
           {"44000", 1069.16},
           {"48200", 1069.16},
           {"48500", 5321.67}}},
+        // A partnership's foreign business income: a T5013 of 10,000 of it (amount R, box 5
+        // empty, so taken whole) on line 12200, taxed 1,000 abroad (amount U). 15000 = 60,000
+        // + 10,000 = 70,000 = 23600 = 26000. Tax 57,375 x 14.5% = 8,319.375 + 12,625 x 20.5%
+        // = 2,588.125: 10,907.50; credits (16,129 + 1,471) x 14.5% = 2,552.00; 42900 =
+        // 8,355.50. T2209, no non-business tax: line 3 = 0. Business part: line 4 (tax paid)
+        // 1,000; line 5 = 8,355.50 x 10,000 / 70,000 = 1,193.642... -> 1,193.64, with no
+        // surtax on income earned outside Canada (one province); line 10 = 8,355.50 - line 3
+        // = 8,355.50; line 11 = the least, 1,000; line 12 = 0 + 1,000 = 1,000 (40500). 40600 =
+        // 8,355.50 - 1,000 = 7,355.50 = 42000.
+        {"ON, 60,000 and foreign business income of a partnership taxed under the limit",
+         [](Return &r) {
+             ontarioEmployee(r);
+             Return::addSlip(r.person(), SlipType::T5013, {{"amtR", 10000}, {"amtU", 1000}});
+         },
+         {{"12200", 10000},
+          {"15000", 70000},
+          {"23600", 70000},
+          {"26000", 70000},
+          {"35000", 2552},
+          {"42900", 8355.5},
+          {"foreignTaxCredit", 1000},
+          {"40600", 7355.5},
+          {"42000", 7355.5}}},
+        // The same partnership taxed 2,000 abroad: line 4 = 2,000 is above line 5 = 1,193.64,
+        // so line 11 = 1,193.64 = 40500; 40600 = 8,355.50 - 1,193.64 = 7,161.86 = 42000.
+        {"ON, 60,000 and foreign business income of a partnership taxed over the limit",
+         [](Return &r) {
+             ontarioEmployee(r);
+             Return::addSlip(r.person(), SlipType::T5013, {{"amtR", 10000}, {"amtU", 2000}});
+         },
+         {{"15000", 70000},
+          {"23600", 70000},
+          {"42900", 8355.5},
+          {"foreignTaxCredit", 1193.64},
+          {"40600", 7161.86},
+          {"42000", 7161.86}}},
+        // Both parts on one T5013: foreign non-business income 5,000 (amount P, line 12100)
+        // taxed 500 (amount T), and business income 10,000 (amount R) taxed 3,000 (amount U).
+        // 15000 = 75,000 = 23600 = 26000. Tax 8,319.375 + 17,625 x 20.5% = 3,613.125:
+        // 11,932.50; 42900 = 11,932.50 - 2,552 = 9,380.50. Line 2 = 9,380.50 x 5,000 / 75,000
+        // = 625.366... -> 625.37; line 3 = the lesser of 500 and 625.37: 500. Line 5 =
+        // 9,380.50 x 10,000 / 75,000 = 1,250.7333... -> 1,250.73; line 10 = 9,380.50 - 500 =
+        // 8,880.50; line 11 = the least of 3,000, 1,250.73 and 8,880.50: 1,250.73. Line 12 =
+        // 500 + 1,250.73 = 1,750.73 (40500); 40600 = 9,380.50 - 1,750.73 = 7,629.77 = 42000.
+        {"ON, 60,000 and a partnership's foreign non-business and business income",
+         [](Return &r) {
+             ontarioEmployee(r);
+             Return::addSlip(r.person(), SlipType::T5013,
+                             {{"amtP", 5000}, {"amtT", 500}, {"amtR", 10000}, {"amtU", 3000}});
+         },
+         {{"15000", 75000},
+          {"23600", 75000},
+          {"42900", 9380.5},
+          {"foreignTaxCredit", 1750.73},
+          {"40600", 7629.77},
+          {"42000", 7629.77}}},
         // Flow-through expenditures of 10,000 for the mineral exploration credit (15% = 1,500)
         // and 10,000 for the critical mineral one (30% = 3,000): 41200 = 4,500, under the
         // 42900 of 8,857.50 - 2,552 = 6,305.50 it may reduce. 42000 = 1,805.50; abatement

@@ -1486,7 +1486,6 @@ const InformationalAmount kCountsOnlyBeside[] = {
 // belongs to: the test keeps them here, and fails once one counts, so the row then goes.
 const InformationalAmount kReachesNoLineYet[] = {
     {kSlip, SlipType::T5013, "box137", "the T2209"},
-    {kSlip, SlipType::T5013, "amtU", "the T2209"},
     {kSlip, SlipType::T5013, "amtW", "the T2038(IND)"},
 };
 

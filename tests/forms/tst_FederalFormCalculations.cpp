@@ -100,6 +100,8 @@ private slots:
     void pensionSplitAfterTax();
     void foreignPropertyTax_data();
     void foreignPropertyTax();
+    void foreignBusinessTaxCredit_data();
+    void foreignBusinessTaxCredit();
     void donationsLimit_data();
     void donationsLimit();
 };
@@ -583,6 +585,50 @@ void TestFederalFormCalculations::foreignPropertyTax()
     form.Adjust15Percent();
     form.Calculate01();
     expectAll(form, expected);
+}
+
+// The T2209's credit on business income tax (line 11): the least of the tax paid (line 4), the
+// basic federal tax in the proportion of the net foreign business income to the net income
+// (line 5, no surtax on one province's return) and the basic federal tax less the non-business
+// credit (line 10). Here the basic federal tax is 10,000 on a net income of 100,000.
+void TestFederalFormCalculations::foreignBusinessTaxCredit_data()
+{
+    QTest::addColumn<Values>("entered");
+    QTest::addColumn<double>("businessCredit");
+    // Line 5 = 10,000 x 20,000 / 100,000 = 2,000; the 1,500 paid is less.
+    QTest::newRow("tax paid under the limit")
+        << Values{{"slipAmount3", 20000}, {"slipAmount4", 1500}} << 1500.0;
+    // The 3,000 paid is above line 5 = 2,000.
+    QTest::newRow("tax paid over the limit")
+        << Values{{"slipAmount3", 20000}, {"slipAmount4", 3000}} << 2000.0;
+    // Line 5 = 10,000 x 1 / 3 = 3,333.333... -> 3,333.33 on the cent.
+    QTest::newRow("limit on the cent")
+        << Values{{"slipAmount3", 100000.0 / 3}, {"slipAmount4", 5000}} << 3333.33;
+    // Foreign income above the net income (a loss in Canada): the share is at most the whole,
+    // line 5 = 10,000; the non-business credit 9,000 leaves line 10 = 1,000, the least.
+    QTest::newRow("basic federal tax less the non-business credit")
+        << Values{{"slipAmount3", 150000},
+                  {"slipAmount4", 4000},
+                  {"slipAmount1", 90000},
+                  {"slipAmount2", 9000}}
+        << 1000.0;
+    // A foreign business loss gives no credit, whatever was paid.
+    QTest::newRow("business loss") << Values{{"slipAmount3", -5000}, {"slipAmount4", 700}} << 0.0;
+    // Tax paid without foreign business income gives none either.
+    QTest::newRow("no business income") << Values{{"slipAmount4", 700}} << 0.0;
+}
+
+void TestFederalFormCalculations::foreignBusinessTaxCredit()
+{
+    QFETCH(Values, entered);
+    QFETCH(double, businessCredit);
+    TaxData_T2209_2036 form;
+    setAll(form, entered);
+    form.incomeBase = 100000;
+    form.taxLimit = 10000;
+    form.Adjust15Percent();
+    form.Calculate01();
+    QCOMPARE(form.businessCredit(), businessCredit);
 }
 
 void TestFederalFormCalculations::donationsLimit_data()
