@@ -546,6 +546,10 @@ void furtherOtherRows(IndividualTaxData &person, const SlipTotals &s, TaxData_T1
     t1.otherIncome += s.t5013H;
     t1.t5013GAmount = s.t5013G;
     t1.t5013WAmount = s.t5013W;
+    // Box 137, the partner's business investment loss: lines 21699 and 21700.
+    t1.businessInvestmentLoss = TaxData_T1New::grossBusinessInvestmentLoss(s.t5013Box137);
+    t1.allowableBusinessInvestmentLoss =
+        TaxData_T1New::allowedBusinessInvestmentLoss(t1.businessInvestmentLoss);
     t1.incomeTaxDeducted += s.t5013S;
     if (f.t2209) {
         f.t2209->slipAmount2 += s.t5013T;

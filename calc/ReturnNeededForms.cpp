@@ -1,5 +1,6 @@
 // The forms a person's own return makes necessary: the CPP or QPP form of the self-employed,
-// the T691 of a return that may owe minimum tax and the T2038(IND) of the T1229's credits.
+// the T691 of a return that may owe minimum tax and the T2038(IND) of the T1229's credits
+// and of the T5013 slips' investment tax credit.
 #include "calc/ReturnNeededForms.h"
 
 #include "calc/AmountTests.h"
@@ -59,9 +60,11 @@ std::vector<int> IndividualTaxData::returnNeededForms()
         forms.push_back(FormType::T936);
     // The flow-through expenditures of the T1229 that earn the mineral or critical mineral
     // exploration tax credit are claimed on the T2038(IND), which gives line 41200.
-    if (const auto *t1229 = formOf<CTaxData_T1229>(*this, FormType::T1229)) {
-        if (isPositive(t1229->mineralExploration) || isPositive(t1229->criticalMineralExploration))
-            forms.push_back(FormType::T2038);
-    }
+    // So is the investment tax credit a partnership allocates on the T5013 slips.
+    const auto *t1229 = formOf<CTaxData_T1229>(*this, FormType::T1229);
+    if ((t1229 && (isPositive(t1229->mineralExploration) ||
+                   isPositive(t1229->criticalMineralExploration))) ||
+        isPositive(t1->t5013WAmount))
+        forms.push_back(FormType::T2038);
     return forms;
 }

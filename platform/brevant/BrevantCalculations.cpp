@@ -123,7 +123,8 @@ void TaxData_T2038New::CalculateToLineC()
     using namespace FederalRates2025;
     creditEarned = FederalTaxRules::roundCents(
         kMineralExplorationCreditRate * std::max(0.0, t1229MineralExploration.value()) +
-        kCriticalMineralExplorationCreditRate * std::max(0.0, t1229CriticalMineral.value()));
+        kCriticalMineralExplorationCreditRate * std::max(0.0, t1229CriticalMineral.value()) +
+        std::max(0.0, partnershipCredit.value()));
 }
 
 void TaxData_T2038New::CalculateToLineD(double basicFederalTax, double foreignTaxCredit,

@@ -163,10 +163,14 @@ public:
     CFloatField t1229MineralExploration{this, "t1229MineralExploration"};
     CFloatField t1229OtherQualifying{this, "t1229OtherQualifying"};
     CFloatField t1229CriticalMineral{this, "t1229CriticalMineral"};
+    // Given by the T5013 slips: the investment tax credit a partnership allocated, a credit
+    // already (not an expenditure), earned this year as it stands.
+    CFloatField partnershipCredit{this, "partnershipCredit"};
     // Results: the credit earned this year (line C: 15% of the mineral exploration and 30% of
-    // the critical mineral exploration expenditures), the federal tax it may reduce (the
-    // basic federal tax less the foreign tax and political contribution credits, line D),
-    // the credit claimed on line 41200 and the part left for other years.
+    // the critical mineral exploration expenditures, with the partnerships' credit), the
+    // federal tax it may reduce (the basic federal tax less the foreign tax and political
+    // contribution credits, line D), the credit claimed on line 41200 and the part left for
+    // other years.
     CFloatField creditEarned{this, "creditEarned"};
     CFloatField taxLimit{this, "taxLimit"};
     CFloatField creditClaimed{this, "creditClaimed"};

@@ -44,6 +44,8 @@ const SentCode kSentCodes[] = {
     // The T1's deductions, credits and payments that the calculation keeps in roles of their own
     // (each beside the typed line where the T1 has one, so both go in one record).
     {FormType::T1, "foreignPlanDeduction", 20700},
+    {FormType::T1, "businessInvestmentLoss", 21699},
+    {FormType::T1, "allowableBusinessInvestmentLoss", 21700},
     {FormType::T1, "movingExpenses", 21900},
     {FormType::T1, "slipCarryingCharges", 22100},
     {FormType::T1, "resourceDeduction", 22400},

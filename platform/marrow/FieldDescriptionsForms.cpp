@@ -460,7 +460,8 @@ const FieldDescriptionRow kT691[] = {
 const FieldDescriptionRow kT2038[] = {
     result("t1229MineralExploration", "Flow-through mining expenditures (T1229)"),
     result("t1229CriticalMineral", "Critical mineral exploration expenditures (T1229)"),
-    result("creditEarned", "Mineral exploration tax credits earned"),
+    result("partnershipCredit", "Investment tax credit allocated by partnerships (T5013)"),
+    result("creditEarned", "Investment tax credits earned this year"),
     result("taxLimit", "Federal tax the credit may reduce"),
     result("creditClaimed", "Line 41200: Investment tax credit"),
     result("creditUnused", "Credit left for other years"),

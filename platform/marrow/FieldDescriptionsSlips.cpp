@@ -357,7 +357,7 @@ const FieldDescriptionRow kT5013[] = {
     amount("amtN", "Taxable amount of eligible dividends"),
     amount("amtO", "Canadian interest"),
     amount("amtP", "Foreign non-business income"),
-    amount("box137", "Box 137: Foreign tax paid on non-business income"),
+    amount("box137", "Box 137: Business investment loss"),
     amount("amtQ", "Carrying charges"),
     amount("amtR", "Foreign business income"),
     amount("box151", "Box 151: Capital gains (losses)"),

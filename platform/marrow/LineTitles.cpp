@@ -58,6 +58,8 @@ const LineTitleRow kLineTitles[] = {
     {21300, "Universal child care benefit repayment"},
     {21400, "Child care expenses"},
     {21500, "Disability supports deduction"},
+    {21699, "Gross business investment loss"},
+    {21700, "Allowable business investment loss"},
     {21900, "Moving expenses"},
     {22100, "Carrying charges, interest expenses, and other expenses"},
     {22200, "Deduction for CPP or QPP contributions on self-employment income"},

@@ -544,6 +544,10 @@ public:
     // RC269, line 20700); the cumulative net investment loss of the T936.
     CFloatField resourceDeduction{this, "resourceDeduction"};
     CFloatField foreignPlanDeduction{this, "foreignPlanDeduction"};
+    // The business investment loss of the T5013 slips (box 137): the gross loss (line 21699)
+    // and the allowable part of it deducted from net income (line 21700).
+    CFloatField businessInvestmentLoss{this, "businessInvestmentLoss"};
+    CFloatField allowableBusinessInvestmentLoss{this, "allowableBusinessInvestmentLoss"};
     CFloatField cumulativeInvestmentLoss{this, "cumulativeInvestmentLoss"};
     // The capital gains deduction of the T657 (line 25400).
     CFloatField capitalGainsDeduction{this, "capitalGainsDeduction"};
@@ -630,6 +634,11 @@ public:
     // slips' federal credit, at most the published share of the net cost and the annual
     // maximum (docs/TaxFigures2025.md).
     static double labourSponsoredFundsCredit(double netCost, double slipCredits);
+    // Lines 21699 and 21700 of a business investment loss (Chart 6 of Guide T4037): the gross
+    // loss, shown as a loss or as the amount of it, and the allowable part, the gross loss at
+    // the capital gains inclusion rate (docs/TaxFigures2025.md).
+    static double grossBusinessInvestmentLoss(double slipLoss);
+    static double allowedBusinessInvestmentLoss(double grossLoss);
     // The disability supplement of a person under 18, added to the disability amount.
     double disabilitySupplement() const;
     // The supplement less the child care and attendant care expenses above its threshold.

@@ -8,6 +8,7 @@
 #include "marrow/TypeCodes.h"
 
 #include <algorithm>
+#include <cmath>
 
 using FederalTaxRules::roundCents;
 
@@ -65,6 +66,7 @@ void TaxData_T1New::CalculateNetIncomeBeforeF23500()
                                      &f21300,
                                      &f21400,
                                      &f21500,
+                                     &allowableBusinessInvestmentLoss,
                                      &movingExpenses,
                                      &f22100,
                                      &f22200,
@@ -270,6 +272,20 @@ double TaxData_T1New::labourSponsoredFundsCredit(double netCost, double slipCred
     const double allowed = std::min(kLabourSponsoredCreditRate * std::max(0.0, netCost),
                                     kLabourSponsoredCreditMaximum);
     return roundCents(std::min(std::max(0.0, slipCredits), allowed));
+}
+
+double TaxData_T1New::grossBusinessInvestmentLoss(double slipLoss)
+{
+    // A slip prints a loss in brackets; typed with its minus sign or without, it is the
+    // same loss.
+    return roundCents(std::abs(slipLoss));
+}
+
+double TaxData_T1New::allowedBusinessInvestmentLoss(double grossLoss)
+{
+    // The business investment loss reduction of Chart 6 (line B) comes from capital gains
+    // deductions of earlier years the return does not hold (docs/TaxFigures2025.md).
+    return roundCents(FederalRates2025::kCapitalGainsInclusionRate * std::max(0.0, grossLoss));
 }
 
 void TaxData_T1New::CalculateFedTax()

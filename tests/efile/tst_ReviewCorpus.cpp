@@ -1482,13 +1482,6 @@ const InformationalAmount kCountsOnlyBeside[] = {
      "a net cost of the shares (amount A, line 41300), of which line 41400 is at most 15%"},
 };
 
-// Amounts that reach no line, found by this test and not mended yet, each with the line it
-// belongs to: the test keeps them here, and fails once one counts, so the row then goes.
-const InformationalAmount kReachesNoLineYet[] = {
-    {kSlip, SlipType::T5013, "box137", "the T2209"},
-    {kSlip, SlipType::T5013, "amtW", "the T2038(IND)"},
-};
-
 template <std::size_t N>
 const InformationalAmount *listed(const InformationalAmount (&table)[N], const ShownAmount &shown)
 {
@@ -3415,11 +3408,11 @@ void TestReviewCorpus::everyTypedAmountCounts()
         // The holder's own amount aside, on a form; a slip's boxes are never read.
         const bool counts = after != before.value(key);
         const bool informational = listed(kInformationalAmounts, shown) != nullptr;
-        const bool mended = listed(kCountsOnlyBeside, shown) || listed(kReachesNoLineYet, shown);
-        if (!counts && !informational && !mended)
+        const bool beside = listed(kCountsOnlyBeside, shown) != nullptr;
+        if (!counts && !informational && !beside)
             noEffect.append(shownAmountName(shown) + " | " +
                             fieldDescription(shown.kind, shown.type, shown.name)->title);
-        if (counts && (informational || mended))
+        if (counts && (informational || beside))
             stillCounting.append(shownAmountName(shown));
     }
     for (const QString &name : noEffect)
@@ -3678,6 +3671,43 @@ void TestReviewCorpus::partnershipAmountsReachTheirLines_data()
     QTest::newRow("interest at the person's percentage")
         << kSlip << TypedAmounts{{"box5", 25.00}, {"amtO", 1000.00}} << QList<int>{12100}
         << QStringList{"L12100 250.00"};
+    // Box 137, a business investment loss of 1,000 (shown in brackets on the slip, typed as
+    // the loss): line 21699 1,000.00; line 21700, the allowable part at the 50% inclusion rate
+    // (Chart 6 of Guide T4037, no reduction for earlier capital gains deductions): 500.00.
+    // Net and taxable income 59,633.00 - 500 = 59,133.00. Federal tax 8,319.38 + (59,133 -
+    // 57,375) x 20.5% = 8,319.38 + 360.39 = 8,679.77, 42000 = 8,679.77 - 3,102.12 = 5,577.65
+    // (the credits read net income, unchanged). Ontario 2,670.74 + (59,133 - 52,886) x 9.15%
+    // = 2,670.74 + 571.60 = 3,242.34, less 835.32 = 2,407.02, premium 600: 42800 = 3,007.02.
+    // 43500 = 8,584.67: refund 9,000 - 8,584.67 = 415.33.
+    QTest::newRow("business investment loss")
+        << kSlip << TypedAmounts{{"box137", 1000.00}}
+        << QList<int>{21699, 21700, 23600, 26000, 42000, 42800, 48400}
+        << QStringList{"L21699 1000.00", "L21700 500.00",  "L23600 59133.00", "L26000 59133.00",
+                       "L42000 5577.65", "L42800 3007.02", "L48400 415.33"};
+    // The same loss shown with its minus sign is the same loss.
+    QTest::newRow("business investment loss typed negative")
+        << kSlip << TypedAmounts{{"box137", -1000.00}} << QList<int>{21699, 21700, 23600}
+        << QStringList{"L21699 1000.00", "L21700 500.00", "L23600 59133.00"};
+    // At box 5's 25%: a loss of 1,000 x 25% = 250 (21699), allowable 125.00 (21700); net
+    // income 59,633 - 125 = 59,508.00.
+    QTest::newRow("business investment loss at the person's percentage")
+        << kSlip << TypedAmounts{{"box5", 25.00}, {"box137", 1000.00}}
+        << QList<int>{21699, 21700, 23600}
+        << QStringList{"L21699 250.00", "L21700 125.00", "L23600 59508.00"};
+    // The investment tax credit a partnership allocates, 1,000: a credit already, earned this
+    // year on the T2038(IND) (Part A line 3, "ITC allocated from a partnership"), claimed on
+    // line 41200 within the federal tax (basic federal tax 8,782.27 - 3,102.12 = 5,680.15, no
+    // foreign tax or political credit): 1,000.00. 42000 = 5,680.15 - 1,000 = 4,680.15; Ontario
+    // unchanged, 3,052.77; 43500 = 7,732.92: refund 9,000 - 7,732.92 = 1,267.08.
+    QTest::newRow("investment tax credit")
+        << kSlip << TypedAmounts{{"amtW", 1000.00}} << QList<int>{41200, 42000, 42800, 48400}
+        << QStringList{"L41200 1000.00", "L42000 4680.15", "L42800 3052.77", "L48400 1267.08"};
+    // A credit of 6,000 is more than the federal tax of 5,680.15: line 41200 takes 5,680.15 and
+    // the rest stays for other years; 43500 = 3,052.77 (Ontario alone): refund 9,000 - 3,052.77
+    // = 5,947.23.
+    QTest::newRow("investment tax credit above the federal tax")
+        << kSlip << TypedAmounts{{"amtW", 6000.00}} << QList<int>{41200, 43500, 48400}
+        << QStringList{"L41200 5680.15", "L43500 3052.77", "L48400 5947.23"};
     // The T5013 form: gross rents of 1,000 whose expenses leave no net income are rental
     // income all the same: gross rental income 1,000 on line 12599 beside a net 0 on line
     // 12600; total income unchanged.

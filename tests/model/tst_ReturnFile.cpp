@@ -1108,7 +1108,9 @@ void TestReturnFile::everyPrefixFails()
     fillSingleReturn(family);
     bringToLoadedState(family);
     const QByteArray whole = saveToBytes(family);
-    QVERIFY(whole.size() < 16 * 1024);
+    // Every prefix is loaded, so the return is kept small enough for that to stay quick; the
+    // T1's fields have grown past 16 KB with the lines of the business investment loss.
+    QVERIFY(whole.size() < 20 * 1024);
     for (int length = 0; length < whole.size(); ++length) {
         FamilyTaxData read(0);
         const int result = loadFromBytes(read, whole.left(length));
@@ -1610,51 +1612,51 @@ void TestReturnFile::committedReturnsSaveUnchanged_data()
         const char *digest;
     } rows[] = {
         {"tests/fixtures/returns", "ab-dividends.r25",
-         "c123923c597744ae5746667ffe5b7e14dce89875d5400e6ec499fe376b8b4d2d"},
+         "841df6d42b49b2d02f5d3940f0389800d4db351b0ad3390ded571be8a5979db5"},
         {"tests/fixtures/returns", "bc-25021.r25",
-         "b8c500df5bdd237eb0e817dc11f2231881d4f597fd228f375790b159cb17882d"},
+         "567d1f939934f669ea19ff1af5d84fd1f837e9fee658db9f6bf53525ccf8a016"},
         {"tests/fixtures/returns", "bc-payroll-rrsp.r25",
-         "f0d5e7b310d3d05e02966fbf2aa59c22f451f679746cdff7def8411ac2df9bfd"},
+         "c047087a965382587ed18a21e9f46e090607a120cadc8f43c4f22f94c98cdd1d"},
         {"tests/fixtures/returns", "mb-single-parent.r25",
-         "25c9426b253fff2abd58f283058cc29faddb386fbb74a42a4bb452401936bacf"},
+         "5f559a197c568743f040001a813a9b6d1efbbcb2a43c4617850368d84cca69f8"},
         {"tests/fixtures/returns", "nb-70000.r25",
-         "04599bdaaa75ecccf6740bb6aaa7e0245813b40d9c21a10ba74bc6abefc26de1"},
+         "0be04fa41a819f6975ac5de6c243cf1dec51a534a0035ea2ca009377f13cd9e5"},
         {"tests/fixtures/returns", "nb-dividends.r25",
-         "6fdafb418baad704bcf11e60a944ce1c76bad1f6e98d58aa8473807458e42c4c"},
+         "0d9e5c884b83acb717d3950ae10729e20269cea373240ca45b6286ccb7cf4214"},
         {"tests/fixtures/returns", "nl-30000.r25",
-         "cac5a4a770ec49ee4cf7d7acf0a0c39e8e78bd2148b1120a251024c4ecce3cad"},
+         "4af5059b115dc90326449cb64493f56026131325e40c1748a3095435e57af455"},
         {"tests/fixtures/returns", "nl-dividends.r25",
-         "09d27e356f731a01e58fe28941ea4e269c90562ff9891759feacef953518ba0c"},
+         "ca3d54cade03bb65eff371b15ab0f84b7dac3d0e5d93f522dafe0e3d380f04b4"},
         {"tests/fixtures/returns", "ns-20000.r25",
-         "5a8e196a04854ac20efc0273ae1c5b13d079fd56bf285713e04f09483fed9808"},
+         "c38e9022697b758d370a53795a1fc1ff344cdb9dacd07fce98a9b31ac28ad22c"},
         {"tests/fixtures/returns", "ns-50000.r25",
-         "f2b4c0313a28b08a362248dd2d3dd4557e847f83f988eb6326525ec6baa34710"},
+         "605c5a98f36fe622036bec592a4262817d33f9d2ddc792e46ae406db89446d1b"},
         {"tests/fixtures/returns", "nt-dividends.r25",
-         "4d0241558744b74a741fb30964b32ae4eb6bebb53b7922a77531c7ec82262cfc"},
+         "ac81b2cb9a4bf942139c6bc4730a495830dbe71e4e2373960bf9f3c1bab27fbe"},
         {"tests/fixtures/returns", "nu-dividends.r25",
-         "8ce5f6bdf5b8cb65e511401c91dd69041218461e94d20d637c4528881f7bd7e2"},
+         "3f7e9d780959af7489455afdd8732a478d8f72caa0502cb053ac71088b1adf07"},
         {"tests/fixtures/returns", "on-200000.r25",
-         "e532ccdd5aceb1d3baa32989c130324873fe284a074c95d414c3672204ede866"},
+         "78093811d164dfe38715020094114d1266bb9a55a74c7250e5a3ba98576aa72d"},
         {"tests/fixtures/returns", "on-60000.r25",
-         "fffb9f87502d42ea388cc601dd27c5c65dc3177bfe098936cdcd1da08cb07dae"},
+         "11a63818ec1861bd715c01e10f890daa2ac727323020f0345229dc3f68135a2c"},
         {"tests/fixtures/returns", "on-single-parent.r25",
-         "53ab64f114c0256f6f1d2953c582e00336697c241757fc30b233a7ea692ee1b0"},
+         "b9f2b42f2a8378eb06006dd9966af42d9a09107ae7397c176acee1dd33a97a94"},
         {"tests/fixtures/returns", "pe-27000.r25",
-         "0ec53ad4d7d5214d1cd56125e5295f0b91b11cdff3644af16e2d34f592005d56"},
+         "87c562ce7a5521077222d22343ac2032c4b7678f867b4a824cd7e02a3c339342"},
         {"tests/fixtures/returns", "qc-50000.r25",
-         "b609fdb90534d7bc654bf99d8d6542cd4e18d01f945903830da5d2b395fc7e3d"},
+         "d36a03f9e41459475ef664926e28126dd7c396f40eb3fe802aec46bd0468a6ad"},
         {"tests/fixtures/returns", "sk-single-parent.r25",
-         "4ea11754cff8f55dd22f38b5dcba1c2de00a795478a2280b74a581af720c9ac7"},
+         "bda11ea7a6ab669f3d1986d5c86208da0e9e010587f921b4a7476b18adb680d8"},
         {"tests/fixtures/returns", "yt-180000.r25",
-         "1959da2f2faffdcc404f820373a52fd38c6bab3d732dcd22edb81df857aeee00"},
+         "6d2e995c72806e2269bc52401ba195bc4002cbb5a4f2754c21f688dbc7d3e874"},
         {"tests/fixtures/returns", "yt-single-parent.r25",
-         "c0fa2a523531c6035b67b59f15414f8ec3e82413ad375b73f7a7657adfc02b2a"},
+         "8d6bf95259828cba04181a090e4e9ce2ebea1a7a3cb064798240235960bed23c"},
         {"fuzz/seeds", "archives.r25",
-         "5356f6a5e907a813bdf3ed6a15c5c71fdb2122eaf17a44d6733193d50e22c960"},
+         "7725693a5d9eabd05f914039bc9ebccd9311db58b8425d98928ed3f54a5f4633"},
         {"fuzz/seeds", "couple.r25",
-         "d1c689a6eff2b809887cd78c283b87aa95d471fcf64637f9c1fcf46591a63803"},
+         "22307505bccaaf8506b12f8497041a7f3879f06c25ebeefcc31c921ea4611e64"},
         {"fuzz/seeds", "single.r25",
-         "1358ceff00497ffc13ef3a39789915a05dd772c702618039c9f8158c69616c7d"},
+         "a0ac61a00659b76e163541bc04dc8d8e8b4cf86ac1192902e36b8fe18c9f3e27"},
     };
     for (const auto &row : rows) {
         QTest::newRow(row.name) << QString::fromLatin1(QV_SOURCE_DIR "/%1/%2")
