@@ -574,16 +574,27 @@ void TestFederalFormCalculations::foreignPropertyTax_data()
         << Values{{"adjustment15", 350}, {"credit", 450}};
 }
 
-void TestFederalFormCalculations::foreignPropertyTax()
+namespace {
+
+// A T2209 of the amounts entered, calculated against a net income of 100,000 and a basic
+// federal tax of 10,000.
+void calculateT2209(TaxData_T2209_2036 &form, const Values &entered)
 {
-    QFETCH(Values, entered);
-    QFETCH(Values, expected);
-    TaxData_T2209_2036 form;
     setAll(form, entered);
     form.incomeBase = 100000;
     form.taxLimit = 10000;
     form.Adjust15Percent();
     form.Calculate01();
+}
+
+} // namespace
+
+void TestFederalFormCalculations::foreignPropertyTax()
+{
+    QFETCH(Values, entered);
+    QFETCH(Values, expected);
+    TaxData_T2209_2036 form;
+    calculateT2209(form, entered);
     expectAll(form, expected);
 }
 
@@ -623,11 +634,7 @@ void TestFederalFormCalculations::foreignBusinessTaxCredit()
     QFETCH(Values, entered);
     QFETCH(double, businessCredit);
     TaxData_T2209_2036 form;
-    setAll(form, entered);
-    form.incomeBase = 100000;
-    form.taxLimit = 10000;
-    form.Adjust15Percent();
-    form.Calculate01();
+    calculateT2209(form, entered);
     QCOMPARE(form.businessCredit(), businessCredit);
 }
 
