@@ -24,7 +24,8 @@ void ReturnChecks::slipChecks(ReturnCheckContext &c)
     bool t5Told = false;
     for (const TaxDataEntryStru *entry : c.person.m_slipList) {
         const auto *shared = dynamic_cast<const CSharableTaxData_Form *>(entry->data);
-        const bool noShare = shared && !isNonZero(shared->sharePercent);
+        // A share below 0 counts nothing, as 0 does.
+        const bool noShare = shared && !isPositive(shared->sharePercent);
         if (entry->type == SlipType::T3 && noShare && !t3Told) {
             t3Told = true;
             c.group.addMsg("There is a T3 slip which has sharing percentage set to 0. Please "

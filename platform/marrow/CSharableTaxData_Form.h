@@ -54,10 +54,12 @@ protected:
     }
 
     // Sets every share to the person's part of its amount; the slips with shares call it from
-    // their pre-sum operation, in every summing of the slips.
+    // their pre-sum operation, in every summing of the slips. A part is at most the whole and
+    // never below nothing: a share typed above 100 counts the amount once, one below 0 not at
+    // all, as 0 does (the review asks for the share then).
     void updateShares()
     {
-        const double percent = sharePercent.value();
+        const double percent = qBound(0.0, sharePercent.value(), 100.0);
         for (ShareField *share = m_lastShare; share; share = share->m_next)
             share->setValue(share->m_amount.value() * percent / 100.0);
     }

@@ -663,6 +663,10 @@ const std::vector<Route> &routeTable()
         // T5: the person's share, the whole amount at the default 100 percent
         {T5, {{"box10", V}}, [](SlipTotals &t) { t.t5Box10 = V; }},
         {T5, {{"sharePercent", 25}, {"box10", V}}, [](SlipTotals &t) { t.t5Box10 = V / 4; }},
+        // A share is a part of the whole: one typed above 100 counts the whole once, one below 0
+        // counts nothing (the review asks for the share then).
+        {T5, {{"sharePercent", 150}, {"box10", V}}, [](SlipTotals &t) { t.t5Box10 = V; }},
+        {T5, {{"sharePercent", -50}, {"box10", V}}, [](SlipTotals &) {}},
         {T5, {{"box11", V}}, [](SlipTotals &t) { t.t5Box11 = V; }},
         {T5, {{"box12", V}}, [](SlipTotals &t) { t.t5Box12 = V; }},
         {T5, {{"amtA", V}}, [](SlipTotals &t) { t.t5AmountA = V; }},

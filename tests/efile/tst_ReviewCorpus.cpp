@@ -2749,6 +2749,37 @@ void partnershipAccountNumber(FamilyTaxData &family)
 
 // Each check that asks the person for an answer: a corpus return, typed so that the check
 // fires, then the answer a page takes, after which the review has no such text.
+namespace {
+
+// A joint T5 (interest 1,000) and T3 (other income 1,000) of the bank and trust, the person's
+// share typed as 0, then as the whole: the sharing percentage the slip page shows.
+CTaxData_Form *sharedSlip(FamilyTaxData &family, int code)
+{
+    QList<TaxDataEntryStru *> held;
+    family.getCurrentPersonData()->collectSlipsOfType(code, held);
+    return held.isEmpty() ? nullptr : held.first()->data;
+}
+
+void jointSlipsWithNoShare(FamilyTaxData &family)
+{
+    CTaxData_Form *t5 = addSlip(family, SlipType::T5, "Lakeshore Savings");
+    amount(t5, "box13", 1000.00);
+    amount(t5, "sharePercent", 0.00);
+    CTaxData_Form *t3 = addSlip(family, SlipType::T3, "Lakeshore Income Trust");
+    amount(t3, "box26", 1000.00);
+    amount(t3, "sharePercent", -50.00);
+    family.Recalculate(-1, nullptr);
+}
+
+void jointSlipsShareTyped(FamilyTaxData &family)
+{
+    amount(sharedSlip(family, SlipType::T5), "sharePercent", 100.00);
+    amount(sharedSlip(family, SlipType::T3), "sharePercent", 100.00);
+    family.Recalculate(-1, nullptr);
+}
+
+} // namespace
+
 void TestReviewCorpus::answerClearsTheCheck_data()
 {
     QTest::addColumn<Builder>("build");
@@ -2766,6 +2797,18 @@ void TestReviewCorpus::answerClearsTheCheck_data()
              {PersonSpouse, FormType::SCH5, "spouseClaim", kYes},
              {PersonSpouse, FormType::SCH5, "spouseClaim", kNo},
              "Both spouses claimed spouse amount in schedule 5, only one should claim it.");
+    // A share typed as 0 (the T5), or below it (the T3, which counts nothing either), is asked
+    // for; typed as the whole, the review is answered.
+    QTest::newRow("T5 slip shared at 0%")
+        << Builder(ontarioEmployeeWithDonation) << Typing(jointSlipsWithNoShare) << none
+        << Typing(jointSlipsShareTyped) << none
+        << "There is a T5 slip which has sharing percentage set to 0. Please correct the sharing "
+           "percentage or remove the T5 slip.";
+    QTest::newRow("T3 slip shared below 0%")
+        << Builder(ontarioEmployeeWithDonation) << Typing(jointSlipsWithNoShare) << none
+        << Typing(jointSlipsShareTyped) << none
+        << "There is a T3 slip which has sharing percentage set to 0. Please correct the sharing "
+           "percentage or remove the T3 slip.";
     QTest::newRow("couple: line 30500 on both returns")
         << Builder(ontarioCoupleWithAnInfirmChild) << Typing(adamClaimedBySamira) << none
         << Typing(adamClaimedByOmar) << none
