@@ -420,8 +420,9 @@ void addT5013(SlipTotals &t, const TaxData_Slip_T5013 &s)
 {
     // Box 5 is the person's percentage of the amounts typed; an empty box 5 counts them whole, as
     // the published slip gives them, the partner's share already (docs/TaxFigures2025.md,
-    // "T5013 slip"). An empty box 5 once counted the whole slip as nothing.
-    const double percent = isNonZero(s.box5) ? s.box5.value() : 100.0;
+    // "T5013 slip"). An empty box 5 once counted the whole slip as nothing. A percentage is at
+    // most the whole and never below nothing.
+    const double percent = isNonZero(s.box5) ? qBound(0.0, s.box5.value(), 100.0) : 100.0;
     auto part = [percent](double amount) { return percent * amount / 100.0; };
     t.t5013B += part(s.amtB);
     t.t5013C += part(s.amtC);

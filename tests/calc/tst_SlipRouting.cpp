@@ -1043,6 +1043,8 @@ const std::vector<Route> &routeTable()
 
         // T5013: the person's percentage (box 5) of each amount; an empty box 5 counts it whole
         {T5013, {{"box5", P}}, [](SlipTotals &) {}},
+        {T5013, {{"box5", 150}, {"amtA", V}}, [](SlipTotals &t) { t.t5013A = V; }},
+        {T5013, {{"box5", -50}, {"amtA", V}}, [](SlipTotals &) {}},
         {T5013, {{"amtA", V}}, [](SlipTotals &t) { t.t5013A = V; }},
         {T5013, {{"box5", P}, {"amtA", V}}, [](SlipTotals &t) { t.t5013A = P * V / 100; }},
         {T5013, {{"box5", P}, {"amtB", V}}, [](SlipTotals &t) { t.t5013B = P * V / 100; }},
