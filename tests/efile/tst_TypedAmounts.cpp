@@ -1385,6 +1385,36 @@ const UncountedPlace kNotYetCounted[] = {
      nullptr, 8},
 };
 
+// Figures that count on the return of a person who lived in another province on December 31
+// and must move no line of a Quebec resident's federal return: the Quebec income tax withheld,
+// which a Quebec resident claims on the Quebec return. Each is typed once more on a Quebec
+// return.
+struct ElsewhereOnlyPlace
+{
+    int kind;
+    int type;
+    const char *name;
+    const char *publishedWords;
+};
+
+const char *const kQuebecTaxWithheld =
+    "canada.ca, line 43700: residents of a province other than Quebec: \"If you had Quebec "
+    "provincial income tax withheld from your income, include those amounts on line 43700 of "
+    "your return\"; residents of Quebec: \"Do not include any Quebec provincial income tax "
+    "deducted on your federal return. Instead, claim this amount on your Revenu Qu\u00e9bec Income "
+    "Tax Return.\"";
+const char *const kOasQuebecTax =
+    "T4A(OAS): \"Box 23 - Quebec income tax deducted. Report this amount on your Quebec "
+    "provincial return. If you were not a resident of Quebec on December 31, enter this amount "
+    "on line 43700.\"";
+const ElsewhereOnlyPlace kNotOnAQuebecResidentsReturn[] = {
+    {kSlip, SlipType::T4, "amtA", kQuebecTaxWithheld},
+    {kSlip, SlipType::T4AP, "amtA", kQuebecTaxWithheld},
+    {kSlip, SlipType::T4E, "box23", kQuebecTaxWithheld},
+    {kSlip, SlipType::T4RIF, "amtA", kQuebecTaxWithheld},
+    {kSlip, SlipType::T4AOAS, "box23", kOasQuebecTax},
+};
+
 template <typename Entry, std::size_t N>
 const Entry *listedPlace(const Entry (&table)[N], const TypedPlace &place)
 {
@@ -1592,6 +1622,35 @@ public:
         }
     }
 
+    // Each figure a Quebec resident claims on the Quebec return alone, typed on a Quebec return:
+    // it must move no line there (on the return of its holder's province it must count).
+    template <std::size_t N> void tryOnAQuebecReturn(const ElsewhereOnlyPlace (&table)[N])
+    {
+        for (const ElsewhereOnlyPlace &entry : table) {
+            const TypedPlace *reached = reachedPlace(entry.kind, entry.type, entry.name, -1, 0);
+            if (!reached) {
+                m_listedUnreached.append(QStringLiteral("%1 %2")
+                                             .arg(holderName(entry.kind, entry.type))
+                                             .arg(QString::fromLatin1(entry.name)));
+                continue;
+            }
+            TypedPlace place = *reached;
+            place.province = ProvinceCode::QC;
+            auto family = placeReturn(ProvinceCode::QC, place.aboutSpouse);
+            CTaxData_Form *form = holdFor(*family, place.kind, place.type);
+            CField *field = placeField(form, place);
+            if (!field) {
+                m_unheld.append(placeName(place) + " on a return of QC");
+                continue;
+            }
+            const LineReading before = readLines(*family, form, place.name);
+            setFigure(*field, typedFigure(place));
+            holderChanged(*family, form);
+            if (readLines(*family, form, place.name) != before)
+                m_countingForAQuebecResident.append(placeName(place));
+        }
+    }
+
     // The described figures no return of the survey looked at: a page's field without a place.
     void checkEveryDescribedFigureLooked()
     {
@@ -1636,6 +1695,7 @@ public:
     QStringList m_besideUnproven;
     QStringList m_besideNotCounting;
     QStringList m_uncountedCounting;
+    QStringList m_countingForAQuebecResident;
     // Places whose figure, typed and then cleared again, leaves the return stating another
     // amount than before it was typed.
     QStringList m_notTakenBack;
@@ -1750,7 +1810,9 @@ void TestTypedAmounts::oneAmountAtATime()
 // it moves a T1 line, a provincial line or a filed line (never only the form's own row). A
 // figure that moves none is listed, with the published words that say why, among the
 // informational amounts, or among those that count only beside another amount, and then moves
-// a line once that amount is typed too.
+// a line once that amount is typed too. The Quebec tax withheld, which counts elsewhere, moves
+// no line of a Quebec resident's federal return; a figure typed and cleared again leaves the
+// return as it was.
 void TestTypedAmounts::everyTypedAmountCounts()
 {
     for (int province = 1; province < Global_Provs_Num; ++province) {
@@ -1778,33 +1840,34 @@ void TestTypedAmounts::everyTypedAmountCounts()
     }
     survey.tryBeside(kCountsOnlyBeside);
     survey.tryUncountedBeside(kNotYetCounted);
+    survey.tryOnAQuebecReturn(kNotOnAQuebecResidentsReturn);
     survey.checkListed(kInformationalAmounts);
     survey.checkListed(kNotYetCounted);
     survey.checkEveryDescribedFigureLooked();
-    // Every fault on a line of its own: a failure message would cut the list.
-    const auto warn = [](const char *what, const QStringList &names) {
-        for (const QString &name : names)
-            qWarning("%s: %s", what, qPrintable(name));
+    // Every fault on a line of its own (a failure message would cut the list), and every kind
+    // of fault looked for before the test fails.
+    const QList<QPair<const char *, QStringList>> faultKinds = {
+        {"held by no return", survey.m_unheld},
+        {"on a page, looked at by no return", survey.m_unlooked},
+        {"listed, on no page", survey.m_listedUnreached},
+        {"listed twice", listedTwice},
+        {"no effect", noEffect},
+        {"counts, yet listed", stillCounting},
+        {"beside, unproven", survey.m_besideUnproven},
+        {"counts not beside its partner", survey.m_besideNotCounting},
+        {"counts beside its partner, yet listed as not counted", survey.m_uncountedCounting},
+        {"counts on a Quebec resident's federal return", survey.m_countingForAQuebecResident},
+        {"typed and cleared, the return differs", survey.m_notTakenBack},
     };
-    warn("no effect", noEffect);
-    warn("counts, yet listed", stillCounting);
-    warn("counts not beside its partner", survey.m_besideNotCounting);
-    warn("beside, unproven", survey.m_besideUnproven);
-    warn("counts beside its partner, yet listed as not counted", survey.m_uncountedCounting);
-    warn("held by no return", survey.m_unheld);
-    warn("on a page, looked at by no return", survey.m_unlooked);
-    warn("listed, on no page", survey.m_listedUnreached);
-    warn("listed twice", listedTwice);
-    warn("typed and cleared, the return differs", survey.m_notTakenBack);
-    QCOMPARE(survey.m_unheld, QStringList());
-    QCOMPARE(survey.m_unlooked, QStringList());
-    QCOMPARE(survey.m_listedUnreached, QStringList());
-    QCOMPARE(listedTwice, QStringList());
-    QCOMPARE(noEffect, QStringList());
-    QCOMPARE(stillCounting, QStringList());
-    QCOMPARE(survey.m_besideUnproven, QStringList());
-    QCOMPARE(survey.m_besideNotCounting, QStringList());
-    QCOMPARE(survey.m_uncountedCounting, QStringList());
+    QStringList faults;
+    for (const auto &kind : faultKinds) {
+        for (const QString &name : kind.second) {
+            qWarning("%s: %s", kind.first, qPrintable(name));
+            faults.append(QString::fromLatin1(kind.first));
+        }
+    }
+    faults.removeDuplicates();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
 }
 
 QV_TEST_MAIN(TestTypedAmounts)
