@@ -377,7 +377,6 @@ void furtherT4T4rifT5T4eRows(IndividualTaxData &person, const SlipTotals &s, Tax
     // and parental benefits (box 37), both already inside box 14 and line 11900; reported beside
     // it, never added again. The slips of this calculation alone: a smaller slip lowers it.
     t1.f11905 = s.t4eAmountC + s.t4eBox37;
-    t1.t4eRepaymentBase = s.t4eAmountC + s.t4eBox37;
     t1.t4eBox21 = s.t4eBox21;
     t1.incomeTaxDeducted += s.t4eBox22 + s.t4eAmountA;
     t1.furtherTaxDeducted1 += s.t4eBox23;

@@ -252,8 +252,8 @@ public:
     CFloatField f11500{this, "11500"};
     CFloatField f11600{this, "11600"};
     CFloatField f11900{this, "11900"};
-    // The EI maternity and parental benefits of the T4E slips (box 37), already inside line
-    // 11900 and reported beside it.
+    // The PPIP benefits and the EI maternity and parental benefits of the T4E slips (boxes 36
+    // and 37), already inside line 11900 and reported beside it.
     CFloatField f11905{this, "11905"};
     CFloatField f12000{this, "12000"};
     CFloatField f12010{this, "12010"};
@@ -428,6 +428,8 @@ public:
     CFloatField t4eBox7{this, "t4eBox7"};
     CFloatField t4eBox17{this, "t4eBox17"};
     CFloatField t4eBox33{this, "t4eBox33"};
+    // Kept only so that a stored return keeps its key: line 11905 (f11905) holds T4E boxes 36
+    // and 37, and nothing writes or reads this.
     CFloatField t4eRepaymentBase{this, "t4eRepaymentBase"};
     CFloatField t4eBox21{this, "t4eBox21"};
     CFloatField t4eBox30{this, "t4eBox30"};
