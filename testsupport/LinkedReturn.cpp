@@ -9,6 +9,8 @@
 #include "marrow/TypeCodes.h"
 #include "ordane/CFloatField.h"
 
+#include <QtTest>
+
 TaxData_T1New *LinkedReturn::setUp(int province, const QDate &born, int maritalStatus)
 {
     if (!folder.linkRealPlugin(province))
@@ -82,6 +84,24 @@ QString lineDifference(const CTaxData_Form &form, const Lines &lines)
                 .arg(line.second, 0, 'f', 2);
     }
     return QString();
+}
+
+void addWholeReturnRows(const std::vector<WholeReturn> &table)
+{
+    QTest::addColumn<int>("index");
+    for (size_t i = 0; i < table.size(); ++i)
+        QTest::newRow(table[i].name) << int(i);
+}
+
+QString wholeReturnDifference(LinkedReturn &r, const WholeReturn &row)
+{
+    row.build(r);
+    // The taxpayer's T1 as the row left it, whether or not the row set the return up.
+    const TaxData_T1New *t1 = CalcFixture::t1Of(r.person());
+    if (!t1)
+        return QStringLiteral("no T1");
+    r.family.Recalculate(0, nullptr);
+    return lineDifference(*t1, row.lines);
 }
 
 QString recalculatedDifference(LinkedReturn &r, void (*build)(LinkedReturn &r), const Lines &t1,

@@ -60,6 +60,14 @@ struct WholeReturn
 // empty when every line is.
 QString lineDifference(const CTaxData_Form &form, const Lines &lines);
 
+// A data row for each whole-return row of the table, named as the row, its one column the
+// row's index.
+void addWholeReturnRows(const std::vector<WholeReturn> &table);
+
+// Builds the row's return into r, recalculates it and compares the T1: the first line that is
+// not its amount, or that the return has no T1; empty when every line is.
+QString wholeReturnDifference(LinkedReturn &r, const WholeReturn &row);
+
 // A whole-return row of a province: the return, the T1's lines and the provincial tax form's
 // lines, worked out by hand from the 2025 figures.
 struct ProvincialRow

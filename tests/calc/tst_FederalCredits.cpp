@@ -539,9 +539,7 @@ private slots:
 
 void TestFederalCredits::wholeReturns_data()
 {
-    QTest::addColumn<int>("index");
-    for (size_t i = 0; i < rows().size(); ++i)
-        QTest::newRow(rows()[i].name) << int(i);
+    addWholeReturnRows(rows());
 }
 
 void TestFederalCredits::wholeReturns()
@@ -549,11 +547,7 @@ void TestFederalCredits::wholeReturns()
     QFETCH(int, index);
     const WholeReturn &row = rows()[size_t(index)];
     Return r;
-    row.build(r);
-    TaxData_T1New *t1 = t1Of(r.person());
-    QVERIFY(t1);
-    r.family.Recalculate(0, nullptr);
-    const QString difference = lineDifference(*t1, row.lines);
+    const QString difference = wholeReturnDifference(r, row);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 

@@ -2514,9 +2514,7 @@ private slots:
 
 void TestFederalReturns::wholeReturns_data()
 {
-    QTest::addColumn<int>("index");
-    for (size_t i = 0; i < rows().size(); ++i)
-        QTest::newRow(rows()[i].name) << int(i);
+    addWholeReturnRows(rows());
 }
 
 namespace {
@@ -2525,12 +2523,9 @@ namespace {
 void checkWholeReturn(const WholeReturn &row)
 {
     Return r;
-    row.build(r);
-    TaxData_T1New *t1 = t1Of(r.person());
-    QVERIFY(t1);
-    r.family.Recalculate(0, nullptr);
-    const QString difference = lineDifference(*t1, row.lines);
+    const QString difference = wholeReturnDifference(r, row);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    const TaxData_T1New *t1 = t1Of(r.person());
     // The balance: what is payable less what is paid.
     const double payable = t1->f42000 + t1->f42100 + t1->f42800 + t1->f42120 + t1->f42200;
     QCOMPARE(double(t1->f43500), FederalTaxRules::roundCents(payable));
@@ -2618,13 +2613,11 @@ const std::vector<WholeReturn> &slipBoxRows()
     return table;
 }
 
-void addRowsOf(const std::vector<WholeReturn> &table);
-
 } // namespace
 
 void TestFederalReturns::slipBoxesOnTheirLines_data()
 {
-    addRowsOf(slipBoxRows());
+    addWholeReturnRows(slipBoxRows());
 }
 
 void TestFederalReturns::slipBoxesOnTheirLines()
@@ -4155,23 +4148,11 @@ const std::vector<WholeReturn> &benefitsIncomeRows()
     return table;
 }
 
-// One data row a whole return of the table, by its index.
-void addRowsOf(const std::vector<WholeReturn> &table)
-{
-    QTest::addColumn<int>("index");
-    for (size_t i = 0; i < table.size(); ++i)
-        QTest::newRow(table[i].name) << int(i);
-}
-
 // The return of the row, recalculated: each of its lines to the cent.
 void checkLines(const WholeReturn &row)
 {
     Return r;
-    row.build(r);
-    TaxData_T1New *t1 = t1Of(r.person());
-    QVERIFY(t1);
-    r.family.Recalculate(0, nullptr);
-    const QString difference = lineDifference(*t1, row.lines);
+    const QString difference = wholeReturnDifference(r, row);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
@@ -4179,7 +4160,7 @@ void checkLines(const WholeReturn &row)
 
 void TestFederalReturns::benefitsIncomeWithRdspIncomeRepaid_data()
 {
-    addRowsOf(benefitsIncomeRows());
+    addWholeReturnRows(benefitsIncomeRows());
 }
 
 // The OAS recovery measured on net income with the RDSP income repaid within line 23200 added
@@ -4192,7 +4173,7 @@ void TestFederalReturns::benefitsIncomeWithRdspIncomeRepaid()
 
 void TestFederalReturns::capitalGainsDeductionFromItsPublishedLines_data()
 {
-    addRowsOf(capitalGainsRows());
+    addWholeReturnRows(capitalGainsRows());
 }
 
 // The capital gains deduction from the T657's published lines: the net capital losses of other
@@ -4463,21 +4444,13 @@ static const std::vector<WholeReturn> &slipSumRows()
 
 void TestFederalReturns::typedFiguresOfTheStatements_data()
 {
-    QTest::addColumn<int>("index");
-    for (size_t i = 0; i < statementRows().size(); ++i)
-        QTest::newRow(statementRows()[i].name) << int(i);
+    addWholeReturnRows(statementRows());
 }
 
 void TestFederalReturns::typedFiguresOfTheStatements()
 {
     QFETCH(int, index);
-    const WholeReturn &row = statementRows()[size_t(index)];
-    Return r;
-    row.build(r);
-    QVERIFY(r.t1);
-    r.family.Recalculate(0, nullptr);
-    const QString difference = lineDifference(*r.t1, row.lines);
-    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    checkLines(statementRows()[size_t(index)]);
 }
 
 namespace {
@@ -4668,7 +4641,7 @@ void TestFederalReturns::tuitionFeesOfASlipTypedAndCleared()
 
 void TestFederalReturns::slipSumsOnTheirPublishedLines_data()
 {
-    addRowsOf(slipSumRows());
+    addWholeReturnRows(slipSumRows());
 }
 
 void TestFederalReturns::slipSumsOnTheirPublishedLines()

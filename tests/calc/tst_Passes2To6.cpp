@@ -460,9 +460,7 @@ private slots:
 
 void TestPasses2To6::wholeReturns_data()
 {
-    QTest::addColumn<int>("index");
-    for (size_t i = 0; i < wholeReturnRows().size(); ++i)
-        QTest::newRow(wholeReturnRows()[i].name) << int(i);
+    addWholeReturnRows(wholeReturnRows());
 }
 
 void TestPasses2To6::wholeReturns()
@@ -470,11 +468,7 @@ void TestPasses2To6::wholeReturns()
     QFETCH(int, index);
     const WholeReturn &row = wholeReturnRows()[size_t(index)];
     Return r;
-    row.build(r);
-    TaxData_T1New *t1 = t1Of(*r.family.taxpayer());
-    QVERIFY(t1);
-    r.family.Recalculate(0, nullptr);
-    const QString difference = lineDifference(*t1, row.lines);
+    const QString difference = wholeReturnDifference(r, row);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
