@@ -2093,7 +2093,9 @@ const std::vector<WholeReturn> &rows()
         // March 3, 2025, and 2,000 of unused contributions on the notice of assessment (the
         // contributions of January 1 to March 3, 2025 are the 2024 schedule's: those not
         // deducted there are among them). Schedule 7: unused 2,000 + the year's 3,000 = 5,000,
-        // within the limit of 10,000: 20800 = 5,000; 23600 = 26000 = 55,000; 42000 = 5,423.00.
+        // within the limit of 10,000: 20800 = 5,000; 23600 = 26000 = 60,000 - 5,000 = 55,000.
+        // Tax 55,000 x 14.5% = 7,975.00; credits (16,129 + 1,471) x 14.5% = 2,552.00; 42000 =
+        // 5,423.00.
         {"ON, PRPP contributions of January 1 to March 3, 2025",
          [](Return &r) {
              ontarioEmployee(r);
@@ -4255,8 +4257,10 @@ const std::vector<WholeReturn> &statementRows()
         // Schedule 2 of a person whose spouse of 70, with no income, files apart and claimed
         // 5,000 on line 30100 of their return: line 35200 takes it as it stands (worked out
         // from the spouse's net income it would be the whole 9,028). The spouse's taxable
-        // income nil: 36000 = 32600 = 5,000. Credits (16,129 + 1,471 + 5,000) x 14.5% =
-        // 3,277.00; tax 8,319.375 + 2,625 x 20.5% = 538.125: 8,857.50; 42000 = 5,580.50.
+        // income nil: 36000 = 32600 = 5,000. No Schedule 5 says this person claims the spouse
+        // amount, so line 30300 is 0 (docs/TaxFigures2025.md, "spouse amount (line 30300) of a
+        // couple"). Credits (16,129 + 1,471 + 5,000) x 14.5% = 3,277.00; tax on 60,000:
+        // 8,319.375 + 2,625 x 20.5% = 538.125: 8,857.50; 42000 = 5,580.50.
         {"Schedule 2, the spouse's age amount from their return",
          [](Return &r) {
              r.setUp(ON, kBornAt40, MaritalStatus::Married);
@@ -4266,7 +4270,7 @@ const std::vector<WholeReturn> &statementRows()
              Return::addSlip(r.person(), SlipType::T4, {{"box14", 60000}});
              form<TaxData_Sch2>(r.person(), FormType::SCH2)->ageAmount = 5000;
          },
-         {{"32600", 5000}, {"33500", 22600}, {"35000", 3277}, {"42000", 5580.5}}},
+         {{"30300", 0}, {"32600", 5000}, {"33500", 22600}, {"35000", 3277}, {"42000", 5580.5}}},
         // Schedule 2 of a person whose spouse of 40 files apart with net and taxable income of
         // 80,000 (typed on the T1) and a pension amount of 2,000 unused (35500). The spouse's
         // taxable income is above 57,375: their tax 57,375 x 14.5% + 22,625 x 20.5% =
@@ -4332,12 +4336,13 @@ const std::vector<WholeReturn> &statementRows()
              t778->lowerIncomeWeeks = 10;
          },
          {{"21400", 2000}, {"23600", 58000}, {"26000", 58000}, {"42000", 5895.5}}},
-        // The same with 15 months of part-time school and no deduction on the spouse's return:
-        // 15 x 200 = 3,000, less than 5,000: 21400 = 3,000. Net 57,000: 42000 = 5,713.00 as
-        // above.
+        // The same with the 12 months of the year of part-time school and no deduction on the
+        // spouse's return: 12 x 200 = 2,400, less than 5,000: 21400 = 2,400. Net and taxable
+        // income 60,000 - 2,400 = 57,600; tax 8,319.375 + 225 x 20.5% = 46.125: 8,365.50;
+        // credits 2,552.00; 42000 = 5,813.50.
         {"T778 Part C, months of the spouse's part-time school",
-         [](Return &r) { higherIncomeParent(r)->lowerIncomeMonths = 15; },
-         {{"21400", 3000}, {"23600", 57000}, {"42000", 5713}}},
+         [](Return &r) { higherIncomeParent(r)->lowerIncomeMonths = 12; },
+         {{"21400", 2400}, {"23600", 57600}, {"42000", 5813.5}}},
     };
     return table;
 }
@@ -4568,8 +4573,9 @@ void TestFederalReturns::netIncomeAfterAdjustmentsIsAskedFor()
 }
 
 // A T5013 form's share typed with its net business income alone: the gross business income
-// counted is the net, 1,000 (line 13499 beside 13500); cleared, both lines go back to nothing.
-// A gross typed above the net stays as typed.
+// counted is the net, 1,000 (line 13499 beside 13500; docs/TaxFigures2025.md, "the T5013
+// form's gross incomes counted"); cleared, both lines go back to nothing. A gross typed above
+// the net stays as typed.
 void TestFederalReturns::partnershipShareTypedAndCleared()
 {
     Return r;
