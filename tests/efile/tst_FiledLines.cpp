@@ -277,8 +277,8 @@ void TestFiledLines::linesSent_data()
     // 57,375) x 20.5% = 8,319.38 + 52.89 = 8,372.27, 42000 = 8,372.27 - 3,102.12 = 5,270.15
     // (the credits of Maya's row above, which net income does not move); Ontario 2,670.74 +
     // (57,633 - 52,886) x 9.15% = 2,670.74 + 434.35 = 3,105.09, less 835.32 = 2,269.77, no
-    // surtax, reduction or LIFT credit, as in that row; premium 600: 42800 = 2,869.77. 43500 = 8,139.92: refund 9,000 - 8,139.92 =
-    // 860.08.
+    // surtax, reduction or LIFT credit, as in that row; premium 600: 42800 = 2,869.77. 43500 =
+    // 8,139.92: refund 9,000 - 8,139.92 = 860.08.
     QTest::newRow("RRSP contributions designated as plan repayments")
         << Builder(employeeWithRrspRepayments)
         << QList<int>{20800, 23600, 24600, 24620, 24640, 42000, 42800, 48400}
