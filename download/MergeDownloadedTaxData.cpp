@@ -3,11 +3,13 @@
 #include "download/MergeDownloadedTaxData.h"
 
 #include "brevant/BrevantForms.h"
+#include "brevant/FormFactory.h"
 #include "download/DataAFR.h"
 #include "download/TDDTaxDataOnePerson.h"
 #include "download/TaxSlips.h"
 #include "marrow/BusinessForms.h"
 #include "marrow/FederalSchedules.h"
+#include "marrow/FormTables.h"
 #include "marrow/TaxData_T1New.h"
 #include "marrow/TypeCodes.h"
 #include "marrow/WizardData.h"
@@ -15,11 +17,17 @@
 #include "model/IndividualTaxData.h"
 #include "model/ReturnFile.h"
 #include "ordane/AmountTolerance.h"
+#include "ordane/CTableField.h"
 #include "ordane/Clock.h"
+#include "ordane/MessagePresenter.h"
 #include "ordane/Utilities.h"
 
+#include <QCryptographicHash>
 #include <QHash>
+#include <QSet>
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -41,6 +49,127 @@ bool counts(double amount)
     return amount >= kAmountTolerance;
 }
 
+// A digest of the values a download wrote, kept beside them (CTaxData_Form::kDigestChars
+// hexadecimal digits).
+class ValuesDigest
+{
+public:
+    void add(const char *name, int size, const QString &value)
+    {
+        m_hash.addData(name, size);
+        m_hash.addData("", 1);
+        m_hash.addData(value.toUtf8());
+        m_hash.addData("", 1);
+    }
+    QString text() const
+    {
+        return QString::fromLatin1(m_hash.result().toHex().left(CTaxData_Form::kDigestChars));
+    }
+
+private:
+    QCryptographicHash m_hash{QCryptographicHash::Sha256};
+};
+
+QString fieldText(const CField &field)
+{
+    if (field.type() != FieldType::Table)
+        return field.toText();
+    const auto &table = static_cast<const CTableField &>(field);
+    QStringList cells;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        for (int column = 0; column < table.columnCount(); ++column)
+            cells << table.cell(row, column).toText();
+    }
+    return cells.join(QChar(0x1f));
+}
+
+// The slip's values as one digest: each field a person can type (not one the calculation
+// works out, such as a share of a joint slip) whose value differs from a new slip's, by name
+// and value. Fields left as built take no part, so a field a later version adds changes no
+// digest kept in a file.
+QString slipDigest(const CTaxData_Form &slip)
+{
+    const std::unique_ptr<CTaxData_Form> built(createSlip(slip.getType()));
+    const CStringField *kept = slip.downloadedValuesField();
+    ValuesDigest digest;
+    const FieldList &fields = slip.fields();
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const CField *field = fields[i];
+        if (field == kept || slip.isCalculatedField(*field))
+            continue;
+        if (built && i < built->fields().size() && field->equals(*built->fields()[i]))
+            continue;
+        digest.add(field->nameData(), field->nameSize(), fieldText(*field));
+    }
+    return digest.text();
+}
+
+// What a downloaded slip writes into a new slip form of its kind, as slipDigest gives it;
+// empty for a kind without a slip form.
+QString downloadedDigest(const TaxSlip &slip)
+{
+    const std::unique_ptr<CTaxData_Form> form(createSlip(slip.slipType));
+    if (!form)
+        return QString();
+    slip.applyToForm(form.get());
+    return slipDigest(*form);
+}
+
+// The slips of the chosen kinds that are the person's though a download made them: those
+// changed since (slipDigest no longer what the download wrote) and those an earlier download
+// already found changed. Each stands for the downloaded slip whose values it was made from, so
+// that slip is neither removed nor added again. A slip typed by hand, or made by a download
+// before digests were kept, stands for none.
+struct SlipPlan
+{
+    // Marked slips the person changed: they stay, unmarked.
+    QSet<const CTaxData_Form *> changed;
+    // The person's slips kept in place of a downloaded one, or changed: named in the message.
+    QSet<const CTaxData_Form *> kept;
+    // For each slip of the record: what it writes (empty when it makes no slip form), and
+    // whether one of the person's slips stands for it.
+    std::vector<QString> digests;
+    std::vector<bool> standsFor;
+
+    bool removes(const TaxDataEntryStru &entry, const DataAFR &options) const
+    {
+        return entry.data && entry.data->isDownloaded() && options.isSlipTypeSelected(entry.type) &&
+               !changed.contains(entry.data);
+    }
+};
+
+SlipPlan planSlips(const IndividualTaxData &person, const TDDTaxDataOnePerson &data,
+                   const DataAFR &options)
+{
+    SlipPlan plan;
+    QHash<QString, QList<const CTaxData_Form *>> own;
+    for (const TaxDataEntryStru *entry : person.m_slipList) {
+        const CTaxData_Form *slip = entry->data;
+        const CStringField *kept = slip ? slip->downloadedValuesField() : nullptr;
+        if (!kept || kept->value().isEmpty() || !options.isSlipTypeSelected(entry->type))
+            continue;
+        if (slip->isDownloaded()) {
+            if (slipDigest(*slip) == kept->value())
+                continue;
+            plan.changed.insert(slip);
+            plan.kept.insert(slip);
+        }
+        own[kept->value()].append(slip);
+    }
+    for (const std::unique_ptr<TaxSlip> &slip : data.slips) {
+        const int code = slip->slipType;
+        const bool applied = code != DownloadSlipType::RRSPReceipt &&
+                             code != DownloadSlipType::T5008 && options.isSlipTypeSelected(code);
+        plan.digests.push_back(applied ? downloadedDigest(*slip) : QString());
+        auto it = own.find(plan.digests.back());
+        const bool standing = applied && it != own.end() && !it.value().isEmpty();
+        if (standing)
+            plan.kept.insert(it.value().takeFirst());
+        plan.standsFor.push_back(standing);
+    }
+    return plan;
+}
+
 // Whether what the record adds fits beside what the person keeps: slips within the file's
 // bound, and forms within the bound the editor keeps, which leaves room for the forms the
 // calculation and the merge add by themselves (the business form of each contract slip is
@@ -48,15 +177,14 @@ bool counts(double amount)
 // so a record that does not fit changes nothing, rather than leaving a return that saves and
 // never opens again.
 bool mergeFits(const IndividualTaxData &person, const TDDTaxDataOnePerson &data,
-               const DataAFR &options)
+               const DataAFR &options, const SlipPlan &plan)
 {
     const bool contractsReplaced = options.isSlipTypeSelected(SlipType::T1204);
     qint64 slips = 0;
     qint64 forms = 0;
     for (const TaxDataEntryStru *entry : person.m_slipList) {
-        // The earlier Auto-fill slips of the chosen types go.
-        if (!(entry->data && entry->data->isDownloaded() &&
-              options.isSlipTypeSelected(entry->type)))
+        // The earlier Auto-fill slips of the chosen types go, unless the person changed them.
+        if (!plan.removes(*entry, options))
             ++slips;
     }
     for (const TaxDataEntryStru *entry : person.m_formList) {
@@ -64,12 +192,13 @@ bool mergeFits(const IndividualTaxData &person, const TDDTaxDataOnePerson &data,
               entry->data->isDownloaded()))
             ++forms;
     }
-    for (const std::unique_ptr<TaxSlip> &slip : data.slips) {
-        const int code = slip->slipType;
+    for (size_t i = 0; i < data.slips.size(); ++i) {
+        const int code = data.slips[i]->slipType;
         if (code == DownloadSlipType::RRSPReceipt || code == DownloadSlipType::T5008 ||
             !options.isSlipTypeSelected(code))
             continue;
-        ++slips;
+        if (!plan.standsFor[i])
+            ++slips;
         if (code == SlipType::T1204)
             ++forms;
     }
@@ -95,12 +224,70 @@ void removeMarked(QList<TaxDataEntryStru *> &list, Picks picks, Remove remove)
     }
 }
 
-// Drops the rows an earlier Auto-fill added to Schedule 3, wherever they stand, keeping every
-// other row (a typed one, or a blank one between) in its order.
+// The digest of what a download wrote into each Schedule 3 share row, one line per row (empty
+// for a row typed by hand).
+QStringList rowDigests(const TaxData_Sch3 &sch3)
+{
+    return QString(sch3.equityDownloadedValues.value()).split(QLatin1Char('\n'));
+}
+
+void setRowDigests(TaxData_Sch3 &sch3, QStringList digests)
+{
+    while (!digests.isEmpty() && digests.last().isEmpty())
+        digests.removeLast();
+    sch3.equityDownloadedValues = digests.join(QLatin1Char('\n'));
+}
+
+// The values a T5008 slip writes into its share row: quantity, description, cost and proceeds
+// (boxes 16, 17, 20 and 21), amounts to the cent.
+struct EquityRow
+{
+    explicit EquityRow(const TaxSlipT5008 &slip)
+        : quantity(amountOf(slip.box16)), description(CString(slip.box17)),
+          bookValue(amountOf(slip.box20)), proceeds(amountOf(slip.box21))
+    {
+    }
+    double quantity;
+    QString description;
+    double bookValue;
+    double proceeds;
+
+    QString digest() const
+    {
+        ValuesDigest digest;
+        for (const QString &value :
+             {QString::number(quantity, 'f', 2), description, QString::number(bookValue, 'f', 2),
+              QString::number(proceeds, 'f', 2)})
+            digest.add("", 0, value);
+        return digest.text();
+    }
+    // What rows without a digest are matched by, as files kept them before digests: quantity,
+    // proceeds and description.
+    QString legacyKey() const
+    {
+        return QString::number(qRound64(quantity * 100)) + QLatin1Char('|') +
+               QString::number(qRound64(proceeds * 100)) + QLatin1Char('|') + description.trimmed();
+    }
+};
+
+QString legacyKeyOf(CTableField &rows, int row)
+{
+    return QString::number(qRound64(rows.amountAt(row, TaxData_Sch3::EquityQuantity) * 100)) +
+           QLatin1Char('|') +
+           QString::number(qRound64(rows.amountAt(row, TaxData_Sch3::EquitySettlement) * 100)) +
+           QLatin1Char('|') +
+           QString(rows.textAt(row, TaxData_Sch3::EquityDescription).value()).trimmed();
+}
+
+// Drops the rows an earlier Auto-fill added to Schedule 3 and the person left as they came,
+// wherever they stand, keeping every other row (a typed one, one the person changed, or a blank
+// one between) in its order, each with its digest.
 void removeDownloadedEquityRows(TaxData_Sch3 &sch3)
 {
     CTableField &rows = sch3.equityEntries;
     const int used = sch3.usedEquityEntries();
+    const QStringList digests = rowDigests(sch3);
+    QStringList keptDigests;
     int kept = 0;
     for (int row = 0; row < used; ++row) {
         if (rows.flagAt(row, TaxData_Sch3::EquityDownloaded))
@@ -109,69 +296,111 @@ void removeDownloadedEquityRows(TaxData_Sch3 &sch3)
             for (int column = 0; column < rows.columnCount(); ++column)
                 rows.cell(kept, column).copyFrom(rows.cell(row, column));
         }
+        keptDigests << digests.value(row);
         ++kept;
     }
     for (int row = kept; row < used; ++row) {
         for (int column = 0; column < rows.columnCount(); ++column)
             rows.cell(row, column).reset();
     }
+    setRowDigests(sch3, keptDigests);
     sch3.equityEntryCount = sch3.usedEquityEntries();
-}
-
-// What tells a T5008 slip's row: its quantity, description and proceeds (boxes 16, 17 and 21),
-// amounts to the cent.
-QString equityRowKey(double quantity, const QString &description, double proceeds)
-{
-    return QString::number(qRound64(quantity * 100)) + QLatin1Char('|') +
-           QString::number(qRound64(proceeds * 100)) + QLatin1Char('|') + description.trimmed();
 }
 
 // The slips that have no row of the person's own yet. A downloaded row the person changed is
 // the person's (the editor takes the download's mark off it): it stays, and the slip it came
-// from is not added again beside it. Each such row stands for one slip.
+// from, told by the digest of what it wrote, is not added again beside it. A row without a
+// digest (typed, or kept in a file from before digests) stands for the slip of its quantity,
+// description and proceeds. Each row stands for one slip; the rows that do are added to kept.
 std::vector<const TaxSlipT5008 *> slipsWithoutOwnRow(TaxData_Sch3 &sch3,
-                                                     const std::vector<const TaxSlipT5008 *> &slips)
+                                                     const std::vector<const TaxSlipT5008 *> &slips,
+                                                     QList<int> &kept)
 {
     CTableField &rows = sch3.equityEntries;
-    QHash<QString, int> own;
+    const QStringList digests = rowDigests(sch3);
+    QHash<QString, QList<int>> byDigest;
+    QHash<QString, QList<int>> byKey;
     for (int row = 0; row < sch3.usedEquityEntries(); ++row) {
-        if (!rows.flagAt(row, TaxData_Sch3::EquityDownloaded))
-            ++own[equityRowKey(rows.amountAt(row, TaxData_Sch3::EquityQuantity),
-                               rows.textAt(row, TaxData_Sch3::EquityDescription),
-                               rows.amountAt(row, TaxData_Sch3::EquitySettlement))];
+        if (rows.flagAt(row, TaxData_Sch3::EquityDownloaded))
+            continue;
+        if (!digests.value(row).isEmpty())
+            byDigest[digests.value(row)].append(row);
+        else
+            byKey[legacyKeyOf(rows, row)].append(row);
     }
+    const auto ownRow = [](QHash<QString, QList<int>> &rowsOf, const QString &key) {
+        auto it = rowsOf.find(key);
+        return it == rowsOf.end() || it.value().isEmpty() ? -1 : it.value().takeFirst();
+    };
     std::vector<const TaxSlipT5008 *> left;
     for (const TaxSlipT5008 *slip : slips) {
-        auto it = own.find(
-            equityRowKey(amountOf(slip->box16), CString(slip->box17), amountOf(slip->box21)));
-        if (it != own.end() && it.value() > 0)
-            --it.value();
+        const EquityRow values(*slip);
+        int row = ownRow(byDigest, values.digest());
+        if (row < 0)
+            row = ownRow(byKey, values.legacyKey());
+        if (row >= 0)
+            kept << row;
         else
             left.push_back(slip);
     }
+    std::sort(kept.begin(), kept.end());
     return left;
 }
 
 // The T5008 slips after the last row in use in Schedule 3, in record order, so that no row a
 // person typed is written over; a slip whose row the person made their own is not added again.
-// Rows that do not fit in the table's room are left out.
-void appendEquityRows(TaxData_Sch3 &sch3, const std::vector<const TaxSlipT5008 *> &allSlips)
+// Rows that do not fit in the table's room are left out. Returns the person's rows kept.
+QList<int> appendEquityRows(TaxData_Sch3 &sch3, const std::vector<const TaxSlipT5008 *> &allSlips)
 {
-    const std::vector<const TaxSlipT5008 *> slips = slipsWithoutOwnRow(sch3, allSlips);
+    QList<int> kept;
+    const std::vector<const TaxSlipT5008 *> slips = slipsWithoutOwnRow(sch3, allSlips, kept);
     const int start = sch3.usedEquityEntries();
     const int wanted = start + int(slips.size());
     const int total =
         sch3.AllocateMoreEquityEntries(wanted) ? wanted : sch3.equityEntries.rowCount();
     CTableField &rows = sch3.equityEntries;
+    QStringList digests = rowDigests(sch3);
+    while (digests.size() < start)
+        digests << QString();
+    digests = digests.mid(0, start);
     for (int row = start, i = 0; row < total; ++row, ++i) {
-        const TaxSlipT5008 &slip = *slips[size_t(i)];
-        rows.amountAt(row, TaxData_Sch3::EquityQuantity) = amountOf(slip.box16);
-        rows.textAt(row, TaxData_Sch3::EquityDescription) = CString(slip.box17);
-        rows.amountAt(row, TaxData_Sch3::EquityBookValue) = amountOf(slip.box20);
-        rows.amountAt(row, TaxData_Sch3::EquitySettlement) = amountOf(slip.box21);
+        const EquityRow values(*slips[size_t(i)]);
+        rows.amountAt(row, TaxData_Sch3::EquityQuantity) = values.quantity;
+        rows.textAt(row, TaxData_Sch3::EquityDescription) = values.description;
+        rows.amountAt(row, TaxData_Sch3::EquityBookValue) = values.bookValue;
+        rows.amountAt(row, TaxData_Sch3::EquitySettlement) = values.proceeds;
         rows.flagAt(row, TaxData_Sch3::EquityDownloaded) = true;
+        digests << values.digest();
     }
+    setRowDigests(sch3, digests);
     sch3.equityEntryCount = sch3.usedEquityEntries();
+    return kept;
+}
+
+// Says once which of the person's slips and rows the download kept as they are.
+void sayKept(const QStringList &kept)
+{
+    if (kept.isEmpty())
+        return;
+    presentMessage(QMessageBox::Information, nullptr, QStringLiteral("Auto-fill My Return"),
+                   QStringLiteral("Auto-fill kept these slips and rows as you changed them, and "
+                                  "did not add them again from the download:\n") +
+                       kept.join(QLatin1Char('\n')));
+}
+
+QString slipNamed(const TaxDataEntryStru &entry)
+{
+    CString description;
+    entry.data->getDescription(description);
+    const QString title = slipTitle(entry.type);
+    return description.isEmpty() ? title : title + QStringLiteral(" - ") + description;
+}
+
+QString rowNamed(CTableField &rows, int row)
+{
+    return QStringLiteral("Schedule 3, shares and securities sold: %1, quantity %2")
+        .arg(QString(rows.textAt(row, TaxData_Sch3::EquityDescription).value()).trimmed())
+        .arg(double(rows.amountAt(row, TaxData_Sch3::EquityQuantity)));
 }
 
 struct RrspSums
@@ -200,16 +429,26 @@ int IndividualTaxData::mergeDownloadedTaxData(TDDTaxDataOnePerson *data, DataAFR
     // A record without a S.I.N. belongs to no one: nothing of it is applied.
     if (!data || !options || data->sin.trimmed().isEmpty())
         return int(AutoFillMergeResult::Merged);
-    if (!mergeFits(*this, *data, *options))
+    const SlipPlan plan = planSlips(*this, *data, *options);
+    if (!mergeFits(*this, *data, *options, plan))
         return int(AutoFillMergeResult::TooManyEntries);
 
-    // Earlier Auto-fill slips of the chosen types go; hand-entered ones and marked slips of
-    // types not chosen stay. So that applying the same record again never counts anything
-    // twice, the T2125 and the Schedule 3 rows an earlier Auto-fill made go too.
+    // Earlier Auto-fill slips of the chosen types go; hand-entered ones, marked slips of types
+    // not chosen and those the person changed stay, the last as the person's. So that applying
+    // the same record again never counts anything twice, the T2125 and the Schedule 3 rows an
+    // earlier Auto-fill made go too.
+    QStringList kept;
+    for (const TaxDataEntryStru *entry : m_slipList) {
+        if (plan.kept.contains(entry->data))
+            kept << slipNamed(*entry);
+    }
     removeMarked(
-        m_slipList,
-        [options](const TaxDataEntryStru &e) { return options->isSlipTypeSelected(e.type); },
+        m_slipList, [&](const TaxDataEntryStru &e) { return plan.removes(e, *options); },
         [this](CTaxData_Form *slip) { removeSlip(slip); });
+    for (const TaxDataEntryStru *entry : m_slipList) {
+        if (plan.changed.contains(entry->data))
+            entry->data->setDownloaded(false);
+    }
     if (options->isSlipTypeSelected(SlipType::T1204)) {
         removeMarked(
             m_formList, [](const TaxDataEntryStru &e) { return e.type == FormType::T2125; },
@@ -222,7 +461,8 @@ int IndividualTaxData::mergeDownloadedTaxData(TDDTaxDataOnePerson *data, DataAFR
 
     RrspSums rrsp;
     std::vector<const TaxSlipT5008 *> dispositions;
-    for (const std::unique_ptr<TaxSlip> &slip : data->slips) {
+    for (size_t i = 0; i < data->slips.size(); ++i) {
+        const std::unique_ptr<TaxSlip> &slip = data->slips[i];
         const int code = slip->slipType;
         if (code == DownloadSlipType::RRSPReceipt) {
             const auto &receipt = static_cast<const TaxSlipRRSPReceipt &>(*slip);
@@ -243,11 +483,14 @@ int IndividualTaxData::mergeDownloadedTaxData(TDDTaxDataOnePerson *data, DataAFR
         }
         if (!options->isSlipTypeSelected(code))
             continue;
-        // The id advances even for a type the return has no slip form for.
-        TaxDataEntryStru *entry = addSlip(code, takeNextId(), 0);
+        // The id advances even for a type the return has no slip form for; a slip the person
+        // keeps in place of this one takes none.
+        TaxDataEntryStru *entry = plan.standsFor[i] ? nullptr : addSlip(code, takeNextId(), 0);
         if (entry && entry->data) {
             slip->applyToForm(entry->data);
             entry->data->setDownloaded(true);
+            if (CStringField *values = entry->data->downloadedValuesField())
+                *values = plan.digests[i];
         }
         if (code == SlipType::T1204) {
             const auto &contract = static_cast<const TaxSlipT1204 &>(*slip);
@@ -263,8 +506,10 @@ int IndividualTaxData::mergeDownloadedTaxData(TDDTaxDataOnePerson *data, DataAFR
     }
 
     if (!dispositions.empty() && options->isSlipTypeSelected(DownloadSlipType::T5008)) {
-        if (auto *sch3 = dynamic_cast<TaxData_Sch3 *>(getForm(FormType::SCH3, 0, true)))
-            appendEquityRows(*sch3, dispositions);
+        if (auto *sch3 = dynamic_cast<TaxData_Sch3 *>(getForm(FormType::SCH3, 0, true))) {
+            for (int row : appendEquityRows(*sch3, dispositions))
+                kept << rowNamed(sch3->equityEntries, row);
+        }
     }
 
     TaxData_T1New *t1 = t1Form();
@@ -360,6 +605,7 @@ int IndividualTaxData::mergeDownloadedTaxData(TDDTaxDataOnePerson *data, DataAFR
         t1->autoFillFlag = true;
         t1->autoFillDate.setDate(now().date());
     }
+    sayKept(kept);
     return int(AutoFillMergeResult::Merged);
 }
 

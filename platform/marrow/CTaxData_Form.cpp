@@ -10,9 +10,12 @@
 
 CTaxData_Form::CTaxData_Form(int code, int kind) : m_code(code), m_kind(kind)
 {
-    // Files written before slips kept a description still read: the field keeps its default.
-    if (kind == KindSlip)
+    // Files written before slips kept a description, or the digest of what a download wrote,
+    // still read: the fields keep their defaults.
+    if (kind == KindSlip) {
         m_description.emplace(this, "description", 80);
+        m_downloadedValues.emplace(this, "downloadedValues", kDigestChars);
+    }
 }
 
 CTaxData_Form::~CTaxData_Form() = default;

@@ -95,6 +95,20 @@ public:
         return m_description ? &*m_description : nullptr;
     }
 
+    // A slip's values as a download wrote them, kept as their digest (kDigestChars hexadecimal
+    // digits; empty for a slip typed by hand): the next download tells by it whether the
+    // person has changed the slip since, and which downloaded slip it stands for. Null for
+    // other objects.
+    CStringField *downloadedValuesField()
+    {
+        return m_downloadedValues ? &*m_downloadedValues : nullptr;
+    }
+    const CStringField *downloadedValuesField() const
+    {
+        return m_downloadedValues ? &*m_downloadedValues : nullptr;
+    }
+    static constexpr int kDigestChars = 16;
+
     // Descriptions of the class for the print engine's project: a Java class "<name>" in
     // folder/<name>.java and folder/<fileName>, an XML file; both list the registered fields.
     // 0 when written.
@@ -132,6 +146,7 @@ private:
     DependantInfoStruct *m_dependants = nullptr;
     // Held in the object, not allocated apart: a loaded return builds hundreds of slips.
     std::optional<CStringField> m_description;
+    std::optional<CStringField> m_downloadedValues;
 };
 
 // The form or slip as the class Form, or null when it is not one: what dynamic_cast gives, with

@@ -165,6 +165,12 @@ public:
     CFloatField sharesGain{this, "13200"};
     CFloatField propertyProceeds{this, "13599"};
     CFloatField propertyGain{this, "propertyGain"};
+    // The digest of what a download wrote into each share row, one line per row in use, empty
+    // for a row typed by hand; kept beside the rows so that the next download knows a
+    // downloaded row the person changed (and took the mark off) by what the download gave, not
+    // by what the person typed. Room for a digest of every row; last, as above.
+    CStringField equityDownloadedValues{this, "equityDownloadedValues",
+                                        kEquityEntryRoom *(CTaxData_Form::kDigestChars + 1)};
 
     // The gains a gift of property reported on Schedule 9 shows here.
     bool hasGiftRelatedAmount() const

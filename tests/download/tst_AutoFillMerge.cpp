@@ -2,9 +2,11 @@
 // and replaces, the amounts it writes, applying twice, and the return saved and read back.
 #include <QtTest>
 
+#include <QLineEdit>
 #include <QTableWidget>
 
 #include "PluginFolder.h"
+#include "ScriptedPresenter.h"
 #include "TestMain.h"
 #include "brevant/BrevantForms.h"
 #include "brevant/FormFactory.h"
@@ -13,6 +15,7 @@
 #include "download/MergeDownloadedTaxData.h"
 #include "download/TDDTaxDataOnePerson.h"
 #include "download/TaxSlips.h"
+#include "marrow/BaseTaxPage.h"
 #include "marrow/BusinessForms.h"
 #include "marrow/EmploymentSlips.h"
 #include "marrow/FederalSchedules.h"
@@ -191,6 +194,35 @@ template <typename Form> Form *formOf(IndividualTaxData &person, int type)
     return dynamic_cast<Form *>(person.getForm(type, 0, false));
 }
 
+// The one message a download gives when it keeps slips and rows the person changed.
+QString keptText(const QStringList &kept)
+{
+    return "Auto-fill kept these slips and rows as you changed them, and did not add them again "
+           "from the download:\n" +
+           kept.join('\n');
+}
+
+// Types the text into the field's entry on the object's own pages and leaves it, as a person
+// does.
+void typeOnPage(CTaxData_Form &form, const char *field, const QString &text)
+{
+    QWidget editor;
+    QList<BaseTaxPage *> pages;
+    form.createPages(pages, &editor);
+    CField *target = form.findField(field);
+    QVERIFY(target);
+    QLineEdit *entry = nullptr;
+    for (BaseTaxPage *page : pages) {
+        page->syncData();
+        if (!entry)
+            entry = qobject_cast<QLineEdit *>(page->binder().widgetOf(target));
+    }
+    QVERIFY2(entry, field);
+    entry->setText(text);
+    emit entry->editingFinished();
+    qDeleteAll(pages);
+}
+
 } // namespace
 
 class TestAutoFillMerge : public QObject
@@ -207,6 +239,8 @@ private slots:
     void downloadedRowChangedOnThePageIsKept_data();
     void downloadedRowChangedOnThePageIsKept();
     void downloadMarkIsNoPersonsTick();
+    void downloadedSlipChangedOnItsPageIsKept();
+    void correctionsSurviveTheFile();
     void typedRowsAnywhereStayAndCount();
     void typedShareSaleAndADownloadBothCount();
     void rrspReceipts_data();
@@ -351,24 +385,34 @@ void TestAutoFillMerge::dispositionsAfterTheRowsThere()
 void TestAutoFillMerge::downloadedRowChangedOnThePageIsKept_data()
 {
     // A T5008 often has no cost: the person types the cost base into the downloaded row on
-    // Schedule 3's page, then downloads again. The row is the person's from then on; the slip
-    // it came from is not added again; the download's rows nobody changed are replaced.
+    // Schedule 3's page, then downloads again. The row is the person's from then on, whichever
+    // of its values was corrected; the slip it came from is not added again, and one message
+    // names the row; the download's rows nobody changed are replaced.
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("after");
     QTest::addColumn<double>("gains");
+    QTest::addColumn<QString>("named");
     // Line 19700: proceeds less cost, each row. ACME: 1,500 - 1,000 = 500; Bond: 450 - 500 =
     // -50 (downloaded again as it was).
     QTest::newRow("cost typed") << int(TaxData_Sch3::EquityBookValue) << "1000"
                                 << QStringList{"100|ACME Corp|1000|1500|0", "5|Bond 2030|500|450|1"}
-                                << 500.0 - 50.0;
-    // The description corrected: the slip as it comes is another row, added again.
-    // ACME typed: 1,500 - 0; ACME from the slip: 1,500 - 0; Bond: -50.
+                                << 500.0 - 50.0 << "ACME Corp, quantity 100";
+    // ACME corrected: 1,500 - 0 = 1,500, once; Bond: -50.
     QTest::newRow("description corrected")
         << int(TaxData_Sch3::EquityDescription) << "ACME Corporation"
-        << QStringList{"100|ACME Corporation|0|1500|0", "100|ACME Corp|0|1500|1",
-                       "5|Bond 2030|500|450|1"}
-        << 1500.0 + 1500.0 - 50.0;
+        << QStringList{"100|ACME Corporation|0|1500|0", "5|Bond 2030|500|450|1"} << 1500.0 - 50.0
+        << "ACME Corporation, quantity 100";
+    // A board lot of 200, not 100: 1,500 - 0 = 1,500, once; Bond: -50.
+    QTest::newRow("quantity corrected")
+        << int(TaxData_Sch3::EquityQuantity) << "200"
+        << QStringList{"200|ACME Corp|0|1500|0", "5|Bond 2030|500|450|1"} << 1500.0 - 50.0
+        << "ACME Corp, quantity 200";
+    // Proceeds given in U.S. dollars, converted: 2,040 - 0 = 2,040, once; Bond: -50.
+    QTest::newRow("proceeds converted")
+        << int(TaxData_Sch3::EquitySettlement) << "2040"
+        << QStringList{"100|ACME Corp|0|2040|0", "5|Bond 2030|500|450|1"} << 2040.0 - 50.0
+        << "ACME Corp, quantity 100";
 }
 
 void TestAutoFillMerge::downloadedRowChangedOnThePageIsKept()
@@ -377,6 +421,7 @@ void TestAutoFillMerge::downloadedRowChangedOnThePageIsKept()
     QFETCH(QString, typed);
     QFETCH(QStringList, after);
     QFETCH(double, gains);
+    QFETCH(QString, named);
     CoupledReturn fixture;
     QVERIFY(fixture.ok());
     IndividualTaxData &person = fixture.taxpayer();
@@ -386,6 +431,7 @@ void TestAutoFillMerge::downloadedRowChangedOnThePageIsKept()
         addDisposition(*record, "5", "Bond 2030", "500", "450");
         return record;
     };
+    ScriptedPresenter presenter;
     Everything options;
     person.mergeDownloadedTaxData(download().get(), &options);
     auto *sch3 = static_cast<TaxData_Sch3 *>(person.getForm(FormType::SCH3, 0, false));
@@ -399,11 +445,18 @@ void TestAutoFillMerge::downloadedRowChangedOnThePageIsKept()
     binder.showAll();
     table.item(0, column)->setText(typed);
     QCOMPARE(equityRowsOf(*sch3).first().section('|', 4), QString("0"));
+    QCOMPARE(presenter.shownTexts(), QStringList());
 
-    person.mergeDownloadedTaxData(download().get(), &options);
-    QCOMPARE(equityRowsOf(*sch3), after);
-    sch3->CalculateBeforeLine193();
-    QCOMPARE(double(sch3->f19700), gains);
+    for (int round = 0; round < 2; ++round) {
+        presenter.clear();
+        person.mergeDownloadedTaxData(download().get(), &options);
+        QCOMPARE(equityRowsOf(*sch3), after);
+        sch3->CalculateBeforeLine193();
+        QCOMPARE(double(sch3->f19700), gains);
+        QCOMPARE(presenter.shownTexts(), QStringList{keptText({"Schedule 3, shares and "
+                                                               "securities sold: " +
+                                                               named})});
+    }
 }
 
 void TestAutoFillMerge::downloadMarkIsNoPersonsTick()
@@ -435,6 +488,101 @@ void TestAutoFillMerge::downloadMarkIsNoPersonsTick()
     person.mergeDownloadedTaxData(record.get(), &options);
     QCOMPARE(equityRowsOf(*sch3),
              (QStringList{"10|Typed shares|8000|12000|0", "20|Downloaded shares|1000|3000|1"}));
+}
+
+// A downloaded T4 the person corrected on its page (box 14) and completed (box 44) is theirs:
+// the next download neither replaces it nor adds the slip again, and says so once; the
+// partnership slip nobody changed is replaced. Downloading again unchanged says nothing.
+void TestAutoFillMerge::downloadedSlipChangedOnItsPageIsKept()
+{
+    CoupledReturn fixture;
+    QVERIFY(fixture.ok());
+    IndividualTaxData &person = fixture.taxpayer();
+    ScriptedPresenter presenter;
+    Everything options;
+    person.mergeDownloadedTaxData(employmentRecord().get(), &options);
+    fixture.family->Recalculate(-1, nullptr);
+    person.mergeDownloadedTaxData(employmentRecord().get(), &options);
+    QCOMPARE(slipsOf(person),
+             (QStringList{"1:Hand-entered employer:0", "1:Maple Foods:1", "13:Lakeside LP:1"}));
+    QCOMPARE(presenter.shownTexts(), QStringList());
+
+    auto *t4 = dynamic_cast<TaxData_Slip_T4 *>(person.m_slipList[1]->data);
+    QVERIFY(t4);
+    typeOnPage(*t4, "box44", "850");
+    typeOnPage(*t4, "box14", "61,500.50");
+    QCOMPARE(double(t4->box44), 850.0);
+    QCOMPARE(double(t4->box14), 61500.5);
+
+    for (int round = 0; round < 2; ++round) {
+        presenter.clear();
+        person.mergeDownloadedTaxData(employmentRecord().get(), &options);
+        QCOMPARE(slipsOf(person),
+                 (QStringList{"1:Hand-entered employer:0", "1:Maple Foods:0", "13:Lakeside LP:1"}));
+        QCOMPARE(person.m_slipList[1]->data, t4);
+        QCOMPARE(double(t4->box44), 850.0);
+        QCOMPARE(double(t4->box14), 61500.5);
+        QCOMPARE(double(t4->box22), 9100.0);
+        QCOMPARE(presenter.shownTexts(), QStringList{keptText({"T4 - Maple Foods"})});
+    }
+    // The employment income counts the corrected slip once: 52,000 typed + 61,500.50.
+    fixture.family->Recalculate(-1, nullptr);
+    QCOMPARE(double(fixture.t1().f10100), 52000.0 + 61500.5);
+
+    // A slip the person changed of a kind not chosen this time is left alone and not named.
+    presenter.clear();
+    DataAFR none;
+    none.fld_iFillOption = DataAFR::OnlySelected;
+    person.mergeDownloadedTaxData(employmentRecord().get(), &none);
+    QCOMPARE(slipsOf(person),
+             (QStringList{"1:Hand-entered employer:0", "1:Maple Foods:0", "13:Lakeside LP:1"}));
+    QCOMPARE(presenter.shownTexts(), QStringList());
+}
+
+// What was corrected stays known through a real return file: the slip and the row read back
+// are still the person's, and downloading again into the return read back counts each once.
+void TestAutoFillMerge::correctionsSurviveTheFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    CoupledReturn fixture;
+    QVERIFY(fixture.ok());
+    ScriptedPresenter presenter;
+    const auto download = [] {
+        auto record = employmentRecord();
+        addDisposition(*record, "100", "ACME Corp", "", "1500");
+        return record;
+    };
+    Everything options;
+    fixture.taxpayer().mergeDownloadedTaxData(download().get(), &options);
+    auto *t4 = dynamic_cast<TaxData_Slip_T4 *>(fixture.taxpayer().m_slipList[1]->data);
+    QVERIFY(t4);
+    typeOnPage(*t4, "box14", "61500.50");
+    auto *sch3 = formOf<TaxData_Sch3>(fixture.taxpayer(), FormType::SCH3);
+    QVERIFY(sch3);
+    QTableWidget table;
+    FieldBinder binder;
+    QVERIFY(binder.bind(&table, &sch3->equityEntries));
+    binder.showAll();
+    table.item(0, TaxData_Sch3::EquityDescription)->setText("ACME Corporation");
+
+    const QString path = dir.filePath("corrected.r25");
+    QCOMPARE(saveReturnFile(*fixture.family, path, kEdition), 0);
+    int result = -99;
+    std::unique_ptr<FamilyTaxData> loaded = loadReturnFile(path, &result, kEdition);
+    QVERIFY(loaded);
+    QCOMPARE(result, 0);
+    IndividualTaxData &back = *loaded->taxpayer();
+    back.mergeDownloadedTaxData(download().get(), &options);
+    QCOMPARE(slipsOf(back),
+             (QStringList{"1:Hand-entered employer:0", "1:Maple Foods:0", "13:Lakeside LP:1"}));
+    QCOMPARE(double(static_cast<TaxData_Slip_T4 *>(back.m_slipList[1]->data)->box14), 61500.5);
+    auto *sch3Back = formOf<TaxData_Sch3>(back, FormType::SCH3);
+    QVERIFY(sch3Back);
+    QCOMPARE(equityRowsOf(*sch3Back), QStringList{"100|ACME Corporation|0|1500|0"});
+    QCOMPARE(presenter.shownTexts(),
+             QStringList{keptText({"T4 - Maple Foods", "Schedule 3, shares and securities sold: "
+                                                       "ACME Corporation, quantity 100"})});
 }
 
 // Rows typed anywhere in the table (the count left at 0, as typing leaves it) count and stay:
