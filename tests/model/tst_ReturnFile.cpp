@@ -1819,7 +1819,9 @@ void TestReturnFile::committedReturnsSaveUnchanged_data()
     // writer's file of each return differs from the one written with them only by those
     // fields, each 0, and by the field count of the three forms. Not yet checked so: the T1's
     // rdspRepayment and spouseRdspRepayment, and Schedule 7's prppReceiptsPriorYear and
-    // prppReceiptsCurrentYear, added after.
+    // prppReceiptsCurrentYear, added after. Checked for every slip's downloadedValues and
+    // Schedule 3's equityDownloadedValues: each file taken out of them (an empty text each)
+    // and out of the field count of their blocks gives the earlier digest.
     const struct
     {
         const char *folder;
@@ -1827,51 +1829,51 @@ void TestReturnFile::committedReturnsSaveUnchanged_data()
         const char *digest;
     } rows[] = {
         {"tests/fixtures/returns", "ab-dividends.r25",
-         "7a3154c3e8a598f7ddac63515ce113161791f4e8ac88e8221f7cafec4230e804"},
+         "c220893fe6f501ea41e4e722dab09dd96aea4fa4e1da9ee6c70ce2e4309113b8"},
         {"tests/fixtures/returns", "bc-25021.r25",
-         "eff119e580a209eddd117f710b5abe3692e26132106f9142dc7bf83afb0ebac5"},
+         "c3339f30badd69daa5de7ffc7b4ca2220ca727e30207c8be055dae94dfc3e9a5"},
         {"tests/fixtures/returns", "bc-payroll-rrsp.r25",
-         "1783b79ff5a14ea6c2f29697be4e88d9d0090ae3710e3e72aff142db9ba05695"},
+         "4bfa25203ea4e5dd8fa5906857bc5b4709e46ed389d546c392d8bf948d22e5e0"},
         {"tests/fixtures/returns", "mb-single-parent.r25",
-         "5b6da278281caa664987efb02159f8a12b7667e77f625d68713fed13e7fa836e"},
+         "9e7d6b97770219ef48c51b0c693e707c149c89859bc933b49bdaecdaf685bd95"},
         {"tests/fixtures/returns", "nb-70000.r25",
-         "1294d7813264f7051447440063d20706c02406928e6ca81ba50ba4363fa2ead9"},
+         "0a3da3b9ba00bbbbb4fa0b91c10dc54c4fb4a8da264bbed6aa69355287a23944"},
         {"tests/fixtures/returns", "nb-dividends.r25",
-         "99a10b82d81ffddb2ac2c5914e125bb19a58b20f95fd96495791969815b05dd4"},
+         "905ba015fa1801fd8bfbde5bf3b4cf44782aba4bba1bac8418aa982ecb391876"},
         {"tests/fixtures/returns", "nl-30000.r25",
-         "f4618d0fe5afce2e83cc2c117952a3d0451adfb9703193d661931efb60db64f8"},
+         "d0bbbc88ef8790ae726203e476af0f9533175b771211be1d1ec68149fc9dd342"},
         {"tests/fixtures/returns", "nl-dividends.r25",
-         "3f8c1a91ca63b8451a1984f5e51c18ea79c8997ee9352dcfc51552b7fe6ee9d5"},
+         "f04acfe287ec606dca6ee76aa0251e89044e8340cdb34eeae97697b861747316"},
         {"tests/fixtures/returns", "ns-20000.r25",
-         "9398ba4766c62bc2a9d5fe99acde14862656082dbcd2cc9b629ef3e506c01237"},
+         "b73719cb29e460044294b45c16d6024b03a08afbb5d0c54e18159149f4ebfc6d"},
         {"tests/fixtures/returns", "ns-50000.r25",
-         "ca4c87851d2acb9e84e180dbe01309e3f6f4687dec14889a25e7d8354b38a1a2"},
+         "bf9fe4bcfe9fcd70433d41f4b81784ffa99c54911e0721c59841ada515ed04d8"},
         {"tests/fixtures/returns", "nt-dividends.r25",
-         "4945ad1be1c8b7f4d70e1d8a38653d5522906cca59f3294f6e9fbe42af02c792"},
+         "3380283c9f1b14d61c183df58a1555f0720f845dcc7c1ad407a94a52da4fd538"},
         {"tests/fixtures/returns", "nu-dividends.r25",
-         "c03a5b413aa9129b56c10ea84611c35e27f6c884b47bad20bfa838ff9d52123f"},
+         "04fe2e2f602f572a6e46cbf61beb812c588e2511c0088d51ba34c16d6bb209e9"},
         {"tests/fixtures/returns", "on-200000.r25",
-         "d07db3b1175ee34b6c8736a3e0b8d21af302cb60b9517e2d100a08699d0385f1"},
+         "7d0bba488240e623d8315a28b36b343f2a0c92acfb6076c29bb54a96e0d3b306"},
         {"tests/fixtures/returns", "on-60000.r25",
-         "7a8e529f7f53949114534e87a7b5768dec7a7fc7d9fd2ee76a2fa7cda3c66b34"},
+         "e3b0025c86ca69d1abbd0a54d07c92dedeaa4ce4d0801c27859914cd32caa83f"},
         {"tests/fixtures/returns", "on-single-parent.r25",
-         "f98c99b49602315f54735c35af36d6c8d6a2ca04cced7195a235eab2f673af01"},
+         "4b83a883fb08f07a02ce70b7dceb96527bb96b8535f36c0c0f86ef3eae73f78e"},
         {"tests/fixtures/returns", "pe-27000.r25",
-         "240dd5e3b6513038b353735d8435ecbd5464a0536001e3266c820d2baa9694c8"},
+         "20b93fc119016cdfc5b19736c74518ffdc29c1b96c859a2338675b25f7ba5930"},
         {"tests/fixtures/returns", "qc-50000.r25",
-         "cbc1471454acee142f3b9d49e0f88f2dcfe24f861a015cc782c054b343074b41"},
+         "27cfa7b06896e4f36d632d7da65ef663bbf18ff96e671cda205e196d6523e60b"},
         {"tests/fixtures/returns", "sk-single-parent.r25",
-         "f1e8e44a0b72ea66d881e4d336da004256c9e75d54f577e25ee5311661f46d11"},
+         "3d31a30498ae2b2fa9917a44fe0cb4a083b12af4ae2fd4576751b41aff9b7b55"},
         {"tests/fixtures/returns", "yt-180000.r25",
-         "1fec96dc0eeed76b0b2b35e1a03b352e3c85570774a202fe064180778f417189"},
+         "4f5b828df30f2bb93521c7bed8ca91c63d317a89d05aeac694a31ebc18aedc0f"},
         {"tests/fixtures/returns", "yt-single-parent.r25",
-         "f7e214ec07b379bcc1250ba475aff59279f4c3c60e047bb817f307ea2be22266"},
+         "6747826c6fcc6ed235a225471c3ff8074a97cae0b697c77dbc5d716765776bc5"},
         {"fuzz/seeds", "archives.r25",
-         "85a6e9c0e0211157da127300d3f91a455e7520bd8dc8a537ce420cdec3ae8312"},
+         "7d87a89ac275629053ffd60c66dafeb0f32b38b05b1d383395c633bed5799839"},
         {"fuzz/seeds", "couple.r25",
-         "499e5a6cf8c30f0f6488259cf3efd2ee05d98c62d5a0e15afddc43ad9ee0ca4e"},
+         "b7f39178a83efc7ea295c8399a2e945bfe1c574de15b41c448aa2772e4090ead"},
         {"fuzz/seeds", "single.r25",
-         "a65449de53b520e8c914b5597c6597e5d899ab943964ea6735c1a76582102f23"},
+         "6958dd1e41b34db72822cafb49e9249ce18bd61b81959bf1c0cda634d5b29104"},
     };
     for (const auto &row : rows) {
         QTest::newRow(row.name) << QString::fromLatin1(QV_SOURCE_DIR "/%1/%2")
