@@ -26,8 +26,11 @@ void widenBacklog(const QTcpServer &server)
 } // namespace
 
 QServerSocket::QServerSocket(quint16 port, QObject *parent)
-    : QObject(parent), m_server(new QTcpServer(this))
+    : QObject(parent), m_server(new QTcpServer(this)), m_graceTimer(new QTimer(this))
 {
+    m_clock.start();
+    m_graceTimer->setSingleShot(true);
+    connect(m_graceTimer, &QTimer::timeout, this, &QServerSocket::scheduleAccept);
     connect(m_server, &QTcpServer::newConnection, this, &QServerSocket::scheduleAccept);
     // Callers past the held connections wait here, and past these in the system's backlog.
     m_server->setMaxPendingConnections(maxConnections);
@@ -148,10 +151,18 @@ bool QServerSocket::makeRoom()
 {
     QTcpSocket *quietest = nullptr;
     const Connection *held = nullptr;
+    const qint64 nowMs = m_clock.elapsed();
+    qint64 firstGraceEnd = -1;
     for (auto it = m_connections.constBegin(); it != m_connections.constEnd(); ++it) {
         const Connection &connection = it.value();
         if (connection.delivered)
             continue;
+        const qint64 graceEnd = connection.acceptedMs + m_requestGraceMs;
+        if (connection.received.isEmpty() && graceEnd > nowMs) {
+            if (firstGraceEnd < 0 || graceEnd < firstGraceEnd)
+                firstGraceEnd = graceEnd;
+            continue;
+        }
         if (!held || connection.received.size() < held->received.size() ||
             (connection.received.size() == held->received.size() &&
              connection.acceptedAt < held->acceptedAt)) {
@@ -159,8 +170,11 @@ bool QServerSocket::makeRoom()
             held = &connection;
         }
     }
-    if (!quietest)
+    if (!quietest) {
+        if (firstGraceEnd >= 0 && !m_graceTimer->isActive())
+            m_graceTimer->start(int(firstGraceEnd - nowMs));
         return false;
+    }
     quietest->abort();
     // Its place is taken now, not once the event loop runs again.
     if (m_connections.remove(quietest) != 0)
@@ -187,6 +201,7 @@ void QServerSocket::acceptFrom(QTcpServer *server)
         socket->setParent(this);
         Connection &connection = m_connections[socket];
         connection.acceptedAt = ++m_accepted;
+        connection.acceptedMs = m_clock.elapsed();
         const auto drop = [this, socket] {
             socket->abort();
             dropConnection(socket);
