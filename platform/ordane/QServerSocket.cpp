@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <sys/socket.h>
+#include <tuple>
 
 namespace {
 // Tries at a port free on both loopbacks when the system picks it.
@@ -26,11 +27,9 @@ void widenBacklog(const QTcpServer &server)
 } // namespace
 
 QServerSocket::QServerSocket(quint16 port, QObject *parent)
-    : QObject(parent), m_server(new QTcpServer(this)), m_graceTimer(new QTimer(this))
+    : QObject(parent), m_server(new QTcpServer(this))
 {
     m_clock.start();
-    m_graceTimer->setSingleShot(true);
-    connect(m_graceTimer, &QTimer::timeout, this, &QServerSocket::scheduleAccept);
     connect(m_server, &QTcpServer::newConnection, this, &QServerSocket::scheduleAccept);
     // Callers past the held connections wait here, and past these in the system's backlog.
     m_server->setMaxPendingConnections(maxConnections);
@@ -149,32 +148,27 @@ void QServerSocket::acceptConnections()
 
 bool QServerSocket::makeRoom()
 {
+    // The order of giving up: those that have had time to speak first, then the least sent,
+    // then the longest held.
+    const qint64 nowMs = m_clock.elapsed();
+    const auto rank = [this, nowMs](const Connection &connection) {
+        const bool inGrace =
+            connection.received.isEmpty() && nowMs - connection.acceptedMs < m_requestGraceMs;
+        return std::make_tuple(inGrace, connection.received.size(), connection.acceptedAt);
+    };
     QTcpSocket *quietest = nullptr;
     const Connection *held = nullptr;
-    const qint64 nowMs = m_clock.elapsed();
-    qint64 firstGraceEnd = -1;
     for (auto it = m_connections.constBegin(); it != m_connections.constEnd(); ++it) {
         const Connection &connection = it.value();
         if (connection.delivered)
             continue;
-        const qint64 graceEnd = connection.acceptedMs + m_requestGraceMs;
-        if (connection.received.isEmpty() && graceEnd > nowMs) {
-            if (firstGraceEnd < 0 || graceEnd < firstGraceEnd)
-                firstGraceEnd = graceEnd;
-            continue;
-        }
-        if (!held || connection.received.size() < held->received.size() ||
-            (connection.received.size() == held->received.size() &&
-             connection.acceptedAt < held->acceptedAt)) {
+        if (!held || rank(connection) < rank(*held)) {
             quietest = it.key();
             held = &connection;
         }
     }
-    if (!quietest) {
-        if (firstGraceEnd >= 0 && !m_graceTimer->isActive())
-            m_graceTimer->start(int(firstGraceEnd - nowMs));
+    if (!quietest)
         return false;
-    }
     quietest->abort();
     // Its place is taken now, not once the event loop runs again.
     if (m_connections.remove(quietest) != 0)

@@ -26,8 +26,8 @@ class QTimer;
 // longest held first: callers that hold connections without a word, however many and however
 // quickly they come back, never keep out a caller that sends its request at once. A connection
 // that has sent nothing within its grace (requestGraceMs) of being taken has had no time to
-// speak (a browser's request may come just after its connection) and keeps its place; when
-// every place is so, the new caller waits until the first grace ends. Further callers wait in
+// speak (a browser's request may come just after its connection): every connection that has
+// had that time gives way before it, whatever it has sent. Further callers wait in
 // the listener's queue, at most maxConnections of them with a descriptor of this process, the
 // rest in the system's backlog: a flood never takes the descriptors the rest of the program
 // needs (a save).
@@ -75,8 +75,7 @@ private:
     void acceptConnections();
     void acceptFrom(QTcpServer *server);
     // Drops the held connection whose request is not in that has sent least, the longest held
-    // first, passing over those still in their grace; false when none may go (the accept is
-    // then tried again when the first grace ends).
+    // first, those still in their grace last; false when every held one is being answered.
     bool makeRoom();
     void readRequest(QTcpSocket *socket);
     void finishAnswer(QTcpSocket *socket);
@@ -99,7 +98,6 @@ private:
     qint64 m_accepted = 0;
     bool m_acceptScheduled = false;
     QElapsedTimer m_clock;
-    QTimer *m_graceTimer;
     QHash<QTcpSocket *, Connection> m_connections;
     int m_connectionTimeoutMs = defaultConnectionTimeoutMs;
     int m_requestGraceMs = requestGraceMs;
