@@ -672,15 +672,16 @@ void TestTddSignIn::timeOutWhileWaiting()
     sinceStart.start();
     ask(port, returnCall(port, works ? "real-token-123" : "FORGED"));
     QTRY_COMPARE(m_fixture.service().requests().size(), 1);
-    // Held while the download waits, past the time-out when a step still runs.
-    while (!m_sink->ended() && sinceStart.elapsed() < 900) {
+    // Held while the download waits, past the time-out when a step still runs. (The listener
+    // runs on this thread, so nothing changes while the other program tries.)
+    while (!m_sink->ended() && sinceStart.elapsed() < 10000) {
         QCOMPARE(otherProgramBinds(port), 'u');
-        QTest::qWait(100);
+        QTest::qWait(50);
     }
-    QVERIFY(!m_sink->ended());
-    QTRY_VERIFY_WITH_TIMEOUT(m_sink->ended(), 5000);
-    if (replyDelayMs > 0)
-        QVERIFY(sinceStart.elapsed() >= replyDelayMs);
+    QVERIFY(m_sink->ended());
+    // A coarse timer may fire up to 5 % early.
+    QVERIFY2(sinceStart.elapsed() >= qMax(950, replyDelayMs),
+             qPrintable(QString::number(sinceStart.elapsed())));
     const Reports step =
         works ? kDataStored
               : Reports{{50, 0}, {55, 0}} + (replyDelayMs > 0 ? Reports{} : Reports{{20, 0}});
