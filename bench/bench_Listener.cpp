@@ -1,7 +1,7 @@
-// The sign-in's local listener under a flood of quiet connections: another process holds 300
-// connections to it that never send a word and come back at once when dropped, while the
+// The sign-in's local listener under a flood: another process holds 300 connections to it that
+// never send a word (or send one byte and no more) and come back at once when dropped, while the
 // browser's return call (a request sent as soon as it has connected) comes again and again.
-// Each call's time to its answer, min / median / max.
+// How many calls are answered, and each one's time to its answer, min / median / max.
 #include <QtTest>
 
 #include "AnsweringServer.h"
@@ -19,17 +19,26 @@ class BenchListener : public QObject
 {
     Q_OBJECT
 private slots:
-    void returnCallsUnderQuietFlood();
+    void returnCallsUnderFlood_data();
+    void returnCallsUnderFlood();
 };
 
-void BenchListener::returnCallsUnderQuietFlood()
+void BenchListener::returnCallsUnderFlood_data()
 {
-    const int quiet = isQuickRun() ? 20 : 300;
-    const int calls = isQuickRun() ? 2 : 30;
+    QTest::addColumn<QByteArray>("said");
+    QTest::newRow("quiet") << QByteArray();
+    QTest::newRow("one byte") << QByteArray("G");
+}
+
+void BenchListener::returnCallsUnderFlood()
+{
+    QFETCH(QByteArray, said);
+    const int flooding = isQuickRun() ? 20 : 300;
+    const int calls = isQuickRun() ? 2 : 200;
     QServerSocket server(0);
     QVERIFY(server.isListening());
     answerEveryCall(server, "signed in");
-    QuietFlood flood(server.serverPort(), quiet);
+    QuietFlood flood(server.serverPort(), flooding, said);
     QVERIFY(flood.waitStarted());
     QElapsedTimer waited;
     waited.start();
@@ -47,9 +56,10 @@ void BenchListener::returnCallsUnderQuietFlood()
             ++unanswered;
     }
     std::sort(seconds.begin(), seconds.end());
-    qInfo("%d quiet connections: %d calls answered, %d not within 60 s; seconds to the answer "
+    qInfo("%d connections sending %d bytes: %d calls of %d answered; seconds to the answer "
           "min / median / max %.3f / %.3f / %.3f",
-          quiet, int(seconds.size()), unanswered, seconds.empty() ? 0.0 : seconds.front(),
+          flooding, int(said.size()), int(seconds.size()), calls,
+          seconds.empty() ? 0.0 : seconds.front(),
           seconds.empty() ? 0.0 : seconds[seconds.size() / 2],
           seconds.empty() ? 0.0 : seconds.back());
     QCOMPARE(unanswered, 0);

@@ -38,6 +38,8 @@ TddHttpServer::TddHttpServer() : m_service(new TddWebService)
 {
     m_listenTimer.setSingleShot(true);
     connect(&m_listenTimer, &QTimer::timeout, this, &TddHttpServer::listenTimedOut);
+    m_busyRetry.setSingleShot(true);
+    connect(&m_busyRetry, &QTimer::timeout, this, &TddHttpServer::tryNextToken);
     m_service->setSignInGate([this] { return startForSignIn(); });
 }
 
@@ -114,6 +116,9 @@ int TddHttpServer::start(int port)
 void TddHttpServer::stop()
 {
     m_listenTimer.stop();
+    m_busyRetry.stop();
+    m_pendingTokens.clear();
+    m_timedOut = false;
     if (!m_listener)
         return;
     appendLogLine(logPath(), "http server down\n");
@@ -136,8 +141,13 @@ bool TddHttpServer::startForSignIn()
 
 void TddHttpServer::listenTimedOut()
 {
-    stop();
+    // A step running now may have the real token: the port stays held until it ends.
+    if (m_stepRunning) {
+        m_timedOut = true;
+        return;
+    }
     m_service->reportProgress(1000, -40);
+    stop();
 }
 
 bool TddHttpServer::hostAllowed(const QByteArray &request) const
@@ -160,11 +170,77 @@ bool TddHttpServer::hostAllowed(const QByteArray &request) const
     return false;
 }
 
-bool TddHttpServer::takeToken(const QByteArray &request, const char *path)
+bool TddHttpServer::takeToken(const QByteArray &request, const char *path, QByteArray &token)
 {
     m_service->reportProgress(30, 0);
-    const QByteArray token = tokenAfter(request, "GET " + QByteArray(path) + "?t=");
-    return !m_service->setReturnedToken(token);
+    token = tokenAfter(request, "GET " + QByteArray(path) + "?t=");
+    return !TddWebService::decodeReturnedToken(token).isEmpty();
+}
+
+void TddHttpServer::queueToken(const QByteArray &token)
+{
+    const QByteArray decoded = TddWebService::decodeReturnedToken(token);
+    if (decoded == m_tokenOnTrial && m_stepRunning)
+        return;
+    for (const QByteArray &waiting : qAsConst(m_pendingTokens))
+        if (TddWebService::decodeReturnedToken(waiting) == decoded)
+            return;
+    // The link carried the stage token; a call that brings it back is the likeliest real one.
+    const QByteArray stage = m_service->stageToken();
+    const bool bringsStage = !stage.isEmpty() && decoded == stage;
+    if (bringsStage)
+        m_pendingTokens.prepend(token);
+    else
+        m_pendingTokens.append(token);
+    if (m_pendingTokens.size() > maxPendingTokens)
+        m_pendingTokens.removeAt(bringsStage ? 1 : 0);
+}
+
+void TddHttpServer::tryNextToken()
+{
+    if (!m_listener || m_stepRunning || m_pendingTokens.isEmpty())
+        return;
+    // Written before busy is claimed, so the step sees it; a running step has its own copy.
+    m_service->setReturnedToken(m_pendingTokens.first());
+    if (!m_service->setBusy()) {
+        m_busyRetry.start(busyRetryMs);
+        return;
+    }
+    m_tokenOnTrial = TddWebService::decodeReturnedToken(m_pendingTokens.takeFirst());
+    m_stepRunning = true;
+    QPointer<ThreadTDDGetData> worker = new ThreadTDDGetData(m_service, nullptr, false);
+    connect(worker, &QThread::finished, this, [this, worker] {
+        if (worker)
+            getStepEnded(worker->end());
+    });
+    startWorker(worker);
+}
+
+void TddHttpServer::getStepEnded(TddGetEnd end)
+{
+    m_stepRunning = false;
+    switch (end) {
+    case TddGetEnd::Data:
+    case TddGetEnd::Failed:
+        // The step made its final report: the sign-in is over.
+        stop();
+        return;
+    case TddGetEnd::Stopped:
+        return;
+    case TddGetEnd::Refused:
+        break;
+    }
+    if (!m_listener)
+        return;
+    appendLogLine(logPath(), "returned token refused, waiting for another\n");
+    if (m_timedOut) {
+        m_service->reportProgress(1000, -40);
+        stop();
+        return;
+    }
+    // Back to waiting for the browser.
+    m_service->reportProgress(20, 0);
+    tryNextToken();
 }
 
 void TddHttpServer::dataReceived(QTcpSocket *socket, const QByteArray &data)
@@ -173,16 +249,17 @@ void TddHttpServer::dataReceived(QTcpSocket *socket, const QByteArray &data)
         m_service->reportProgress(25, 0);
         bool valid = false;
         bool logout = false;
+        QByteArray token;
         if (hostAllowed(data)) {
             // A path counts anywhere but at the very start of the request.
             if (data.indexOf("/taxdata") > 0)
-                valid = takeToken(data, "/taxdata");
+                valid = takeToken(data, "/taxdata", token);
             const bool upper = data.indexOf("/TAXDATA") > 0;
             if (upper)
-                valid = takeToken(data, "/TAXDATA");
+                valid = takeToken(data, "/TAXDATA", token);
             const bool noa = !upper && data.indexOf("/expnoa") > 0;
             if (noa)
-                valid = takeToken(data, "/expnoa");
+                valid = takeToken(data, "/expnoa", token);
             if (!upper && !noa)
                 logout = data.contains("/logout");
         }
@@ -204,10 +281,8 @@ void TddHttpServer::dataReceived(QTcpSocket *socket, const QByteArray &data)
         socket->write(body);
         socket->flush();
         if (valid) {
-            // One token per sign-in: a later caller finds no listener.
-            stop();
-            if (m_service->setBusy())
-                startWorker(new ThreadTDDGetData(m_service));
+            queueToken(token);
+            tryNextToken();
         }
     } catch (...) {
         appendLogLine(logPath(), "svr accept exception\n");

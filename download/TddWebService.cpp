@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QThread>
 #include <QUrl>
 #include <climits>
@@ -236,8 +237,13 @@ bool TddWebService::waitBeforeRetry() const
     return !m_stop;
 }
 
-int TddWebService::pollForData()
+int TddWebService::pollForData(bool reportRefusal, TddGetEnd *end)
 {
+    TddGetEnd ended = TddGetEnd::Stopped;
+    const auto setEnd = qScopeGuard([&ended, end] {
+        if (end)
+            *end = ended;
+    });
     FILE *log = openTddLog(1);
     QByteArray token = returnedToken();
     for (const int v : {56, 66, 76}) {
@@ -247,6 +253,7 @@ int TddWebService::pollForData()
         }
         QByteArray request;
         if (buildGetRequest(m_taxYear, m_mode, token, request) != 0) {
+            ended = TddGetEnd::Failed;
             reportProgress(1000, resultNumber(TddExchangeResult::RequestNotBuilt));
             closeTddLog(log);
             return resultNumber(TddExchangeResult::RequestNotBuilt);
@@ -255,6 +262,7 @@ int TddWebService::pollForData()
         QByteArray reply;
         const TddExchangeResult posted = postSoapRequest(request, reply);
         if (posted != TddExchangeResult::Done) {
+            ended = m_stop ? TddGetEnd::Stopped : TddGetEnd::Failed;
             reportProgress(1000, resultNumber(posted));
             closeTddLog(log);
             return resultNumber(posted);
@@ -272,6 +280,7 @@ int TddWebService::pollForData()
             } catch (...) {
                 records = 0;
             }
+            ended = TddGetEnd::Data;
             setRecordCount(records);
             closeTddLog(log);
             reportProgress(99, 1000 + records);
@@ -280,7 +289,9 @@ int TddWebService::pollForData()
         if (code != 0) {
             // 10 included: the progress dialog closes only on a final report, so no end
             // may leave it waiting.
-            reportProgress(1000, code);
+            ended = TddGetEnd::Refused;
+            if (reportRefusal)
+                reportProgress(1000, code);
             closeTddLog(log);
             return code;
         }
@@ -294,7 +305,9 @@ int TddWebService::pollForData()
         reportProgress(v, 0);
     }
     closeTddLog(log);
-    reportProgress(1000, resultNumber(TddExchangeResult::NoDataInTime));
+    ended = TddGetEnd::Refused;
+    if (reportRefusal)
+        reportProgress(1000, resultNumber(TddExchangeResult::NoDataInTime));
     return resultNumber(TddExchangeResult::Done);
 }
 
@@ -334,13 +347,19 @@ int TddWebService::openAuthorizationPage()
     return 0;
 }
 
-bool TddWebService::setReturnedToken(const QByteArray &token)
+QByteArray TddWebService::decodeReturnedToken(const QByteArray &token)
 {
     const QByteArray decoded = urlDecode(token);
     bool acceptable = decoded.size() >= kMinTokenBytes && decoded.size() <= kMaxTokenBytes;
     for (int i = 0; acceptable && i < decoded.size(); ++i)
         acceptable = isTokenByte(decoded[i]);
-    if (!acceptable)
+    return acceptable ? decoded : QByteArray();
+}
+
+bool TddWebService::setReturnedToken(const QByteArray &token)
+{
+    const QByteArray decoded = decodeReturnedToken(token);
+    if (decoded.isEmpty())
         return true;
     QMutexLocker lock(&m_tokenLock);
     m_returnedToken = decoded;

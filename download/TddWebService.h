@@ -33,6 +33,17 @@ enum class TddExchangeResult : int
     NoDataInTime = -30,
 };
 
+// How a get step ended: the records came; the service answered without them for that token
+// (a return code of its own, or not ready after the last attempt); the exchange itself failed
+// (no request, no reply); or a stop ended it.
+enum class TddGetEnd
+{
+    Data,
+    Refused,
+    Failed,
+    Stopped,
+};
+
 // One exists for the whole run, inside TddHttpServer. A download runs the stage step (which
 // ends by opening the sign-in link) and, after the browser's return call, the get step; each
 // on a worker of its own, one at a time under the busy flag. Progress goes to the attached
@@ -65,8 +76,10 @@ public:
     // The two steps and one SOAP exchange; results as the progress table gives them.
     TddExchangeResult stageRequest();
     // Data received, done (stopped, or no data in time), a failed exchange's result or the
-    // get reply's return code.
-    int pollForData();
+    // get reply's return code. Every end but a stop makes the final report, unless
+    // reportRefusal is false: a refused token is then the caller's to report (the listener
+    // waits for another). end, when given, gets how the step ended.
+    int pollForData(bool reportRefusal = true, TddGetEnd *end = nullptr);
     TddExchangeResult postSoapRequest(const QByteArray &request, QByteArray &reply);
     // Builds the signed sign-in link and has the GUI thread open it in the browser, once the
     // gate (when set) has run there and agreed.
@@ -77,6 +90,8 @@ public:
     // URL-decodes the browser's token and keeps it when it is 6 to 512 bytes of letters,
     // digits and "-._~+/="; true, keeping the token it had, for anything else.
     bool setReturnedToken(const QByteArray &token);
+    // The token as setReturnedToken would keep it; empty when it would refuse it.
+    static QByteArray decodeReturnedToken(const QByteArray &token);
 
     // The store of a data reply and of a notice reply: the number of items taken, or a
     // negative store code.

@@ -32,8 +32,8 @@ void ThreadTDDGetWebAuth::run()
     }
 }
 
-ThreadTDDGetData::ThreadTDDGetData(TddWebService *service, QObject *parent)
-    : QThread(parent), m_service(service)
+ThreadTDDGetData::ThreadTDDGetData(TddWebService *service, QObject *parent, bool reportRefusal)
+    : QThread(parent), m_service(service), m_reportRefusal(reportRefusal)
 {
 }
 
@@ -41,7 +41,9 @@ void ThreadTDDGetData::run()
 {
     BusyRelease release{m_service};
     try {
-        m_service->pollForData();
+        m_service->pollForData(m_reportRefusal, &m_end);
     } catch (...) {
+        // Nothing was reported: the listener goes on waiting, as for a refused token.
+        m_end = TddGetEnd::Refused;
     }
 }

@@ -3,7 +3,7 @@
 
 #include <QThread>
 
-class TddWebService;
+#include "download/TddWebService.h"
 
 // Claims busy itself; when a step is running it reports (1000, -50) and ends.
 class ThreadTDDGetWebAuth : public QThread
@@ -19,16 +19,22 @@ private:
     TddWebService *m_service;
 };
 
-// Started by the listener, which has claimed busy for it.
+// Started by the listener, which has claimed busy for it. With reportRefusal false a token the
+// service refuses makes no final report: the listener, which waits for another, reads end()
+// once the worker has finished.
 class ThreadTDDGetData : public QThread
 {
     Q_OBJECT
 public:
-    ThreadTDDGetData(TddWebService *service, QObject *parent = nullptr);
+    ThreadTDDGetData(TddWebService *service, QObject *parent = nullptr, bool reportRefusal = true);
+
+    TddGetEnd end() const { return m_end; }
 
 protected:
     void run() override;
 
 private:
     TddWebService *m_service;
+    bool m_reportRefusal;
+    TddGetEnd m_end = TddGetEnd::Stopped;
 };

@@ -15,12 +15,16 @@
 
 namespace {
 
-[[noreturn]] void holdInChild(bool ipv6, quint16 port, bool asOtherUser, int told, int hold)
+[[noreturn]] void holdInChild(bool ipv6, quint16 port, bool asOtherUser, bool reuseAddress,
+                              int told, int hold)
 {
     if (asOtherUser &&
         (::setgid(LoopbackHolder::otherUser) != 0 || ::setuid(LoopbackHolder::otherUser) != 0))
         ::_exit(2);
     const int fd = ::socket(ipv6 ? AF_INET6 : AF_INET, SOCK_STREAM, 0);
+    const int on = 1;
+    if (reuseAddress)
+        (void)::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     int bound = -1;
     if (ipv6) {
         sockaddr_in6 address = {};
@@ -48,7 +52,7 @@ namespace {
 
 } // namespace
 
-LoopbackHolder::LoopbackHolder(bool ipv6, quint16 port, bool asOtherUser)
+LoopbackHolder::LoopbackHolder(bool ipv6, quint16 port, bool asOtherUser, bool reuseAddress)
 {
     int told[2];
     int hold[2];
@@ -61,7 +65,7 @@ LoopbackHolder::LoopbackHolder(bool ipv6, quint16 port, bool asOtherUser)
     }
     m_pid = ::fork();
     if (m_pid == 0)
-        holdInChild(ipv6, port, asOtherUser, told[1], hold[0]);
+        holdInChild(ipv6, port, asOtherUser, reuseAddress, told[1], hold[0]);
     ::close(told[1]);
     ::close(hold[0]);
     m_told = told[0];

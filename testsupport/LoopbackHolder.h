@@ -8,14 +8,16 @@
 // Forks a process that binds the loopback (127.0.0.1, or ::1) at port and listens there, as
 // another program would, optionally as the user nobody (root only). Its word: 'b' bound,
 // 'u' the port was in use, 'e' another failure, 0 when it could not start. The process holds
-// the port until this object goes.
+// the port until this object goes. With reuseAddress it binds past connections of the port
+// that the system still keeps after their close (as a program lying in wait would); a port
+// something listens on stays 'u'.
 class LoopbackHolder
 {
 public:
     // The user nobody: the other user of the tests.
     static constexpr uid_t otherUser = 65534;
 
-    LoopbackHolder(bool ipv6, quint16 port, bool asOtherUser);
+    LoopbackHolder(bool ipv6, quint16 port, bool asOtherUser, bool reuseAddress = false);
     ~LoopbackHolder();
     LoopbackHolder(const LoopbackHolder &) = delete;
     LoopbackHolder &operator=(const LoopbackHolder &) = delete;

@@ -18,12 +18,15 @@
 
 namespace {
 
-[[noreturn]] void holdQuietConnections(quint16 port, int count, int opened, int hold)
+[[noreturn]] void holdQuietConnections(quint16 port, int count, const QByteArray &said, int opened,
+                                       int hold)
 {
     sockaddr_in address = {};
     address.sin_family = AF_INET;
     address.sin_port = htons(port);
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    // Until it has said its bytes a connection waits to be writable (its connect done).
+    const short waitFor = said.isEmpty() ? POLLIN : POLLOUT;
     const auto open = [&address] {
         const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
         // A non-blocking connect answers EINPROGRESS: the connection completes on its own.
@@ -34,9 +37,9 @@ namespace {
     std::vector<pollfd> fds(size_t(count) + 1);
     fds[0] = {hold, POLLIN, 0};
     for (int i = 1; i <= count; ++i)
-        fds[size_t(i)] = {open(), POLLIN, 0};
-    const char said = 'y';
-    if (::write(opened, &said, 1) != 1)
+        fds[size_t(i)] = {open(), waitFor, 0};
+    const char ready = 'y';
+    if (::write(opened, &ready, 1) != 1)
         ::_exit(1);
     for (;;) {
         if (::poll(fds.data(), fds.size(), 1000) < 0 && errno != EINTR)
@@ -44,22 +47,31 @@ namespace {
         if (fds[0].revents != 0)
             ::_exit(0);
         for (size_t i = 1; i < fds.size(); ++i) {
-            if (fds[i].revents == 0)
+            pollfd &one = fds[i];
+            if (one.revents == 0)
                 continue;
             char byte = 0;
-            // Dropped (or refused): a new connection takes its place at once.
-            if ((fds[i].revents & (POLLHUP | POLLERR)) != 0 || ::read(fds[i].fd, &byte, 1) <= 0) {
-                ::close(fds[i].fd);
-                fds[i].fd = open();
+            bool dropped = (one.revents & (POLLHUP | POLLERR)) != 0;
+            if (!dropped && one.events == POLLOUT) {
+                dropped = ::write(one.fd, said.constData(), size_t(said.size())) != said.size();
+                one.events = POLLIN;
+            } else if (!dropped) {
+                dropped = ::read(one.fd, &byte, 1) <= 0;
             }
-            fds[i].revents = 0;
+            // Dropped (or refused): a new connection takes its place at once.
+            if (dropped) {
+                ::close(one.fd);
+                one.fd = open();
+                one.events = waitFor;
+            }
+            one.revents = 0;
         }
     }
 }
 
 } // namespace
 
-QuietFlood::QuietFlood(quint16 port, int count)
+QuietFlood::QuietFlood(quint16 port, int count, const QByteArray &said)
 {
     int opened[2];
     int hold[2];
@@ -72,7 +84,7 @@ QuietFlood::QuietFlood(quint16 port, int count)
     }
     m_pid = ::fork();
     if (m_pid == 0)
-        holdQuietConnections(port, count, opened[1], hold[0]);
+        holdQuietConnections(port, count, said, opened[1], hold[0]);
     ::close(opened[1]);
     ::close(hold[0]);
     m_opened = opened[0];

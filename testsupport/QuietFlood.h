@@ -7,13 +7,14 @@
 #include <sys/types.h>
 
 // Forks a process that opens count connections to 127.0.0.1 at port and keeps them open
-// without sending anything, opening a new one at once whenever one is dropped or refused, as a
-// hostile local program would. It runs until this object goes; the caller's event loop runs
-// meanwhile, so a listener of the caller's takes the connections as they come.
+// without sending anything (or only said, once each is connected), opening a new one at once
+// whenever one is dropped or refused, as a hostile local program would. It runs until this
+// object goes; the caller's event loop runs meanwhile, so a listener of the caller's takes the
+// connections as they come.
 class QuietFlood
 {
 public:
-    QuietFlood(quint16 port, int count);
+    QuietFlood(quint16 port, int count, const QByteArray &said = QByteArray());
     ~QuietFlood();
     QuietFlood(const QuietFlood &) = delete;
     QuietFlood &operator=(const QuietFlood &) = delete;

@@ -133,6 +133,14 @@ QByteArray taxDataReply(const QList<QByteArray> &sins)
                          "</ns2:TaxData></ns2:TaxDataDelivery>");
 }
 
+QByteArray elementText(const QByteArray &xml, const QByteArray &name)
+{
+    const int start = xml.indexOf("<" + name);
+    const int open = xml.indexOf('>', start) + 1;
+    const int close = xml.indexOf("</" + name + ">", open);
+    return start < 0 || close < 0 ? QByteArray() : xml.mid(open, close - open);
+}
+
 QByteArray soapFault(const QByteArray &text)
 {
     return "<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\">"

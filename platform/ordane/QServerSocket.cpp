@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <sys/socket.h>
+#include <tuple>
 
 namespace {
 // Tries at a port free on both loopbacks when the system picks it.
@@ -28,6 +29,7 @@ void widenBacklog(const QTcpServer &server)
 QServerSocket::QServerSocket(quint16 port, QObject *parent)
     : QObject(parent), m_server(new QTcpServer(this))
 {
+    m_clock.start();
     connect(m_server, &QTcpServer::newConnection, this, &QServerSocket::scheduleAccept);
     // Callers past the held connections wait here, and past these in the system's backlog.
     m_server->setMaxPendingConnections(maxConnections);
@@ -146,15 +148,21 @@ void QServerSocket::acceptConnections()
 
 bool QServerSocket::makeRoom()
 {
+    // The order of giving up: those that have had time to speak first, then the least sent,
+    // then the longest held.
+    const qint64 nowMs = m_clock.elapsed();
+    const auto rank = [this, nowMs](const Connection &connection) {
+        const bool inGrace =
+            connection.received.isEmpty() && nowMs - connection.acceptedMs < m_requestGraceMs;
+        return std::make_tuple(inGrace, connection.received.size(), connection.acceptedAt);
+    };
     QTcpSocket *quietest = nullptr;
     const Connection *held = nullptr;
     for (auto it = m_connections.constBegin(); it != m_connections.constEnd(); ++it) {
         const Connection &connection = it.value();
         if (connection.delivered)
             continue;
-        if (!held || connection.received.size() < held->received.size() ||
-            (connection.received.size() == held->received.size() &&
-             connection.acceptedAt < held->acceptedAt)) {
+        if (!held || rank(connection) < rank(*held)) {
             quietest = it.key();
             held = &connection;
         }
@@ -187,6 +195,7 @@ void QServerSocket::acceptFrom(QTcpServer *server)
         socket->setParent(this);
         Connection &connection = m_connections[socket];
         connection.acceptedAt = ++m_accepted;
+        connection.acceptedMs = m_clock.elapsed();
         const auto drop = [this, socket] {
             socket->abort();
             dropConnection(socket);

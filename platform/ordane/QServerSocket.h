@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 
@@ -23,10 +24,13 @@ class QTimer;
 // At most maxConnections are held at once. When every place is held by a connection whose
 // request is not yet in, a new caller takes the place of the one that has sent least, the
 // longest held first: callers that hold connections without a word, however many and however
-// quickly they come back, never keep out a caller that sends its request at once. Further
-// callers wait in the listener's queue, at most maxConnections of them with a descriptor of
-// this process, the rest in the system's backlog: a flood never takes the descriptors the rest
-// of the program needs (a save).
+// quickly they come back, never keep out a caller that sends its request at once. A connection
+// that has sent nothing within its grace (requestGraceMs) of being taken has had no time to
+// speak (a browser's request may come just after its connection): every connection that has
+// had that time gives way before it, whatever it has sent. Further callers wait in
+// the listener's queue, at most maxConnections of them with a descriptor of this process, the
+// rest in the system's backlog: a flood never takes the descriptors the rest of the program
+// needs (a save).
 class QV_FORMS_EXPORT QServerSocket : public QObject
 {
     Q_OBJECT
@@ -37,6 +41,8 @@ public:
     static constexpr int requestHeadDeadlineMs = 3000;
     // A browser's sign-in takes one or two; a few more for its retries.
     static constexpr int maxConnections = 8;
+    // Time a caller has, once taken, before its silence counts against it.
+    static constexpr int requestGraceMs = 100;
 
     // Starts listening on port at once (0: a free port the system picks).
     QServerSocket(quint16 port, QObject *parent = nullptr);
@@ -48,6 +54,7 @@ public:
     QString errorString() const;
 
     void setConnectionTimeout(int ms) { m_connectionTimeoutMs = ms; }
+    void setRequestGrace(int ms) { m_requestGraceMs = ms; }
 
     // Stops listening; connections already accepted still get their answer.
     void close();
@@ -68,7 +75,7 @@ private:
     void acceptConnections();
     void acceptFrom(QTcpServer *server);
     // Drops the held connection whose request is not in that has sent least, the longest held
-    // first; false when every held one is being answered.
+    // first, those still in their grace last; false when every held one is being answered.
     bool makeRoom();
     void readRequest(QTcpSocket *socket);
     void finishAnswer(QTcpSocket *socket);
@@ -81,6 +88,7 @@ private:
         QTimer *timer = nullptr;
         QTimer *headTimer = nullptr;
         qint64 acceptedAt = 0;
+        qint64 acceptedMs = 0; // on m_clock
     };
 
     QTcpServer *m_server;
@@ -89,7 +97,9 @@ private:
     QString m_error;
     qint64 m_accepted = 0;
     bool m_acceptScheduled = false;
+    QElapsedTimer m_clock;
     QHash<QTcpSocket *, Connection> m_connections;
     int m_connectionTimeoutMs = defaultConnectionTimeoutMs;
+    int m_requestGraceMs = requestGraceMs;
     bool m_deleteWhenIdle = false;
 };

@@ -38,14 +38,6 @@ QByteArray getReply(const QByteArray &code, const QByteArray &token)
                                                   token + "</TokenIdentifier>");
 }
 
-QByteArray elementText(const QByteArray &xml, const QByteArray &name)
-{
-    const int start = xml.indexOf("<" + name);
-    const int open = xml.indexOf('>', start) + 1;
-    const int close = xml.indexOf("</" + name + ">", open);
-    return start < 0 || close < 0 ? QByteArray() : xml.mid(open, close - open);
-}
-
 // The digest the service would compute from the request's own Created.
 QByteArray expectedDigest(const QByteArray &request, const QByteArray &password)
 {

@@ -67,6 +67,45 @@ QByteArray request(const QByteArray &target, const QByteArray &host)
         text += "Host: " + host + "\r\n";
     return text + "User-Agent: test\r\n\r\n";
 }
+
+// A return call with this token, as the browser sends it to the listener's port.
+QByteArray returnCall(quint16 port, const QByteArray &token)
+{
+    return request("/taxdata?t=" + token, "127.0.0.1:" + QByteArray::number(port));
+}
+
+// Another program (another user's, where the test may start one) tries to bind 127.0.0.1 at
+// the port, as one lying in wait would: 'u' while the listener holds it, 'b' once it is free.
+char otherProgramBinds(quint16 port)
+{
+    const LoopbackHolder other(false, port, ::geteuid() == 0, true);
+    return other.said();
+}
+
+// The get replies the service gives a token it will not deliver for.
+QList<LocalServer::Response> refusal(const QByteArray &kind, int delayMs)
+{
+    if (kind == "fault") {
+        const LocalServer::Response fault =
+            LocalServer::Response::answer(500, soapFault("unknown token"));
+        return {fault, fault, fault};
+    }
+    const QByteArray reply =
+        soapReply("GetTDDNetfileResponse", "<ReturnCode>" + kind + "</ReturnCode>");
+    return {delayMs > 0 ? LocalServer::Response::delayed(reply, delayMs)
+                        : LocalServer::Response::answer(200, reply)};
+}
+
+// The reports of a get step for a token the service refuses (as refusal gives).
+Reports refusalReports(const QByteArray &kind)
+{
+    if (kind == "fault")
+        return {{50, 0}, {55, 0}, {56, 0}, {60, 0}, {65, 0}, {66, 0}, {70, 0}, {75, 0}, {76, 0}};
+    return {{50, 0}, {55, 0}};
+}
+
+const Reports kCallAccepted{{25, 0}, {30, 0}, {40, 0}};
+const Reports kDataStored{{50, 0}, {55, 0}, {80, 0}, {81, 0}, {99, 995}};
 } // namespace
 
 class TestTddSignIn : public QObject
@@ -94,6 +133,13 @@ private slots:
     void returnCallOverEitherLoopback();
     void restartReplacesListener();
     void shutdownAbortsRequestInFlight();
+    void forgedCallThenRealOne_data();
+    void forgedCallThenRealOne();
+    void cancelWhileWaiting_data();
+    void cancelWhileWaiting();
+    void timeOutWhileWaiting_data();
+    void timeOutWhileWaiting();
+    void returnCallBringingTheStageTokenGoesFirst();
 
 private:
     TddHttpServer *startServer();
@@ -327,9 +373,9 @@ void TestTddSignIn::acceptedTokenStartsGetStep()
     QCOMPARE(reply, "HTTP/1.0 200 OK\nContent-Type: text/html\nContent-Length: " +
                         QByteArray::number(body.size()) + "\n\n" + body);
 
-    // One token per sign-in: the listener is gone, the get step runs with the token.
-    QVERIFY(!server->isRunning());
+    // The get step runs with the token; once it has the records, the listener is gone.
     QTRY_VERIFY(m_sink->ended());
+    QTRY_VERIFY(!server->isRunning());
     QCOMPARE(m_sink->reports(),
              (Reports{{25, 0}, {30, 0}, {40, 0}, {50, 0}, {55, 0}, {80, 0}, {81, 0}, {99, 995}}));
     const QList<LocalServer::Request> requests = m_fixture.service().requests();
@@ -350,6 +396,9 @@ void TestTddSignIn::acceptedTokenStartsGetStep()
 
 void TestTddSignIn::tokenWhileStepRuns()
 {
+    // No second get step while one runs; the token waits and is tried once it has ended.
+    m_fixture.service().enqueue(LocalServer::Response::answer(
+        200, soapReply("GetTDDNetfileResponse", "<ReturnCode>20</ReturnCode>")));
     TddHttpServer *server = startServer();
     QVERIFY(server);
     QVERIFY(server->service()->setBusy()); // a step is running
@@ -358,9 +407,14 @@ void TestTddSignIn::tokenWhileStepRuns()
         ask(port, request("/taxdata?t=abcdef", "127.0.0.1:" + QByteArray::number(port)));
     QVERIFY(reply.startsWith("HTTP/1.0 200 OK\nContent-Type: text/html\n"));
     QCOMPARE(m_sink->reports(), (Reports{{25, 0}, {30, 0}, {40, 0}}));
-    QTest::qWait(50);
-    QVERIFY(m_fixture.service().requests().isEmpty()); // no second get step
+    QTest::qWait(300);
+    QVERIFY(m_fixture.service().requests().isEmpty());
     server->service()->clearBusy();
+    QTRY_VERIFY(m_sink->ended());
+    QCOMPARE(m_sink->reports(), kCallAccepted + kDataStored);
+    QCOMPARE(m_fixture.service().requests().size(), 1);
+    QCOMPARE(elementText(m_fixture.service().requests()[0].body, "TokenIdentifier"),
+             QByteArray("abcdef"));
 }
 
 void TestTddSignIn::listenerBindsLoopbackOnly()
@@ -456,8 +510,8 @@ void TestTddSignIn::returnCallOverEitherLoopback()
     QVERIFY2(received.startsWith("HTTP/1.0 200 OK\nContent-Type: text/html\n"),
              received.constData());
     QCOMPARE(server->service()->returnedToken(), QByteArray("abcdef123456"));
-    QVERIFY(!server->isRunning());
     QTRY_VERIFY(m_sink->ended());
+    QTRY_VERIFY(!server->isRunning());
     QTRY_VERIFY(!server->service()->isBusy());
 }
 
@@ -499,6 +553,174 @@ void TestTddSignIn::shutdownAbortsRequestInFlight()
         "TDD web service step failed.\nThe request to 127.0.0.1 was cancelled.\n"));
     // Detached before the abort: the sink heard nothing after the request went out.
     QCOMPARE(m_sink->reports(), (Reports{{25, 0}, {30, 0}, {40, 0}, {50, 0}}));
+}
+
+void TestTddSignIn::forgedCallThenRealOne_data()
+{
+    // Another program sends a forged token before the browser's real return call (or while
+    // the forged one is being tried); the service refuses it in one of its ways.
+    QTest::addColumn<QByteArray>("refusedBy");
+    QTest::addColumn<bool>("realDuringTrial");
+    QTest::newRow("a return code of its own") << QByteArray("4") << false;
+    QTest::newRow("code 10") << QByteArray("10") << false;
+    QTest::newRow("a fault, three times") << QByteArray("fault") << false;
+    QTest::newRow("real call while the forged one is tried") << QByteArray("4") << true;
+}
+
+void TestTddSignIn::forgedCallThenRealOne()
+{
+    QFETCH(QByteArray, refusedBy);
+    QFETCH(bool, realDuringTrial);
+    for (const LocalServer::Response &response : refusal(refusedBy, realDuringTrial ? 800 : 0))
+        m_fixture.service().enqueue(response);
+    m_fixture.service().enqueue(LocalServer::Response::answer(
+        200, soapReply("GetTDDNetfileResponse", "<ReturnCode>20</ReturnCode>")));
+    TddHttpServer *server = startServer();
+    QVERIFY(server);
+    const quint16 port = server->listeningPort();
+    QVERIFY(ask(port, returnCall(port, "FORGED")).contains("Content-Type: text/html\n"));
+    if (realDuringTrial) {
+        QTRY_COMPARE(m_fixture.service().requests().size(), 1);
+        QVERIFY(ask(port, returnCall(port, "real-token-123")).contains("text/html"));
+    } else {
+        // Refused: the listener stays, holding the port, and the download goes on waiting.
+        QTRY_VERIFY(server->service()->isBusy() == false &&
+                    m_sink->reports().endsWith(Report(20, 0)));
+        QVERIFY(server->isRunning());
+        QCOMPARE(otherProgramBinds(port), 'u');
+        QCOMPARE(m_sink->reports(), (kCallAccepted + refusalReports(refusedBy) + Reports{{20, 0}}));
+        QVERIFY(ask(port, returnCall(port, "real-token-123")).contains("text/html"));
+    }
+    QTRY_VERIFY(m_sink->ended());
+    const Reports expected = realDuringTrial ? kCallAccepted + Reports{{50, 0}} + kCallAccepted +
+                                                   Reports{{55, 0}, {20, 0}} + kDataStored
+                                             : kCallAccepted + refusalReports(refusedBy) +
+                                                   Reports{{20, 0}} + kCallAccepted + kDataStored;
+    QCOMPARE(m_sink->reports(), expected);
+    QStringList tokens;
+    for (const LocalServer::Request &posted : m_fixture.service().requests())
+        tokens << QString::fromUtf8(elementText(posted.body, "TokenIdentifier"));
+    const QStringList forged =
+        refusedBy == "fault" ? QStringList{"FORGED", "", ""} : QStringList{"FORGED"};
+    QCOMPARE(tokens, forged + QStringList{"real-token-123"});
+    // The real token worked: the sign-in is over and the port is given back.
+    QTRY_VERIFY(!server->isRunning());
+    QTRY_COMPARE(otherProgramBinds(port), 'b');
+    QVERIFY(readTddLog(1).contains("returned token refused, waiting for another\n"));
+}
+
+void TestTddSignIn::cancelWhileWaiting_data()
+{
+    QTest::addColumn<bool>("duringTrial");
+    QTest::newRow("after the refusal") << false;
+    QTest::newRow("while the forged token is tried") << true;
+}
+
+void TestTddSignIn::cancelWhileWaiting()
+{
+    // The person cancels: the progress dialog stops the listener. Nothing starts after it,
+    // and the forged token's refusal ends nothing the person sees.
+    QFETCH(bool, duringTrial);
+    m_fixture.service().enqueue(refusal("4", duringTrial ? 500 : 0).first());
+    TddHttpServer *server = startServer();
+    QVERIFY(server);
+    const quint16 port = server->listeningPort();
+    ask(port, returnCall(port, "FORGED"));
+    if (duringTrial)
+        QTRY_COMPARE(m_fixture.service().requests().size(), 1);
+    else
+        QTRY_VERIFY(m_sink->reports().endsWith(Report(20, 0)));
+    QVERIFY(server->isRunning());
+    QCOMPARE(otherProgramBinds(port), 'u');
+    server->stop();
+    QCOMPARE(otherProgramBinds(port), 'b');
+    QTRY_VERIFY(!server->service()->isBusy());
+    QTest::qWait(200);
+    QCOMPARE(m_sink->reports(), (kCallAccepted + Reports{{50, 0}, {55, 0}} +
+                                 (duringTrial ? Reports{} : Reports{{20, 0}})));
+    QVERIFY(!server->isRunning());
+    QCOMPARE(m_fixture.service().requests().size(), 1);
+}
+
+void TestTddSignIn::timeOutWhileWaiting_data()
+{
+    // The listen time-out comes while the download waits for a token that works: the port is
+    // held until the time-out ends the download, and a step running then finishes first.
+    QTest::addColumn<int>("replyDelayMs");
+    QTest::addColumn<bool>("works");
+    QTest::newRow("after a refusal") << 0 << false;
+    QTest::newRow("during a step that is refused") << 1500 << false;
+    QTest::newRow("during a step that works") << 1500 << true;
+}
+
+void TestTddSignIn::timeOutWhileWaiting()
+{
+    QFETCH(int, replyDelayMs);
+    QFETCH(bool, works);
+    const QByteArray reply =
+        soapReply("GetTDDNetfileResponse",
+                  works ? "<ReturnCode>20</ReturnCode>" : "<ReturnCode>4</ReturnCode>");
+    m_fixture.service().enqueue(replyDelayMs > 0
+                                    ? LocalServer::Response::delayed(reply, replyDelayMs)
+                                    : LocalServer::Response::answer(200, reply));
+    TddHttpServer *server = startServer();
+    QVERIFY(server);
+    server->setListenTimeout(1000);
+    QCOMPARE(server->start(server->port()), 0);
+    const quint16 port = server->listeningPort();
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    ask(port, returnCall(port, works ? "real-token-123" : "FORGED"));
+    QTRY_COMPARE(m_fixture.service().requests().size(), 1);
+    // Held while the download waits, past the time-out when a step still runs. (The listener
+    // runs on this thread, so nothing changes while the other program tries.)
+    while (!m_sink->ended() && sinceStart.elapsed() < 10000) {
+        QCOMPARE(otherProgramBinds(port), 'u');
+        QTest::qWait(50);
+    }
+    QVERIFY(m_sink->ended());
+    // A coarse timer may fire up to 5 % early.
+    QVERIFY2(sinceStart.elapsed() >= qMax(950, replyDelayMs),
+             qPrintable(QString::number(sinceStart.elapsed())));
+    const Reports step =
+        works ? kDataStored
+              : Reports{{50, 0}, {55, 0}} + (replyDelayMs > 0 ? Reports{} : Reports{{20, 0}});
+    QCOMPARE(m_sink->reports(),
+             (kCallAccepted + step + (works ? Reports{} : Reports{{1000, -40}})));
+    QTRY_VERIFY(!server->isRunning());
+    QCOMPARE(otherProgramBinds(port), 'b');
+}
+
+void TestTddSignIn::returnCallBringingTheStageTokenGoesFirst()
+{
+    // Calls wait while a step runs; one that brings back the stage token the link carried is
+    // tried before those that came earlier.
+    configureService(m_fixture.service().port(), "095");
+    m_fixture.service().enqueue(LocalServer::Response::answer(
+        200, soapReply("StageTDDNetfileResponse",
+                       "<ReturnCode>0</ReturnCode><TokenIdentifier>stage-token-1</"
+                       "TokenIdentifier>")));
+    TddHttpServer *server = TddHttpServer::instance(m_sink.get());
+    server->service()->setTaxYearAndMode("2025", 1);
+    server->setPort(0);
+    server->startStage();
+    QTRY_COMPARE(m_fixture.links.links.size(), 1);
+    QTRY_VERIFY(server->isRunning());
+    QTRY_VERIFY(!server->service()->isBusy());
+    QVERIFY(server->service()->setBusy()); // a step is running
+    const quint16 port = server->listeningPort();
+    m_fixture.service().enqueue(LocalServer::Response::answer(
+        200, soapReply("GetTDDNetfileResponse", "<ReturnCode>20</ReturnCode>")));
+    ask(port, returnCall(port, "FORGED"));
+    ask(port, returnCall(port, "stage-token-1"));
+    QTest::qWait(300);
+    QCOMPARE(m_fixture.service().requests().size(), 1); // the stage request only
+    server->service()->clearBusy();
+    QTRY_VERIFY(m_sink->ended());
+    const QList<LocalServer::Request> requests = m_fixture.service().requests();
+    QCOMPARE(requests.size(), 2);
+    QCOMPARE(elementText(requests[1].body, "TokenIdentifier"), QByteArray("stage-token-1"));
+    QTRY_VERIFY(!server->isRunning());
 }
 
 QV_TEST_MAIN(TestTddSignIn)

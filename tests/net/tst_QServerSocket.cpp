@@ -38,6 +38,8 @@ private slots:
     void noOneElseAnswersForEitherLoopback_data();
     void noOneElseAnswersForEitherLoopback();
     void quietCallersGiveWay();
+    void freshConnectionIsNotTheFirstDropped();
+    void oneByteFloodLeavesBrowserCalls();
 };
 
 namespace {
@@ -403,6 +405,74 @@ void TestQServerSocket::quietCallersGiveWay()
         QCOMPARE(callRunningEvents(server.serverPort(),
                                    "GET /taxdata?t=abcdef123456 HTTP/1.1\r\n\r\n", 60000),
                  QByteArray("signed in"));
+}
+
+void TestQServerSocket::freshConnectionIsNotTheFirstDropped()
+{
+    // Every place but one is held by a caller that sent one byte and no more. A browser's
+    // connection is taken before its request arrives, and another one-byte caller comes
+    // straight after: the browser's connection, which has had no time to speak, keeps its
+    // place, and the caller held longest gives way.
+    QServerSocket server(0);
+    // Longer than the steps below take on a loaded machine.
+    server.setRequestGrace(3000);
+    answerEveryCall(server, "answered");
+    const quint16 port = server.serverPort();
+    std::vector<std::unique_ptr<QTcpSocket>> oneByte;
+    const auto sendOneByte = [&oneByte, port] {
+        oneByte.push_back(std::make_unique<QTcpSocket>());
+        oneByte.back()->connectToHost(QHostAddress::LocalHost, port);
+        if (!oneByte.back()->waitForConnected(5000))
+            return false;
+        oneByte.back()->write("G");
+        return oneByte.back()->flush();
+    };
+    for (int i = 0; i < QServerSocket::maxConnections - 1; ++i)
+        QVERIFY(sendOneByte());
+    QTest::qWait(200); // the listener has taken them and their bytes
+    QTcpSocket browser;
+    browser.connectToHost(QHostAddress::LocalHost, port);
+    QVERIFY(browser.waitForConnected(5000));
+    QTest::qWait(20); // taken, nothing sent yet
+    QVERIFY(sendOneByte());
+    QTest::qWait(20); // the newcomer is taken: one place had to be given up
+    browser.write("GET /taxdata?t=abcdef123456 HTTP/1.1\r\n\r\n");
+    browser.flush();
+    QByteArray answer;
+    QElapsedTimer waited;
+    waited.start();
+    while (browser.state() == QAbstractSocket::ConnectedState && waited.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        answer += browser.readAll();
+    }
+    answer += browser.readAll();
+    QCOMPARE(answer, QByteArray("answered"));
+    QCOMPARE(oneByte.front()->state(), QAbstractSocket::UnconnectedState);
+    for (size_t i = 1; i < oneByte.size(); ++i)
+        QCOMPARE(oneByte[i]->state(), QAbstractSocket::ConnectedState);
+}
+
+void TestQServerSocket::oneByteFloodLeavesBrowserCalls()
+{
+    // Another process holds 300 connections that each send one byte and no more, and come
+    // back at once when dropped. Every browser call, whose request follows its connection
+    // at once, is answered.
+    QServerSocket server(0);
+    QVERIFY(server.isListening());
+    answerEveryCall(server, "signed in");
+    QuietFlood flood(server.serverPort(), 300, "G");
+    QVERIFY(flood.waitStarted());
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    int answered = 0;
+    const int calls = 40;
+    for (int call = 0; call < calls; ++call)
+        answered +=
+            callRunningEvents(server.serverPort(), "GET /taxdata?t=abcdef123456 HTTP/1.1\r\n\r\n",
+                              60000) == "signed in";
+    QCOMPARE(answered, calls);
 }
 
 QTEST_GUILESS_MAIN(TestQServerSocket)
