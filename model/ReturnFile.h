@@ -31,6 +31,9 @@ enum class ReturnFileResult : int
     // The return holds more forms, slips or notes than its file may (the bounds below); the
     // file was not written.
     TooLarge = 123,
+    // The file on disk was replaced by another version while the save was being written; the
+    // save did not replace that one.
+    ChangedOnDisk = 124,
 };
 
 // What one person's record in a return file may hold. A busy real return has a few hundred
@@ -84,13 +87,14 @@ struct ReturnSaveRequest
 
 enum class ReturnSaveStep
 {
+    // Saved; when problem is set, without the lock (problem says why), guarded by the checks
+    // of the file on disk alone.
     Saved,
-    // The file on disk is not the agreed one: nothing was written, the caller asks the person.
+    // The file on disk is not the agreed one, or another program replaced it while the save
+    // was written: nothing of it was replaced, the caller asks the person.
     ChangedOnDisk,
     // Another of the user's saves of the file held its lock for the whole wait.
     LockBusy,
-    // No lock could be taken at all (problem says why): nothing was written.
-    LockUnavailable,
     // The file on disk could not be kept under theirsCopyPath: nothing was written.
     CopyFailed,
     // Past fitsReturnFile: nothing was written.
@@ -105,13 +109,14 @@ struct ReturnSaveOutcome
     FileStamp onDisk;  // ChangedOnDisk: the file found
     FileStamp written; // Saved: the file written
     int error = 0;     // WriteFailed: the system's error
-    QString problem;   // LockUnavailable: why
+    QString problem;   // Saved without the lock: why none could be had
 };
 
 // One save of a window's return, whole: the path is resolved to the file as it lies on disk
 // (so a link and its target meet), the user's own lock of that file is taken, the file on disk
 // is checked against the agreed stamp, kept as a copy or backed up as asked, the return is
-// written and its stamp taken, all under the lock. The questions are the caller's.
+// written in place of that version only (SafeFile::replaceOnly) and its stamp taken, all under
+// the lock. The questions are the caller's.
 ReturnSaveOutcome saveReturnGuarded(FamilyTaxData &family, const QString &path,
                                     unsigned char edition, const ReturnSaveRequest &request);
 
