@@ -11,7 +11,7 @@
 #include "ordane/TextLoadBounds.h"
 
 std::unique_ptr<FamilyTaxData> loadReturnFile(const QString &path, int *result,
-                                              unsigned char edition)
+                                              unsigned char edition, int *textsCut)
 {
     *result = resultNumber(ReturnFileResult::CannotOpen);
     // The whole file at once: parsing from memory is far quicker than many small reads.
@@ -29,12 +29,16 @@ std::unique_ptr<FamilyTaxData> loadReturnFile(const QString &path, int *result,
     MyDataStream stream(bytes);
     const TextCutCount cuts;
     *result = family->Serialize(edition, stream);
+    if (textsCut)
+        *textsCut = cuts.count();
     if (cuts.count() > 0)
         showReturnFileMessage(QStringLiteral("Some texts in the return file are longer than their "
                                              "fields keep (%1 of them); each "
                                              "was cut to what its field keeps. Please check the "
-                                             "names, addresses and other texts "
-                                             "before saving.")
+                                             "names, addresses, notes and other texts "
+                                             "before saving. The file itself is unchanged: "
+                                             "a save over it first keeps it whole as a copy "
+                                             "beside it.")
                                   .arg(cuts.count()));
     return family;
 }

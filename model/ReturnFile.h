@@ -51,9 +51,10 @@ constexpr int kMaxFormsAdded = kMaxFormsPerPerson - 200; // not a figure: a coun
 // ReturnFileResult::CannotOpen when the file cannot be opened (and null is returned);
 // ReturnFileResult::Damaged with the "damaged" box when the path names no regular file (a FIFO,
 // a device) or cannot be read; otherwise FamilyTaxData::Serialize's. The caller passes the edition
-// (AppEdition in the program) and shows the wait cursor.
+// (AppEdition in the program) and shows the wait cursor. *textsCut, when given, is the number
+// of texts cut to their bounds (TextLoadBounds.h), said in one box.
 std::unique_ptr<FamilyTaxData> loadReturnFile(const QString &path, int *result,
-                                              unsigned char edition);
+                                              unsigned char edition, int *textsCut = nullptr);
 
 // Whether each person's forms, slips and notes are within the bounds the load keeps.
 bool fitsReturnFile(const FamilyTaxData &family);

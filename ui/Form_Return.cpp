@@ -331,6 +331,11 @@ int Form_Return::writeReturn(const QString &path, bool backupAllowed, bool mayCa
     };
     // The copy's name as the question gave it, so their file is kept where the person was told.
     QString copyPath;
+    const bool keepOpened = m_keepOpenedFile && path == m_stampedPath;
+    if (keepOpened) {
+        copyPath = otherCopyPathFor(QFileInfo(path), separatorText());
+        request.theirsCopyPath = copyPath;
+    }
     for (;;) {
         const ReturnSaveOutcome outcome = saveReturnGuarded(*m_family, path, AppEdition, request);
         if (outcome.step == ReturnSaveStep::Saved) {
@@ -341,6 +346,12 @@ int Form_Return::writeReturn(const QString &path, bool backupAllowed, bool mayCa
                        "was checked for changes before it was replaced.")
                         .arg(QDir::toNativeSeparators(path), outcome.problem),
                     this);
+            if (keepOpened && !request.theirsCopyPath.isEmpty())
+                showInformation(tr("The return file as it was opened, with its texts whole, was "
+                                   "kept as %1.")
+                                    .arg(QDir::toNativeSeparators(copyPath)),
+                                this);
+            m_keepOpenedFile = false;
             m_stampedPath = path;
             m_fileStamp = outcome.written;
             // A return whose forms changed since the last snapshot needs a whole new copy, or

@@ -1444,9 +1444,10 @@ void TestReturnFile::nameAtTheLengthLimitSaves()
 
 void TestReturnFile::longTextsCutToTheirBound_data()
 {
-    // Texts as a damaged or hostile file holds them: a text on one line keeps the most a line
-    // entry takes (32,767 characters), a note's text over several lines what the format holds;
-    // a longer one is cut, with one message that says how many were.
+    // Texts as a damaged or hostile file, or an earlier version, holds them: a text on one line
+    // keeps the most a line entry takes (32,767 characters), a note's text over several lines
+    // what its page shows at once (20,000); a longer one is cut, with one message that says how
+    // many were and that the file is kept whole.
     QTest::addColumn<int>("nameLength");
     QTest::addColumn<int>("addressLength");
     QTest::addColumn<int>("noteLength");
@@ -1457,17 +1458,20 @@ void TestReturnFile::longTextsCutToTheirBound_data()
     const auto cut = [](int count) {
         return QStringList{QString("Some texts in the return file are longer than their fields "
                                    "keep (%1 of them); each was cut to what its field keeps. "
-                                   "Please check the names, addresses and other texts before "
-                                   "saving.")
+                                   "Please check the names, addresses, notes and other texts "
+                                   "before saving. The file itself is unchanged: a save over it "
+                                   "first keeps it whole as a copy beside it.")
                                .arg(count)};
     };
     QTest::newRow("a 16 MB first name") << 16000000 << 5 << 1 << 32767 << 5 << 1 << cut(1);
     QTest::newRow("four 16 MB texts")
-        << 16000000 << 16000000 << 16000000 << 32767 << 32767 << 16000000 << cut(3);
+        << 16000000 << 16000000 << 16000000 << 32767 << 32767 << 20000 << cut(4);
     QTest::newRow("a first name at the bound")
         << 32767 << 5 << 1 << 32767 << 5 << 1 << QStringList();
     QTest::newRow("one character past it") << 32768 << 5 << 1 << 32767 << 5 << 1 << cut(1);
-    QTest::newRow("a long note") << 5 << 5 << 1000000 << 5 << 5 << 1000000 << QStringList();
+    QTest::newRow("a note at its bound") << 5 << 5 << 20000 << 5 << 5 << 20000 << QStringList();
+    QTest::newRow("a note one character past it") << 5 << 5 << 20001 << 5 << 5 << 20000 << cut(1);
+    QTest::newRow("a 1,000,000-character note") << 5 << 5 << 1000000 << 5 << 5 << 20000 << cut(1);
 }
 
 void TestReturnFile::longTextsCutToTheirBound()
