@@ -2,26 +2,12 @@
 // editor benchmarks time.
 #pragma once
 
+#include "BenchSupport.h"
 #include "ui/Form_Return.h"
 #include "ui/MainWindow.h"
 
 #include <QCoreApplication>
-#include <QEvent>
-#include <QObject>
 #include <QTabWidget>
-
-// Tells when the watched widget has painted.
-class PaintWatcher : public QObject
-{
-public:
-    bool painted = false;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return false;
-    }
-};
 
 // Opens the file through the window's open command and waits for the T1 page to paint; false
 // when no page came.

@@ -1,6 +1,7 @@
 // The check before TinyXML against TinyXML itself under libFuzzer: on any text the check lets
-// through, TinyXML's tree is no deeper and no element of it has more attributes than the check
-// found; where TinyXML reads the text without error, the two agree exactly.
+// through, TinyXML's tree is no deeper, no element of it has more attributes and it holds no
+// more nodes than the check found; where TinyXML reads the text without error, the two agree
+// exactly.
 #include "ordane/XmlParse.h"
 
 #include <QByteArray>
@@ -16,6 +17,7 @@ struct TreeShape
 {
     int depth = 0;
     int attributes = 0;
+    int nodes = 0;
 };
 
 // Walked without recursion: a tree the check let through too deep must fail here, not crash.
@@ -28,6 +30,7 @@ TreeShape treeShape(const TiXmlDocument &doc)
     while (!todo.empty()) {
         const auto [node, depth] = todo.back();
         todo.pop_back();
+        ++shape.nodes;
         const TiXmlElement *element = node->ToElement();
         if (!element)
             continue;
@@ -58,9 +61,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     TiXmlDocument doc;
     doc.Parse(padded.constData());
     const TreeShape tree = treeShape(doc);
-    if (tree.depth > checked.depth || tree.attributes > checked.attributes)
+    if (tree.depth > checked.depth || tree.attributes > checked.attributes ||
+        tree.nodes > checked.nodes)
         __builtin_trap();
-    if (!doc.Error() && (tree.depth != checked.depth || tree.attributes != checked.attributes))
+    if (!doc.Error() && (tree.depth != checked.depth || tree.attributes != checked.attributes ||
+                         tree.nodes != checked.nodes))
         __builtin_trap();
     return 0;
 }

@@ -11,7 +11,7 @@
 #include "ordane/TextLoadBounds.h"
 
 std::unique_ptr<FamilyTaxData> loadReturnFile(const QString &path, int *result,
-                                              unsigned char edition)
+                                              unsigned char edition, int *textsCut)
 {
     *result = resultNumber(ReturnFileResult::CannotOpen);
     // The whole file at once: parsing from memory is far quicker than many small reads.
@@ -29,12 +29,16 @@ std::unique_ptr<FamilyTaxData> loadReturnFile(const QString &path, int *result,
     MyDataStream stream(bytes);
     const TextCutCount cuts;
     *result = family->Serialize(edition, stream);
+    if (textsCut)
+        *textsCut = cuts.count();
     if (cuts.count() > 0)
         showReturnFileMessage(QStringLiteral("Some texts in the return file are longer than their "
                                              "fields keep (%1 of them); each "
                                              "was cut to what its field keeps. Please check the "
-                                             "names, addresses and other texts "
-                                             "before saving.")
+                                             "names, addresses, notes and other texts "
+                                             "before saving. The file itself is unchanged: "
+                                             "a save over it first keeps it whole as a copy "
+                                             "beside it.")
                                   .arg(cuts.count()));
     return family;
 }
@@ -58,8 +62,12 @@ bool fitsReturnFile(const FamilyTaxData &family)
     return true;
 }
 
-int saveReturnFile(FamilyTaxData &family, const QString &path, unsigned char edition,
-                   FileStamp *written, int *error)
+namespace {
+
+// saveReturnFile, replacing only the version found when found is given; *other is then the
+// version met in its place, when the result says so.
+int writeReturnFile(FamilyTaxData &family, const QString &path, unsigned char edition,
+                    FileStamp *written, int *error, const FileStamp *found, FileStamp *other)
 {
     // A file the load would refuse must never take the place of one it reads.
     if (!fitsReturnFile(family))
@@ -68,6 +76,8 @@ int saveReturnFile(FamilyTaxData &family, const QString &path, unsigned char edi
     // serialised; the old file stays until every byte was written and synced. A save that
     // fails anywhere, also in the middle, leaves nothing beside it.
     SafeFile file(path);
+    if (found)
+        file.replaceOnly(*found);
     const bool opened = file.open(QIODevice::WriteOnly);
     MyDataStream stream(&file, kSaveBufferBytes);
     // Without a file the return is still serialised, so that it is left as any save leaves it
@@ -80,11 +90,23 @@ int saveReturnFile(FamilyTaxData &family, const QString &path, unsigned char edi
         *error = file.error();
     if (result != 0)
         return result;
+    if (file.replacedOther()) {
+        *other = file.otherStamp();
+        return resultNumber(ReturnFileResult::ChangedOnDisk);
+    }
     if (!committed)
         return resultNumber(ReturnFileResult::WriteFailed);
     if (written)
         *written = file.writtenStamp();
     return 0;
+}
+
+} // namespace
+
+int saveReturnFile(FamilyTaxData &family, const QString &path, unsigned char edition,
+                   FileStamp *written, int *error)
+{
+    return writeReturnFile(family, path, edition, written, error, nullptr, nullptr);
 }
 
 ReturnSaveOutcome saveReturnGuarded(FamilyTaxData &family, const QString &path,
@@ -97,16 +119,14 @@ ReturnSaveOutcome saveReturnGuarded(FamilyTaxData &family, const QString &path,
     // The check of the file on disk, the write and the new stamp are one step under the lock:
     // two saves of the same file close together would otherwise both find it as they left it,
     // and the first one's change be lost without a word.
+    // Where no lock can be had the save still goes on, guarded by the checks of the file on
+    // disk alone, and says so.
     SaveLock lock(resolved, request.lockWaitMs, request.betweenTries);
     if (lock.isBusy()) {
         outcome.step = ReturnSaveStep::LockBusy;
         return outcome;
     }
-    if (!lock.isLocked()) {
-        outcome.step = ReturnSaveStep::LockUnavailable;
-        outcome.problem = lock.problem();
-        return outcome;
-    }
+    outcome.problem = lock.problem();
     const FileStamp now = FileStamp::of(resolved);
     // A file gone since is no one's work lost: the save makes it again.
     if (request.checkStamp && now.exists && now != request.agreed) {
@@ -124,11 +144,19 @@ ReturnSaveOutcome saveReturnGuarded(FamilyTaxData &family, const QString &path,
     }
     if (!request.backupPath.isEmpty() && now.exists)
         saveReturnFile(family, request.backupPath, edition);
-    const int result = saveReturnFile(family, resolved, edition, &outcome.written, &outcome.error);
-    if (result == resultNumber(ReturnFileResult::TooLarge))
+    // Only the version just checked is replaced: a program outside the lock that renames its
+    // own copy into place meanwhile is found in the rename itself, and its file stays.
+    FileStamp other;
+    const int result =
+        writeReturnFile(family, resolved, edition, &outcome.written, &outcome.error, &now, &other);
+    if (result == resultNumber(ReturnFileResult::TooLarge)) {
         outcome.step = ReturnSaveStep::TooLarge;
-    else
+    } else if (result == resultNumber(ReturnFileResult::ChangedOnDisk)) {
+        outcome.step = ReturnSaveStep::ChangedOnDisk;
+        outcome.onDisk = other;
+    } else {
         outcome.step = result == 0 ? ReturnSaveStep::Saved : ReturnSaveStep::WriteFailed;
+    }
     return outcome;
 }
 

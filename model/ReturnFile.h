@@ -31,6 +31,9 @@ enum class ReturnFileResult : int
     // The return holds more forms, slips or notes than its file may (the bounds below); the
     // file was not written.
     TooLarge = 123,
+    // The file on disk was replaced by another version while the save was being written; the
+    // save did not replace that one.
+    ChangedOnDisk = 124,
 };
 
 // What one person's record in a return file may hold. A busy real return has a few hundred
@@ -48,9 +51,10 @@ constexpr int kMaxFormsAdded = kMaxFormsPerPerson - 200; // not a figure: a coun
 // ReturnFileResult::CannotOpen when the file cannot be opened (and null is returned);
 // ReturnFileResult::Damaged with the "damaged" box when the path names no regular file (a FIFO,
 // a device) or cannot be read; otherwise FamilyTaxData::Serialize's. The caller passes the edition
-// (AppEdition in the program) and shows the wait cursor.
+// (AppEdition in the program) and shows the wait cursor. *textsCut, when given, is the number
+// of texts cut to their bounds (TextLoadBounds.h), said in one box.
 std::unique_ptr<FamilyTaxData> loadReturnFile(const QString &path, int *result,
-                                              unsigned char edition);
+                                              unsigned char edition, int *textsCut = nullptr);
 
 // Whether each person's forms, slips and notes are within the bounds the load keeps.
 bool fitsReturnFile(const FamilyTaxData &family);
@@ -84,13 +88,14 @@ struct ReturnSaveRequest
 
 enum class ReturnSaveStep
 {
+    // Saved; when problem is set, without the lock (problem says why), guarded by the checks
+    // of the file on disk alone.
     Saved,
-    // The file on disk is not the agreed one: nothing was written, the caller asks the person.
+    // The file on disk is not the agreed one, or another program replaced it while the save
+    // was written: nothing of it was replaced, the caller asks the person.
     ChangedOnDisk,
     // Another of the user's saves of the file held its lock for the whole wait.
     LockBusy,
-    // No lock could be taken at all (problem says why): nothing was written.
-    LockUnavailable,
     // The file on disk could not be kept under theirsCopyPath: nothing was written.
     CopyFailed,
     // Past fitsReturnFile: nothing was written.
@@ -105,13 +110,14 @@ struct ReturnSaveOutcome
     FileStamp onDisk;  // ChangedOnDisk: the file found
     FileStamp written; // Saved: the file written
     int error = 0;     // WriteFailed: the system's error
-    QString problem;   // LockUnavailable: why
+    QString problem;   // Saved without the lock: why none could be had
 };
 
 // One save of a window's return, whole: the path is resolved to the file as it lies on disk
 // (so a link and its target meet), the user's own lock of that file is taken, the file on disk
 // is checked against the agreed stamp, kept as a copy or backed up as asked, the return is
-// written and its stamp taken, all under the lock. The questions are the caller's.
+// written in place of that version only (SafeFile::replaceOnly) and its stamp taken, all under
+// the lock. The questions are the caller's.
 ReturnSaveOutcome saveReturnGuarded(FamilyTaxData &family, const QString &path,
                                     unsigned char edition, const ReturnSaveRequest &request);
 

@@ -331,9 +331,27 @@ int Form_Return::writeReturn(const QString &path, bool backupAllowed, bool mayCa
     };
     // The copy's name as the question gave it, so their file is kept where the person was told.
     QString copyPath;
+    const bool keepOpened = m_keepOpenedFile && path == m_stampedPath;
+    if (keepOpened) {
+        copyPath = otherCopyPathFor(QFileInfo(path), separatorText());
+        request.theirsCopyPath = copyPath;
+    }
     for (;;) {
         const ReturnSaveOutcome outcome = saveReturnGuarded(*m_family, path, AppEdition, request);
         if (outcome.step == ReturnSaveStep::Saved) {
+            if (!outcome.problem.isEmpty())
+                showInformation(
+                    tr("The return was saved to %1, but the file could not be locked against "
+                       "another window's or program's save at the same moment, because %2. It "
+                       "was checked for changes before it was replaced.")
+                        .arg(QDir::toNativeSeparators(path), outcome.problem),
+                    this);
+            if (keepOpened && !request.theirsCopyPath.isEmpty())
+                showInformation(tr("The return file as it was opened, with its texts whole, was "
+                                   "kept as %1.")
+                                    .arg(QDir::toNativeSeparators(copyPath)),
+                                this);
+            m_keepOpenedFile = false;
             m_stampedPath = path;
             m_fileStamp = outcome.written;
             // A return whose forms changed since the last snapshot needs a whole new copy, or
@@ -373,12 +391,6 @@ int Form_Return::reportUnsaved(const ReturnSaveOutcome &outcome, const QString &
         text = tr("The return file %1 is being saved by another window or program; this return "
                   "was not saved. Save it again in a moment.")
                    .arg(shownPath);
-        break;
-    case ReturnSaveStep::LockUnavailable:
-        // Never saved unlocked: another window's save could then be lost without a word.
-        text = tr("The return file %1 was not saved: it cannot be guarded against another "
-                  "window's save, because %2.")
-                   .arg(shownPath, outcome.problem);
         break;
     case ReturnSaveStep::CopyFailed:
         text = tr("The other copy of the return file could not be kept as %1; this return was "

@@ -120,6 +120,9 @@ public:
     // The same after a filing: the return must be kept as filed, so no Cancel is offered.
     int saveAfterFiling(bool backupAllowed);
     bool confirmClose(QString &path);
+    // The load cut texts past their bounds: the first save over the file opened first keeps
+    // that file whole as a copy beside it, so nothing of those texts is lost.
+    void keepOpenedFileOnFirstSave() { m_keepOpenedFile = true; }
 
     AddressCopy copyAddressToBusinessForm(int formType, CTaxData_Form *form);
     // The e-signature commands of the printing library (command: the menu text for the
@@ -302,5 +305,6 @@ private:
     // The file as this window last read or wrote it, and its path: a save finds there whether
     // something else wrote it since.
     QString m_stampedPath;
+    bool m_keepOpenedFile = false;
     FileStamp m_fileStamp;
 };

@@ -83,11 +83,12 @@ void MainWindow::openReturnFile(const QString &path)
 {
     std::unique_ptr<FamilyTaxData> family;
     int result = resultNumber(ReturnFileResult::CannotOpen);
+    int textsCut = 0;
     bool handedOver = false;
     try {
         {
             WaitCursorScope wait;
-            family = loadReturnFile(path, &result, AppEdition);
+            family = loadReturnFile(path, &result, AppEdition, &textsCut);
         }
         if (!family) {
             showInformation(tr("Open return file failed!"));
@@ -117,6 +118,8 @@ void MainWindow::openReturnFile(const QString &path)
             family->Recalculate(0, nullptr);
             handedOver = true;
             addReturnPage(&file, family.release());
+            if (textsCut > 0 && shownEditor())
+                shownEditor()->keepOpenedFileOnFirstSave();
         }
         setStatusText(tr("File read successfully"));
     } catch (...) {

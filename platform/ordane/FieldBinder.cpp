@@ -9,7 +9,9 @@
 #include "ordane/CTableField.h"
 #include "ordane/DoubleLineEdit.h"
 #include "ordane/FieldOwner.h"
+#include "ordane/MsgBox.h"
 #include "ordane/StyledDateEdit.h"
+#include "ordane/TextLoadBounds.h"
 #include "ordane/TypedDate.h"
 
 #include <QAbstractButton>
@@ -18,9 +20,11 @@
 #include <QComboBox>
 #include <QHash>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace {
 
@@ -499,8 +503,29 @@ bool FieldBinder::storeBinding(const Binding &b)
             TypedDate::sayRefused(table, text);
         return changed;
     }
-    if (auto *text = qobject_cast<QPlainTextEdit *>(w))
-        return storeIfChanged(static_cast<CStringField *>(b.field), CString(text->toPlainText()));
+    if (auto *text = qobject_cast<QPlainTextEdit *>(w)) {
+        auto *field = static_cast<CStringField *>(b.field);
+        QString typed = text->toPlainText();
+        // The page keeps what it shows at once, as the load does: a longer paste is cut and
+        // shown cut.
+        const int bound = textLoadBound(field->length());
+        if (typed.size() <= bound)
+            return storeIfChanged(field, CString(typed));
+        typed.truncate(typed.at(bound - 1).isHighSurrogate() ? bound - 1 : bound);
+        const bool changed = storeIfChanged(field, CString(typed));
+        showBinding(b);
+        // Said once the edit is done, not from inside it.
+        QPointer<QWidget> guard(text);
+        QTimer::singleShot(0, text, [guard, bound]() {
+            if (guard)
+                gMsgInformation(2,
+                                CString(tr("This text keeps at most %L1 characters; what was "
+                                           "past them was not kept.")
+                                            .arg(bound)),
+                                guard->window());
+        });
+        return changed;
+    }
     return false;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QFile>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -38,6 +39,14 @@ FileStamp FileStamp::ofDescriptor(int descriptor)
 {
     struct stat info = {};
     if (::fstat(descriptor, &info) != 0)
+        return FileStamp();
+    return stampOf(info);
+}
+
+FileStamp FileStamp::inFolder(int folderDescriptor, const QByteArray &name)
+{
+    struct stat info = {};
+    if (::fstatat(folderDescriptor, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
         return FileStamp();
     return stampOf(info);
 }

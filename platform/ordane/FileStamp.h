@@ -1,6 +1,7 @@
 // FileStamp: what tells one version of a file from another without reading it.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -22,6 +23,8 @@ struct QV_FORMS_EXPORT FileStamp
     // The stamp of the open file behind descriptor, wherever it is named: a file about to be
     // renamed into place has then the stamp it will have there.
     static FileStamp ofDescriptor(int descriptor);
+    // The stamp of what the name in the open folder is itself: a link there is no file.
+    static FileStamp inFolder(int folderDescriptor, const QByteArray &name);
     bool operator==(const FileStamp &other) const;
     bool operator!=(const FileStamp &other) const { return !(*this == other); }
 };

@@ -17,6 +17,12 @@
 
 namespace {
 
+// The errors of a file system or kernel that cannot swap or refuse in the rename itself.
+bool cannotInOneStep(int error)
+{
+    return error == EINVAL || error == ENOSYS || error == ENOTSUP;
+}
+
 // As many links as the kernel follows in one path.
 constexpr int kMaxLinkHops = 40;
 // Attempts at a free temporary name; with 62 random bits a taken one is already a surprise.
@@ -245,21 +251,118 @@ bool SafeFile::commit()
     m_descriptor = -1;
     // Only a whole, synced file takes the place of the old one, in one step.
     bool synced = false;
-    if (good) {
-        if (::renameat(m_folder, m_temporary.constData(), m_folder, m_name.constData()) == 0) {
-            m_temporary.clear();
-            // Until the folder is synced the rename may be lost to a power cut, and the old
-            // file come back although the save said it was done.
-            synced = syncFolder(m_folder);
-            if (!synced)
-                m_error = errno != 0 ? errno : EIO;
-        } else {
-            m_error = errno;
-        }
+    if (good && putInPlace()) {
+        // Until the folder is synced the rename may be lost to a power cut, and the old
+        // file come back although the save said it was done.
+        synced = syncFolder(m_folder);
+        if (!synced)
+            m_error = errno != 0 ? errno : EIO;
     }
     const bool committed = m_temporary.isEmpty() && synced;
     discard();
     return committed;
+}
+
+void SafeFile::replaceOnly(const FileStamp &found)
+{
+    m_guarded = true;
+    m_found = found;
+}
+
+FileStamp SafeFile::targetStamp(const QByteArray &name) const
+{
+    return FileStamp::inFolder(m_folder, name);
+}
+
+// The temporary file renamed to the target; m_temporary is cleared once it is no longer there
+// (in place, or the file it swapped out removed).
+bool SafeFile::putInPlace()
+{
+    m_foundOther = false;
+    if (m_guarded)
+        return m_found.exists ? swapInPlace() : makeInPlace();
+    return renameInPlace();
+}
+
+bool SafeFile::renameInPlace()
+{
+    if (::renameat(m_folder, m_temporary.constData(), m_folder, m_name.constData()) != 0) {
+        m_error = errno;
+        return false;
+    }
+    m_temporary.clear();
+    return true;
+}
+
+// Whether the target is still the version found, just before a rename that cannot check.
+bool SafeFile::stillFound()
+{
+    const FileStamp there = targetStamp(m_name);
+    if (there == m_found)
+        return true;
+    m_foundOther = true;
+    m_otherStamp = there;
+    return false;
+}
+
+// The file found is swapped out in one step and compared: another version there (renamed into
+// place after the check) is put back at once, and nothing of it is lost.
+bool SafeFile::swapInPlace()
+{
+    if (::renameat2(m_folder, m_temporary.constData(), m_folder, m_name.constData(),
+                    RENAME_EXCHANGE) != 0) {
+        // Gone since: no one's work is lost, the file is made again where nothing else is.
+        if (errno == ENOENT)
+            return makeInPlace();
+        if (!cannotInOneStep(errno)) {
+            m_error = errno;
+            return false;
+        }
+        // A file system that cannot swap: the check is as close to the rename as it can be.
+        return stillFound() && renameInPlace();
+    }
+    const FileStamp swapped = targetStamp(m_temporary);
+    if (swapped == m_found) {
+        // The old version, now under the temporary name: the new one is in place.
+        ::unlinkat(m_folder, m_temporary.constData(), 0);
+        m_temporary.clear();
+        return true;
+    }
+    m_foundOther = true;
+    m_otherStamp = swapped;
+    if (::renameat2(m_folder, m_temporary.constData(), m_folder, m_name.constData(),
+                    RENAME_EXCHANGE) != 0) {
+        // Theirs could not be put back: it stays under the temporary name, never removed.
+        m_error = errno;
+        m_temporary.clear();
+    }
+    return false;
+}
+
+// Nothing was found: the file is made only where nothing has appeared since. What stands there
+// that is no regular file (no version a stamp tells) is replaced, as any save replaces it.
+bool SafeFile::makeInPlace()
+{
+    if (::renameat2(m_folder, m_temporary.constData(), m_folder, m_name.constData(),
+                    RENAME_NOREPLACE) == 0) {
+        m_temporary.clear();
+        return true;
+    }
+    int error = errno;
+    if (cannotInOneStep(error)) {
+        // A file system that cannot refuse in the rename may still refuse in a link.
+        if (::linkat(m_folder, m_temporary.constData(), m_folder, m_name.constData(), 0) == 0) {
+            ::unlinkat(m_folder, m_temporary.constData(), 0);
+            m_temporary.clear();
+            return true;
+        }
+        error = errno == EEXIST ? EEXIST : 0;
+    }
+    if (error != 0 && error != EEXIST) {
+        m_error = error;
+        return false;
+    }
+    return stillFound() && renameInPlace();
 }
 
 bool SafeFile::syncFolder(int folderDescriptor)

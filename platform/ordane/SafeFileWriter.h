@@ -53,6 +53,17 @@ public:
     // the sync or the rename failed, and false with the new file in place when the folder's
     // sync failed. The device is closed afterwards.
     bool commit();
+    // Before commit: the target may be replaced only while it is the version found (a stamp
+    // that does not exist: while nothing is there). The commit then swaps the new file in and
+    // compares what it swapped out, putting that back when it is another version (a program
+    // that renamed its own copy into place after the check), or makes the file only where none
+    // has appeared; commit() is then false with replacedOther() set. Where the file system
+    // cannot swap, the target is compared just before the rename.
+    void replaceOnly(const FileStamp &found);
+    // After a commit that failed: whether the target was found to be another version than the
+    // one given to replaceOnly, and that version (left in place).
+    bool replacedOther() const { return m_foundOther; }
+    FileStamp otherStamp() const { return m_otherStamp; }
     // After a commit that succeeded, the stamp of the file now in place, taken from the file
     // written before it was renamed: a stamp taken from the path afterwards could be another
     // program's file, written in between.
@@ -73,6 +84,12 @@ protected:
 
 private:
     void discard();
+    bool putInPlace();
+    bool renameInPlace();
+    bool stillFound();
+    bool swapInPlace();
+    bool makeInPlace();
+    FileStamp targetStamp(const QByteArray &name) const;
 
     QString m_path;
     // The target's folder, open while the device is, and the names in it.
@@ -84,6 +101,10 @@ private:
     bool m_failed = false;
     int m_error = 0;
     FileStamp m_writtenStamp;
+    bool m_guarded = false;
+    FileStamp m_found;
+    bool m_foundOther = false;
+    FileStamp m_otherStamp;
     // A long write starts the disk on each such stretch of what it wrote (the bytes sent so,
     // and those written since).
     static constexpr qint64 kWritebackBytes = qint64(512) * 1024;

@@ -1,8 +1,6 @@
-// SaveLock: flock on a private lock file named after the resolved path, waited for in steps.
+// SaveLock: an open-file-description write lock on the file itself, waited for in steps.
 #include "ordane/SaveLock.h"
 
-#include <QCryptographicHash>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
@@ -10,7 +8,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,89 +16,119 @@ namespace {
 // Between two tries: a save of an ordinary return takes some tens of milliseconds.
 constexpr int kRetryMs = 2;
 
-// Makes the folder (0700) when it is missing, then opens it; it must be a folder of the
-// user's own that no one else may enter, or another user could take or hold its locks.
-// The descriptor, or -1 with problem set.
-int openPrivateFolder(const QString &path, QString &problem)
+// The whole file, and any length it may grow to.
+struct flock wholeFile(short type)
 {
-    const QByteArray name = QFile::encodeName(path);
-    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) {
-        problem = QStringLiteral("the lock folder %1 cannot be made (%2)")
-                      .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(strerror(errno)));
-        return -1;
-    }
-    const int folder = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    struct stat info;
-    if (folder < 0 || ::fstat(folder, &info) != 0 || info.st_uid != ::geteuid() ||
-        (info.st_mode & 077) != 0) {
-        if (folder >= 0)
-            ::close(folder);
-        problem = QStringLiteral("the lock folder %1 is not the user's own private folder")
-                      .arg(QDir::toNativeSeparators(path));
-        return -1;
-    }
-    return folder;
+    struct flock range = {};
+    range.l_type = type;
+    range.l_whence = SEEK_SET;
+    return range;
+}
+
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(strerror(error));
+}
+
+// Whether the path still names the open file: a save may have replaced it meanwhile.
+bool stillAt(int descriptor, const QByteArray &path)
+{
+    struct stat open;
+    struct stat named;
+    return ::fstat(descriptor, &open) == 0 && ::lstat(path.constData(), &named) == 0 &&
+           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
+// What holds the file's lock against ours: F_WRLCK, F_RDLCK, or F_UNLCK when it was let go.
+short holderOf(int descriptor)
+{
+    struct flock range = wholeFile(F_WRLCK);
+    if (::fcntl(descriptor, F_OFD_GETLK, &range) != 0)
+        return F_UNLCK;
+    return range.l_type;
 }
 
 } // namespace
 
-QString SaveLock::lockFolder()
-{
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime))
-        return runtime + QStringLiteral("/quorvandelle-saves");
-    return QDir::tempPath() + QStringLiteral("/quorvandelle-saves-%1").arg(::geteuid());
-}
-
-QString SaveLock::lockFileFor(const QString &resolvedPath)
-{
-    // A hash: a path may be longer than a file name may be, and holds slashes.
-    const QByteArray hash =
-        QCryptographicHash::hash(QFile::encodeName(resolvedPath), QCryptographicHash::Sha256);
-    return lockFolder() + '/' + QString::fromLatin1(hash.toHex()) + QStringLiteral(".lock");
-}
-
 SaveLock::SaveLock(const QString &resolvedPath, int waitMs,
                    const std::function<void()> &betweenTries)
 {
-    const QString file = lockFileFor(resolvedPath);
-    const int folder = openPrivateFolder(lockFolder(), m_problem);
-    if (folder < 0)
-        return;
-    const QByteArray name = QFile::encodeName(file.mid(file.lastIndexOf('/') + 1));
-    const int descriptor =
-        ::openat(folder, name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    const int openError = errno;
-    ::close(folder);
-    if (descriptor < 0) {
-        m_problem =
-            QStringLiteral("the lock file %1 cannot be opened (%2)")
-                .arg(QDir::toNativeSeparators(file), QString::fromLocal8Bit(strerror(openError)));
-        return;
-    }
+    const QByteArray path = QFile::encodeName(resolvedPath);
     QElapsedTimer waited;
     waited.start();
     for (;;) {
-        if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
-            m_descriptor = descriptor;
+        // Never a link, and without waiting on a FIFO or a device: only a regular file is a
+        // return to lock.
+        const int descriptor =
+            ::open(path.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (descriptor < 0) {
+            // Nothing there yet: nothing to lock.
+            if (errno != ENOENT)
+                m_problem = QStringLiteral("the file cannot be opened for writing (%1)")
+                                .arg(systemError(errno));
             return;
         }
-        const int error = errno;
-        if (error != EWOULDBLOCK && error != EINTR) {
-            m_problem =
-                QStringLiteral("the lock file %1 cannot be locked (%2)")
-                    .arg(QDir::toNativeSeparators(file), QString::fromLocal8Bit(strerror(error)));
-            break;
+        struct stat info;
+        if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+            m_problem = QStringLiteral("it is not a regular file");
+            ::close(descriptor);
+            return;
         }
+        // A write lock on it can only be one of the user's own saves while no one else may
+        // write it (root aside); otherwise the holder may be anyone, and is not waited on.
+        const bool onlyTheUsers =
+            info.st_uid == ::geteuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+        bool again = false;
+        for (;;) {
+            struct flock range = wholeFile(F_WRLCK);
+            if (::fcntl(descriptor, F_OFD_SETLK, &range) == 0) {
+                if (stillAt(descriptor, path)) {
+                    m_descriptor = descriptor;
+                    return;
+                }
+                // Replaced by the save that held it: the lock belongs on the new file.
+                again = true;
+                break;
+            }
+            const int error = errno;
+            if (error == EINTR)
+                continue;
+            if (error != EAGAIN && error != EACCES) {
+                m_problem =
+                    QStringLiteral("the system cannot lock it (%1)").arg(systemError(error));
+                break;
+            }
+            const short holder = holderOf(descriptor);
+            if (holder == F_UNLCK)
+                continue;
+            if (holder != F_WRLCK || !onlyTheUsers) {
+                m_problem = holder == F_WRLCK
+                                ? QStringLiteral("another user may write it and holds a lock on it")
+                                : QStringLiteral("another program holds a lock on it");
+                break;
+            }
+            if (!stillAt(descriptor, path)) {
+                // The save that holds it replaced it already: the new file is free.
+                again = true;
+                break;
+            }
+            if (waited.elapsed() >= waitMs) {
+                m_busy = true;
+                break;
+            }
+            if (betweenTries)
+                betweenTries();
+            QThread::msleep(kRetryMs);
+        }
+        ::close(descriptor);
+        if (!again)
+            return;
+        // A file replaced over and over is waited on no longer than a held one.
         if (waited.elapsed() >= waitMs) {
             m_busy = true;
-            break;
+            return;
         }
-        if (betweenTries)
-            betweenTries();
-        QThread::msleep(kRetryMs);
     }
-    ::close(descriptor);
 }
 
 SaveLock::~SaveLock()
@@ -111,8 +138,7 @@ SaveLock::~SaveLock()
 
 void SaveLock::unlock()
 {
-    // Closing the descriptor releases the lock: it is the only one on this open lock file. The
-    // file itself stays: removing it while another process waits on it would split the lock.
+    // Closing the descriptor lets the lock go: it is the only one on this open file.
     if (m_descriptor >= 0) {
         ::close(m_descriptor);
         m_descriptor = -1;

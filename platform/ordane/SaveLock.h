@@ -5,19 +5,22 @@
 
 #include <functional>
 
-// An advisory lock (flock) that belongs to a file as it lies on disk, held from construction to
-// unlock() or destruction. A save that checks the file on disk, writes it and notes what it
-// wrote holds it over the three steps, so that two windows or two copies of the program saving
-// the same file, also one through a link from another folder, cannot both find it unchanged
-// and both write: the second waits, then sees the first's file.
+// A write lock (fcntl, on the open file description) on the file itself as it lies on disk,
+// held from construction to unlock() or destruction. A save that checks the file on disk,
+// writes it and notes what it wrote holds it over the three steps, so that two windows or two
+// copies of the program saving the same file, also one through a link from another folder and
+// whatever their runtime or temporary folders, cannot both find it unchanged and both write:
+// the second waits, then sees the first's file.
 //
-// The lock is a file in a folder only the user may enter (the user's runtime folder, or a
-// private folder of the user's own in the temporary folder where none is set), named after the
-// file's resolved path: no other user can take it or hold it, so no other user can stop a save.
-// Another user's save of the same file in a shared folder is not held by it; the stamp check
-// of the save sees that change. The lock is on a name of its own, not on the return file,
-// because every save replaces the file by a new one (a lock on the old file would not be seen
-// on the new).
+// Every save replaces the file by a new one: a lock taken on a file that is no longer at the
+// path once it is held is let go and taken again on the file now there.
+//
+// A write lock needs the file open for writing, and the program's files are their user's alone
+// (0600), so no other user can take it. Another program or user may still hold a lock of some
+// other kind on a file it may read or write; the save never waits on such a lock (it is no
+// save of the program's), and goes on without one, guarded by its check of the file on disk
+// alone. Nothing is made beside the file, so nothing another user makes or names first
+// stands in the way.
 class QV_FORMS_EXPORT SaveLock
 {
 public:
@@ -34,18 +37,13 @@ public:
     SaveLock &operator=(const SaveLock &) = delete;
 
     bool isLocked() const { return m_descriptor >= 0; }
-    // True when another save held the lock for the whole wait.
+    // True when another of the user's saves held the lock for the whole wait.
     bool isBusy() const { return m_busy; }
-    // Why no lock could be taken at all (empty when locked or busy): the save must not go on
-    // unlocked.
+    // Why the file on disk could not be locked, in words after "because" (empty when locked,
+    // busy, or when no file is there yet: a save that makes it must then not replace one made
+    // meanwhile). The save may go on, guarded by its check of the file alone, and says so.
     QString problem() const { return m_problem; }
     void unlock();
-
-    // The folder the locks are kept in: the user's runtime folder's "quorvandelle-saves", or,
-    // where no runtime folder is set, "quorvandelle-saves-<user id>" in the temporary folder.
-    static QString lockFolder();
-    // The lock file of a resolved path, in lockFolder().
-    static QString lockFileFor(const QString &resolvedPath);
 
 private:
     int m_descriptor = -1;

@@ -1,15 +1,13 @@
 // textLoadBound and TextCutCount: the bounds by kind, and the innermost count of this thread.
 #include "ordane/TextLoadBounds.h"
 
-#include "ordane/MyDataStream.h"
-
 namespace {
 thread_local TextCutCount *t_innermost = nullptr;
 } // namespace
 
 int textLoadBound(int fieldLength)
 {
-    return fieldLength == kMultiLineText ? int(MyDataStream::kMaxTextBytes) : kLineTextChars;
+    return fieldLength == kMultiLineText ? kMultiLineTextChars : kLineTextChars;
 }
 
 TextCutCount::TextCutCount() : m_previous(t_innermost)

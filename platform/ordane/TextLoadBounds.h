@@ -11,9 +11,15 @@ constexpr int kMultiLineText = -1;
 // whole, while the calculation and the print never see a longer text.
 constexpr int kLineTextChars = 32767;
 
+// The most characters of a text over several lines (a note) the load and its page keep: what
+// its page (a plain text editor, which wraps at word boundaries) shows at once, also as one
+// unbroken word, whose layout grows with the square of its length (bench_notepage: 100,000
+// characters took 0.63 s and 500,000 took 32 s). About eight printed pages.
+constexpr int kMultiLineTextChars = 20000;
+
 // The most characters of a text of a field of this length (CStringField::length) the load
-// keeps: kLineTextChars for a text on one line, the file format's own bound
-// (MyDataStream::kMaxTextBytes) for one over several lines.
+// keeps: kLineTextChars for a text on one line, kMultiLineTextChars for one over several
+// lines. Each is what the kind's page shows at once.
 QV_FORMS_EXPORT int textLoadBound(int fieldLength);
 
 // While one lives on a thread, each text a load on that thread cuts to its bound is counted in

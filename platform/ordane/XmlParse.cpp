@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QThread>
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstring>
@@ -93,18 +94,18 @@ char asciiLower(char c)
     return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
 }
 
-// The deepest element and the most attributes on one element that TinyXML would build from a
-// text, found by reading it as TinyXML does without building anything: the same tokens, the
-// same steps over characters (a whole multi-byte character in UTF-8 mode, a whole character
-// reference however far its ";" is), the same points where it stops. Nothing is recursive, so
-// any depth is counted. Reading ends once a count passes its limit, and before anything is
-// read as UTF-8 that is not well-formed UTF-8.
+// The deepest element, the most attributes on one element and the nodes that TinyXML would
+// build from a text, found by reading it as TinyXML does without building anything: the same
+// tokens, the same steps over characters (a whole multi-byte character in UTF-8 mode, a whole
+// character reference however far its ";" is), the same points where it stops. Nothing is
+// recursive, so any depth is counted. Reading ends once a count passes its limit, and before
+// anything is read as UTF-8 that is not well-formed UTF-8.
 class ShapeScan
 {
 public:
-    ShapeScan(const QByteArray &text, int depthLimit, int attributeLimit, int elementLimit)
+    ShapeScan(const QByteArray &text, int depthLimit, int attributeLimit, int nodeLimit)
         : m_text(text.constData()), m_size(int(qstrnlen(text.constData(), uint(text.size())))),
-          m_depthLimit(depthLimit), m_attributeLimit(attributeLimit), m_elementLimit(elementLimit)
+          m_depthLimit(depthLimit), m_attributeLimit(attributeLimit), m_nodeLimit(nodeLimit)
     {
         // TinyXML reads up to the first zero byte; in well-formed UTF-8 no step crosses it.
         // Nothing at or past m_size is read, so the text need not end in a zero byte.
@@ -120,7 +121,8 @@ private:
     int skipWhite(int i) const;
     int charEnd(int i, QByteArray *value) const;
     int entityEnd(int i, QByteArray *value) const;
-    int readText(int i, char end, bool condense, QByteArray *value) const;
+    void appendReference(unsigned long code, QByteArray *value) const;
+    int readText(int i, char end, bool condense, QByteArray *value, bool *notBlank = nullptr) const;
     int attributeEnd(int i, QByteArray *value) const;
     int declarationEnd(int i, QByteArray *encoding) const;
     int skipPast(int from, const char *end) const;
@@ -129,7 +131,7 @@ private:
     int m_size;
     int m_depthLimit;
     int m_attributeLimit;
-    int m_elementLimit;
+    int m_nodeLimit;
     ReadMode m_mode = ReadMode::Unknown;
     XmlShape m_shape;
 };
@@ -189,7 +191,7 @@ int ShapeScan::skipPast(int from, const char *end) const
 }
 
 // Where TinyXML's read of one character of text or of an attribute value ends; -1 where the
-// read fails. value, when given, gets the character as TinyXML keeps it outside UTF-8 mode.
+// read fails. value, when given, gets the bytes TinyXML keeps of the character.
 int ShapeScan::charEnd(int i, QByteArray *value) const
 {
     const int step = m_mode == ReadMode::Utf8 ? utf8Step(static_cast<unsigned char>(at(i))) : 1;
@@ -198,6 +200,31 @@ int ShapeScan::charEnd(int i, QByteArray *value) const
     if (value)
         value->append(m_text + i, qMin(step, m_size - i));
     return i + step;
+}
+
+// TinyXML's bytes of a character reference: the code in UTF-8 in UTF-8 mode (nothing from
+// U+200000 up), otherwise its low byte.
+void ShapeScan::appendReference(unsigned long code, QByteArray *value) const
+{
+    if (m_mode != ReadMode::Utf8) {
+        value->append(char(code));
+        return;
+    }
+    if (code < 0x80) {
+        value->append(char(code));
+        return;
+    }
+    const int length = code < 0x800 ? 2 : code < 0x10000 ? 3 : code < 0x200000 ? 4 : 0;
+    static const unsigned char firstMark[5] = {0x00, 0x00, 0xc0, 0xe0, 0xf0};
+    char bytes[4];
+    for (int k = length - 1; k > 0; --k) {
+        bytes[k] = char((code | 0x80) & 0xbf);
+        code >>= 6;
+    }
+    if (length > 0) {
+        bytes[0] = char(code | firstMark[length]);
+        value->append(bytes, length);
+    }
 }
 
 int ShapeScan::entityEnd(int i, QByteArray *value) const
@@ -232,7 +259,7 @@ int ShapeScan::entityEnd(int i, QByteArray *value) const
             mult *= hex ? 16 : 10;
         }
         if (value)
-            value->append(char(code));
+            appendReference(code, value);
         return semicolon + 1;
     }
     static const struct
@@ -254,19 +281,30 @@ int ShapeScan::entityEnd(int i, QByteArray *value) const
 }
 
 // TinyXML's read of text up to the end character, past which it returns; -1 where the read
-// fails or nothing follows. Element text is read with its blanks condensed.
-int ShapeScan::readText(int i, char end, bool condense, QByteArray *value) const
+// fails or nothing follows. Element text is read with its blanks condensed. notBlank, when
+// given, is set once a character kept is not a blank: TinyXML keeps a text node only then,
+// also one whose read failed.
+int ShapeScan::readText(int i, char end, bool condense, QByteArray *value, bool *notBlank) const
 {
     if (condense) {
         i = skipWhite(i);
         if (i >= m_size)
             return -1;
     }
+    QByteArray kept;
+    kept.reserve(8);
     while (i < m_size && at(i) != end) {
-        if (condense && isWhite(at(i)))
+        if (condense && isWhite(at(i))) {
             ++i;
-        else if ((i = charEnd(i, value)) < 0)
+        } else if (notBlank && !*notBlank) {
+            // A reference may stand for a blank, or for nothing.
+            kept.resize(0);
+            if ((i = charEnd(i, &kept)) < 0)
+                return -1;
+            *notBlank = std::any_of(kept.cbegin(), kept.cend(), [](char c) { return !isWhite(c); });
+        } else if ((i = charEnd(i, value)) < 0) {
             return -1;
+        }
     }
     return i + 1 < m_size ? i + 1 : -1;
 }
@@ -338,8 +376,12 @@ XmlShape ShapeScan::run()
             if (at(i) != '<')
                 break;
         } else if (at(i) != '<') {
-            // Element text: TinyXML returns to the "<" that ends it.
-            i = readText(i, '<', true, nullptr);
+            // Element text: TinyXML returns to the "<" that ends it, and keeps a node of it
+            // unless it is blank.
+            bool notBlank = false;
+            i = readText(i, '<', true, nullptr, &notBlank);
+            if (notBlank && ++m_shape.nodes > m_nodeLimit)
+                return m_shape;
             if (i < 0)
                 break;
             i = skipWhite(i - 1);
@@ -358,6 +400,10 @@ XmlShape ShapeScan::run()
             i = skipWhite(close + 1);
             continue;
         }
+        // Whatever starts here, TinyXML builds a node of it and keeps it, also where its read
+        // fails: a declaration, a comment, CDATA, an element, or anything else up to ">".
+        if (++m_shape.nodes > m_nodeLimit)
+            return m_shape;
         if (startsWithNoCase(i, "<?xml")) {
             QByteArray encoding;
             i = declarationEnd(i, &encoding);
@@ -379,8 +425,6 @@ XmlShape ShapeScan::run()
                 i = -1;
         } else if (!startsWith(i, "<!") && isNameStart(at(i + 1))) {
             // An element: TinyXML keeps it in the tree from here on, whatever follows.
-            if (++m_shape.elements > m_elementLimit)
-                return m_shape;
             const int depth = int(open.size()) + 1;
             if (depth > m_shape.depth) {
                 m_shape.depth = depth;
@@ -458,9 +502,9 @@ void runParse(TiXmlDocument &doc, const QByteArray &padded)
 
 } // namespace
 
-XmlShape xmlShape(const QByteArray &text, int depthLimit, int attributeLimit, int elementLimit)
+XmlShape xmlShape(const QByteArray &text, int depthLimit, int attributeLimit, int nodeLimit)
 {
-    return ShapeScan(text, depthLimit, attributeLimit, elementLimit).run();
+    return ShapeScan(text, depthLimit, attributeLimit, nodeLimit).run();
 }
 
 int xmlNestingDepth(const QByteArray &text, int limit)
@@ -480,7 +524,7 @@ bool parseXmlDocument(TiXmlDocument &doc, const QByteArray &text, QString *error
     if (text.size() > kMaxXmlBytes) {
         why = QStringLiteral("The XML is longer than %1 bytes.").arg(kMaxXmlBytes);
     } else {
-        const XmlShape shape = xmlShape(text, kMaxXmlDepth, kMaxXmlAttributes, kMaxXmlElements);
+        const XmlShape shape = xmlShape(text, kMaxXmlDepth, kMaxXmlAttributes, kMaxXmlNodes);
         if (shape.malformedUtf8)
             why = QStringLiteral("The XML is read as UTF-8 but is not well-formed UTF-8.");
         else if (shape.depth > kMaxXmlDepth)
@@ -488,8 +532,10 @@ bool parseXmlDocument(TiXmlDocument &doc, const QByteArray &text, QString *error
         else if (shape.attributes > kMaxXmlAttributes)
             why = QStringLiteral("An element of the XML has more than %1 attributes.")
                       .arg(kMaxXmlAttributes);
-        else if (shape.elements > kMaxXmlElements)
-            why = QStringLiteral("The XML holds more than %1 elements.").arg(kMaxXmlElements);
+        else if (shape.nodes > kMaxXmlNodes)
+            why = QStringLiteral("The XML holds more than %1 parts (elements, texts, comments and "
+                                 "other markup).")
+                      .arg(kMaxXmlNodes);
     }
     if (!why.isEmpty()) {
         if (error)

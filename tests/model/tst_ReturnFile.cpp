@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 
+#include "EnvironmentValue.h"
 #include "FailDevice.h"
 #include "FifoWatchdog.h"
 #include "PluginFolder.h"
@@ -37,6 +38,7 @@
 #include <limits>
 #include <malloc.h>
 #include <memory>
+#include <optional>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -1442,9 +1444,10 @@ void TestReturnFile::nameAtTheLengthLimitSaves()
 
 void TestReturnFile::longTextsCutToTheirBound_data()
 {
-    // Texts as a damaged or hostile file holds them: a text on one line keeps the most a line
-    // entry takes (32,767 characters), a note's text over several lines what the format holds;
-    // a longer one is cut, with one message that says how many were.
+    // Texts as a damaged or hostile file, or an earlier version, holds them: a text on one line
+    // keeps the most a line entry takes (32,767 characters), a note's text over several lines
+    // what its page shows at once (20,000); a longer one is cut, with one message that says how
+    // many were and that the file is kept whole.
     QTest::addColumn<int>("nameLength");
     QTest::addColumn<int>("addressLength");
     QTest::addColumn<int>("noteLength");
@@ -1455,17 +1458,20 @@ void TestReturnFile::longTextsCutToTheirBound_data()
     const auto cut = [](int count) {
         return QStringList{QString("Some texts in the return file are longer than their fields "
                                    "keep (%1 of them); each was cut to what its field keeps. "
-                                   "Please check the names, addresses and other texts before "
-                                   "saving.")
+                                   "Please check the names, addresses, notes and other texts "
+                                   "before saving. The file itself is unchanged: a save over it "
+                                   "first keeps it whole as a copy beside it.")
                                .arg(count)};
     };
     QTest::newRow("a 16 MB first name") << 16000000 << 5 << 1 << 32767 << 5 << 1 << cut(1);
     QTest::newRow("four 16 MB texts")
-        << 16000000 << 16000000 << 16000000 << 32767 << 32767 << 16000000 << cut(3);
+        << 16000000 << 16000000 << 16000000 << 32767 << 32767 << 20000 << cut(4);
     QTest::newRow("a first name at the bound")
         << 32767 << 5 << 1 << 32767 << 5 << 1 << QStringList();
     QTest::newRow("one character past it") << 32768 << 5 << 1 << 32767 << 5 << 1 << cut(1);
-    QTest::newRow("a long note") << 5 << 5 << 1000000 << 5 << 5 << 1000000 << QStringList();
+    QTest::newRow("a note at its bound") << 5 << 5 << 20000 << 5 << 5 << 20000 << QStringList();
+    QTest::newRow("a note one character past it") << 5 << 5 << 20001 << 5 << 5 << 20000 << cut(1);
+    QTest::newRow("a 1,000,000-character note") << 5 << 5 << 1000000 << 5 << 5 << 20000 << cut(1);
 }
 
 void TestReturnFile::longTextsCutToTheirBound()
@@ -1531,9 +1537,20 @@ void TestReturnFile::guardedSave_data()
         << "folder held" << int(ReturnSaveStep::Saved) << QString();
     QTest::newRow("held by another of the user's saves")
         << "lock held" << int(ReturnSaveStep::LockBusy) << QString();
-    QTest::newRow("a lock folder others may write")
-        << "lock folder open" << int(ReturnSaveStep::LockUnavailable)
-        << QString("the lock folder %1 is not the user's own private folder");
+    // Another copy of the program started from a shell without a runtime folder, with a
+    // temporary folder of its own, saving the same file.
+    QTest::newRow("held by another copy with other folders")
+        << "copy with other folders" << int(ReturnSaveStep::LockBusy) << QString();
+    // Earlier versions kept the lock in the temporary folder where no runtime folder was set;
+    // the name taken there first stands in no one's way.
+    QTest::newRow("no runtime folder, the temporary folder's lock name taken")
+        << "lock name taken" << int(ReturnSaveStep::Saved) << QString();
+    QTest::newRow("a runtime folder that is missing")
+        << "runtime folder missing" << int(ReturnSaveStep::Saved) << QString();
+    // A lock no save of the user's takes is not waited on: saved, and said why unlocked.
+    QTest::newRow("another program holds a read lock on the file")
+        << "read lock" << int(ReturnSaveStep::Saved)
+        << QString("another program holds a lock on it");
 }
 
 void TestReturnFile::guardedSave()
@@ -1559,11 +1576,12 @@ void TestReturnFile::guardedSave()
     request.agreed = stamp;
     request.checkStamp = true;
     request.lockWaitMs = 0;
-    const QString lockFolder = SaveLock::lockFolder();
     pid_t child = -1;
     int told[2] = {-1, -1};
     QCOMPARE(::pipe(told), 0);
     std::unique_ptr<SaveLock> held;
+    std::optional<EnvironmentValue> runtime;
+    std::optional<EnvironmentValue> temporaryFolder;
     if (setup == "changed through a link") {
         QCOMPARE(saveReturnFile(family, link, kEdition), 0);
     } else if (setup == "another user" || setup == "folder held") {
@@ -1604,9 +1622,43 @@ void TestReturnFile::guardedSave()
         QVERIFY(resolveSavePath(path, resolved));
         held = std::make_unique<SaveLock>(resolved);
         QVERIFY(held->isLocked());
-    } else if (setup == "lock folder open") {
-        QVERIFY(QDir().mkpath(lockFolder));
-        QVERIFY(::chmod(QFile::encodeName(lockFolder).constData(), 0777) == 0);
+    } else if (setup == "copy with other folders" || setup == "read lock") {
+        QString resolved;
+        QVERIFY(resolveSavePath(path, resolved));
+        const QByteArray tmp = QFile::encodeName(dir.filePath("tmp"));
+        const bool copy = setup == "copy with other folders";
+        child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            char said = 'n';
+            qunsetenv("XDG_RUNTIME_DIR");
+            qputenv("TMPDIR", tmp);
+            std::unique_ptr<SaveLock> lock;
+            if (copy) {
+                lock = std::make_unique<SaveLock>(resolved, 0);
+                said = lock->isLocked() ? 'y' : 'n';
+            } else {
+                const int descriptor = ::open(QFile::encodeName(resolved).constData(), O_RDONLY);
+                struct flock range = {};
+                range.l_type = F_RDLCK;
+                range.l_whence = SEEK_SET;
+                said = ::fcntl(descriptor, F_OFD_SETLK, &range) == 0 ? 'y' : 'n';
+            }
+            if (::write(told[1], &said, 1) != 1)
+                ::_exit(1);
+            ::sleep(5);
+            ::_exit(0);
+        }
+        char said = 0;
+        QCOMPARE(::read(told[0], &said, 1), ssize_t(1));
+        QCOMPARE(said, 'y');
+    } else if (setup == "lock name taken") {
+        QVERIFY(QDir().mkpath(dir.filePath("tmp")));
+        QVERIFY(writeFileSafely(dir.filePath("tmp/quorvandelle-saves-%1").arg(::geteuid()), "x"));
+        runtime.emplace("XDG_RUNTIME_DIR", QByteArray());
+        temporaryFolder.emplace("TMPDIR", QFile::encodeName(dir.filePath("tmp")));
+    } else if (setup == "runtime folder missing") {
+        runtime.emplace("XDG_RUNTIME_DIR", QFile::encodeName(dir.filePath("gone/runtime")));
     }
     const QByteArray before = [&path] {
         QFile file(path);
@@ -1614,8 +1666,8 @@ void TestReturnFile::guardedSave()
     }();
     // Through the link: the same file, the same lock.
     const ReturnSaveOutcome outcome = saveReturnGuarded(family, link, kEdition, request);
-    if (setup == "lock folder open")
-        QVERIFY(::chmod(QFile::encodeName(lockFolder).constData(), 0700) == 0);
+    runtime.reset();
+    temporaryFolder.reset();
     if (child > 0) {
         ::kill(child, SIGTERM);
         int status = 0;
@@ -1624,7 +1676,7 @@ void TestReturnFile::guardedSave()
     ::close(told[0]);
     ::close(told[1]);
     QCOMPARE(int(outcome.step), step);
-    QCOMPARE(outcome.problem, problem.isEmpty() ? problem : problem.arg(lockFolder));
+    QCOMPARE(outcome.problem, problem);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray after = file.readAll();

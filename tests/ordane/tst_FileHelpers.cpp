@@ -93,6 +93,8 @@ private slots:
     void writtenFilesArePrivate();
     void writeInPieces_data();
     void writeInPieces();
+    void replaceOnlyTheVersionFound_data();
+    void replaceOnlyTheVersionFound();
     void links_data();
     void links();
     void longNames_data();
@@ -261,6 +263,61 @@ void TestFileHelpers::writeInPieces()
     QCOMPARE(file.readAll(), end == "commit" ? expected : QByteArray("old content"));
     QCOMPARE(fileMode(path), 0600);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out.bin"});
+}
+
+void TestFileHelpers::replaceOnlyTheVersionFound_data()
+{
+    // What stood at the target when the save checked it, and what another program, outside
+    // any lock, did between that check and the rename: whether the save's file took its place.
+    QTest::addColumn<bool>("foundAFile");
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("the version found") << true << "nothing" << true;
+    QTest::newRow("another copy renamed into place") << true << "renamed over" << false;
+    QTest::newRow("changed in place") << true << "written in place" << false;
+    QTest::newRow("removed") << true << "removed" << true;
+    QTest::newRow("nothing found, nothing made") << false << "nothing" << true;
+    QTest::newRow("nothing found, a copy made meanwhile") << false << "renamed over" << false;
+}
+
+void TestFileHelpers::replaceOnlyTheVersionFound()
+{
+    QFETCH(bool, foundAFile);
+    QFETCH(QString, meanwhile);
+    QFETCH(bool, replaced);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("return.r25");
+    if (foundAFile)
+        QVERIFY(writeFileSafely(path, "as found"));
+    SafeFile file(path);
+    file.replaceOnly(FileStamp::of(path));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write("mine"), qint64(4));
+    // The other program: a copy of its own written beside and renamed into place, as editors
+    // and sync tools do, or the file written in place, or removed.
+    if (meanwhile == "renamed over") {
+        QVERIFY(writeFileSafely(dir.filePath("theirs.tmp"), "their copy"));
+        QCOMPARE(::rename(QFile::encodeName(dir.filePath("theirs.tmp")).constData(),
+                          QFile::encodeName(path).constData()),
+                 0);
+    } else if (meanwhile == "written in place") {
+        QFile inPlace(path);
+        QVERIFY(inPlace.open(QIODevice::WriteOnly | QIODevice::Append));
+        QCOMPARE(inPlace.write(" and theirs"), qint64(11));
+    } else if (meanwhile == "removed") {
+        QVERIFY(QFile::remove(path));
+    }
+    const QByteArray before = contentsOf(path);
+    const FileStamp theirs = FileStamp::of(path);
+    QCOMPARE(file.commit(), replaced);
+    QCOMPARE(file.replacedOther(), !replaced);
+    QCOMPARE(contentsOf(path), replaced ? QByteArray("mine") : before);
+    if (replaced)
+        QCOMPARE(FileStamp::of(path), file.writtenStamp());
+    else
+        QCOMPARE(file.otherStamp(), theirs);
+    // Nothing left beside it: neither the new file nor the old one.
+    QCOMPARE(entriesOf(dir.path()), QStringList{"return.r25"});
 }
 
 void TestFileHelpers::links_data()

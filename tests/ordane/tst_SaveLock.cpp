@@ -1,7 +1,9 @@
-// The save lock: one per file as it lies on disk and per user, never held by another user.
+// The save lock: one per file as it lies on disk, whatever each process's folders, never held
+// by another user.
 #include <QtTest>
 
 #include "FileModes.h"
+#include "HeldChild.h"
 #include "ordane/SafeFileWriter.h"
 #include "ordane/SaveLock.h"
 
@@ -24,47 +26,62 @@ QString resolved(const QString &path)
     return resolveSavePath(path, file) ? file : QStringLiteral("(not resolved)");
 }
 
-// Sets an environment variable for the life of the object, then puts the old value back.
-class EnvironmentValue
-{
-public:
-    EnvironmentValue(const char *name, const QByteArray &value)
-        : m_name(name), m_was(qgetenv(name)), m_set(qEnvironmentVariableIsSet(name))
-    {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    ~EnvironmentValue()
-    {
-        if (m_set)
-            qputenv(m_name, m_was);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char *m_name;
-    QByteArray m_was;
-    bool m_set;
-};
-
-// In a child process that has become the user nobody: runs what and exits with its code, after
-// holding on for holdMs; -1 when it could not become nobody.
-int asOtherUser(const std::function<int()> &what, int holdMs, int told)
+// In a child process, as the user nobody when otherUser is set: runs what, says its code (one
+// byte) on told, and waits for a byte on hold before it ends and lets go of what it holds.
+// The code 99: it could not become nobody.
+pid_t inChild(const std::function<int()> &what, bool otherUser, int told, int hold)
 {
     const pid_t child = ::fork();
     if (child == 0) {
-        if (::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0)
-            ::_exit(99);
-        const char code = char(what());
-        if (::write(told, &code, 1) != 1)
+        const bool became = !otherUser || (::setgid(kOtherUser) == 0 && ::setuid(kOtherUser) == 0);
+        const char code = became ? char(what()) : char(99);
+        char go = 0;
+        if (::write(told, &code, 1) != 1 || ::read(hold, &go, 1) < 0)
             ::_exit(98);
-        ::usleep(useconds_t(holdMs) * 1000);
         ::_exit(0);
     }
     return child;
+}
+
+// The code a child said, or -1.
+int saidBy(int told)
+{
+    char code = -1;
+    return ::read(told, &code, 1) == 1 ? int(code) : -1;
+}
+
+// What a lock came to, as a code a child can say: 1 locked, 2 busy, 3 a problem, 0 neither.
+int lockOutcome(const SaveLock &lock)
+{
+    return lock.isLocked() ? 1 : lock.isBusy() ? 2 : lock.problem().isEmpty() ? 0 : 3;
+}
+
+// An immediate try at the file's lock in a child process of the user's with its own runtime
+// folder (unset when null), temporary folder and home: its lockOutcome, or -1.
+int lockInChild(const QString &file, const QByteArray &runtime, const QByteArray &temporary,
+                const QByteArray &home)
+{
+    int told[2];
+    int hold[2];
+    if (::pipe(told) != 0 || ::pipe(hold) != 0)
+        return -1;
+    const pid_t child = inChild(
+        [&] {
+            if (runtime.isNull())
+                qunsetenv("XDG_RUNTIME_DIR");
+            else
+                qputenv("XDG_RUNTIME_DIR", runtime);
+            qputenv("TMPDIR", temporary);
+            qputenv("HOME", home);
+            const SaveLock lock(file, 0);
+            return lockOutcome(lock);
+        },
+        false, told[1], hold[0]);
+    const int code = child > 0 ? saidBy(told[0]) : -1;
+    releaseHeldChild(child, hold[1], told[0]);
+    ::close(told[1]);
+    ::close(hold[0]);
+    return code;
 }
 
 } // namespace
@@ -77,11 +94,11 @@ private slots:
     void cleanup();
     void oneLockPerFile_data();
     void oneLockPerFile();
-    void lockFolderIsTheUsers_data();
-    void lockFolderIsTheUsers();
-    void lockFolderNotPrivateRefused_data();
-    void lockFolderNotPrivateRefused();
-    void anotherUserCannotHoldTheSave();
+    void oneLockWhateverTheFolders_data();
+    void oneLockWhateverTheFolders();
+    void lockFollowsTheReplacedFile();
+    void otherLocksNotWaitedOn_data();
+    void otherLocksNotWaitedOn();
 
 private:
     QTemporaryDir *m_dir = nullptr;
@@ -117,8 +134,6 @@ void TestSaveLock::oneLockPerFile_data()
                                                << "folder-link/two.r25" << true;
     QTest::newRow("through dot-dot") << "two.r25"
                                      << "other/../two.r25" << true;
-    QTest::newRow("a file not yet made, through a folder link") << "new.r25"
-                                                                << "folder-link/new.r25" << true;
     QTest::newRow("two files of one folder") << "one.r25"
                                              << "two.r25" << false;
     QTest::newRow("one name in two folders") << "two.r25"
@@ -148,78 +163,131 @@ void TestSaveLock::oneLockPerFile()
     QCOMPARE(other.problem(), QString());
     // Let go, the file is free again.
     held.unlock();
+    other.unlock();
     SaveLock after(resolved(root + '/' + second), 0);
-    QVERIFY(after.isLocked() || !oneFile);
+    QVERIFY(after.isLocked());
+    // Nothing there yet: nothing to lock, and nothing in the way.
+    SaveLock none(resolved(root + "/folder-link/new.r25"), 0);
+    QCOMPARE(lockOutcome(none), 0);
 }
 
-void TestSaveLock::lockFolderIsTheUsers_data()
+void TestSaveLock::oneLockWhateverTheFolders_data()
 {
-    // Where the user's runtime folder is set the locks are kept there; a batch run from a
-    // shell without one keeps them in a private folder of the user's own, never nowhere.
-    QTest::addColumn<bool>("runtimeSet");
-    QTest::newRow("runtime folder set") << true;
-    QTest::newRow("no runtime folder") << false;
+    // A second copy of the program, started from another shell, holds the lock on the file;
+    // this one's runtime folder, temporary folder and home are each other than its own, or
+    // missing, or another user's name stands where a lock folder was once made: it still
+    // meets that lock, and nothing of its folders stands in the way once the lock is free.
+    QTest::addColumn<QString>("setup");
+    QTest::newRow("another runtime folder and temporary folder") << "other folders";
+    QTest::newRow("no runtime folder") << "no runtime folder";
+    QTest::newRow("a runtime folder that is missing") << "missing runtime folder";
+    QTest::newRow("a runtime folder that is a file") << "runtime folder a file";
+    QTest::newRow("the temporary folder's lock name taken by a file") << "squatted by a file";
+    QTest::newRow("the temporary folder's lock name taken by another user's folder")
+        << "squatted by another user";
 }
 
-void TestSaveLock::lockFolderIsTheUsers()
+void TestSaveLock::oneLockWhateverTheFolders()
 {
-    QFETCH(bool, runtimeSet);
-    const QString runtime = m_dir->path() + "/runtime";
+    QFETCH(QString, setup);
+    const QString root = m_dir->path();
+    const QString file = resolved(root + "/return.r25");
+    QVERIFY(writeFileSafely(file, "a return"));
+    const QString runtime = root + "/runtime";
+    const QString temporary = root + "/tmp";
     QVERIFY(QDir().mkpath(runtime));
+    QVERIFY(QDir().mkpath(temporary));
     QVERIFY(setFileMode(runtime, 0700));
-    const EnvironmentValue xdg("XDG_RUNTIME_DIR",
-                               runtimeSet ? QFile::encodeName(runtime) : QByteArray());
-    const EnvironmentValue tmp("TMPDIR", QFile::encodeName(m_dir->path()));
-    const QString folder = runtimeSet
-                               ? runtime + "/quorvandelle-saves"
-                               : m_dir->path() + QString("/quorvandelle-saves-%1").arg(::geteuid());
-    QCOMPARE(SaveLock::lockFolder(), folder);
+    // The names earlier versions kept their locks under, taken first.
+    const QString squatted = temporary + QString("/quorvandelle-saves-%1").arg(::geteuid());
+    if (setup == "squatted by a file") {
+        QVERIFY(writeFileSafely(squatted, "taken"));
+    } else if (setup == "squatted by another user") {
+        QVERIFY(QDir().mkpath(squatted));
+        if (::chown(QFile::encodeName(squatted).constData(), kOtherUser, kOtherUser) != 0)
+            QSKIP("a folder of another user needs root to be made (chown)");
+    } else if (setup == "runtime folder a file") {
+        QVERIFY(writeFileSafely(root + "/runtime-file", "not a folder"));
+    }
+    QByteArray runtimeValue = QFile::encodeName(runtime);
+    if (setup == "no runtime folder" || setup.startsWith("squatted"))
+        runtimeValue = QByteArray();
+    else if (setup == "missing runtime folder")
+        runtimeValue = QFile::encodeName(root + "/gone/runtime");
+    else if (setup == "runtime folder a file")
+        runtimeValue = QFile::encodeName(root + "/runtime-file");
+    else if (setup == "other folders")
+        runtimeValue = QFile::encodeName(root + "/elsewhere");
+
+    // The first copy: this process, with its own folders.
+    SaveLock held(file);
+    QVERIFY(held.isLocked());
+    const QByteArray tmpValue = QFile::encodeName(temporary);
+    const QByteArray homeValue = QFile::encodeName(root + "/home");
+    QCOMPARE(lockInChild(file, runtimeValue, tmpValue, homeValue), 2);
+    // Let go: the second copy takes it at once.
+    held.unlock();
+    QCOMPARE(lockInChild(file, runtimeValue, tmpValue, homeValue), 1);
+    // Nothing was made beside the file, nor in the folders.
+    const auto entries = [](const QString &folder) {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    QStringList made = {"return.r25", "runtime", "tmp"};
+    if (setup == "runtime folder a file")
+        made.insert(2, "runtime-file");
+    QCOMPARE(entries(root), made);
+    QCOMPARE(entries(runtime), QStringList());
+    QCOMPARE(entries(temporary), setup.startsWith("squatted")
+                                     ? QStringList{QFileInfo(squatted).fileName()}
+                                     : QStringList());
+}
+
+void TestSaveLock::lockFollowsTheReplacedFile()
+{
+    // A save replaces the file under its lock; one that waited on the old file takes the lock
+    // on the new one, and a third save meets that lock.
     const QString file = resolved(m_dir->path() + "/return.r25");
-    SaveLock lock(file, 0);
-    QVERIFY(lock.isLocked());
-    QCOMPARE(fileMode(folder), 0700);
-    const QStringList entries = QDir(folder).entryList(QDir::Files);
-    QCOMPARE(entries.size(), 1);
-    QCOMPARE(folder + '/' + entries.first(), SaveLock::lockFileFor(file));
-    QCOMPARE(fileMode(SaveLock::lockFileFor(file)), 0600);
+    QVERIFY(writeFileSafely(file, "first"));
+    auto held = std::make_unique<SaveLock>(file);
+    QVERIFY(held->isLocked());
+    bool replaced = false;
+    // While the second waits on the first file, the first save replaces it and lets go.
+    SaveLock waited(file, 5000, [&held, &replaced, &file] {
+        if (held) {
+            replaced = writeFileSafely(file, "second");
+            held.reset();
+        }
+    });
+    QVERIFY(replaced);
+    QVERIFY(waited.isLocked());
+    SaveLock third(file, 0);
+    QCOMPARE(lockOutcome(third), 2);
 }
 
-void TestSaveLock::lockFolderNotPrivateRefused_data()
+void TestSaveLock::otherLocksNotWaitedOn_data()
 {
-    // A lock folder another user could enter or owns: no lock, at once, and the reason; the
-    // save must then not go on.
+    // Locks that no save of the user's takes: another user's, or another program's read lock.
+    // The save never waits on them; it goes on without its lock, and says why.
+    QTest::addColumn<QString>("setup");
     QTest::addColumn<int>("mode");
-    QTest::addColumn<bool>("otherOwner");
-    QTest::newRow("others may write it") << 0777 << false;
-    QTest::newRow("the group may enter it") << 0750 << false;
-    QTest::newRow("another user's") << 0700 << true;
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("another user reads the file and holds a read lock")
+        << "read lock as other" << 0644 << "another program holds a lock on it";
+    QTest::newRow("another program of the user holds a read lock")
+        << "read lock" << 0600 << "another program holds a lock on it";
+    QTest::newRow("another user may write the file and holds a write lock")
+        << "write lock as other" << 0666 << "another user may write it and holds a lock on it";
+    QTest::newRow("another user locks the folder and tries to take the file's lock")
+        << "folder as other" << 0644 << QString();
 }
 
-void TestSaveLock::lockFolderNotPrivateRefused()
+void TestSaveLock::otherLocksNotWaitedOn()
 {
+    QFETCH(QString, setup);
     QFETCH(int, mode);
-    QFETCH(bool, otherOwner);
-    const QString runtime = m_dir->path() + "/runtime";
-    QVERIFY(QDir().mkpath(runtime + "/quorvandelle-saves"));
-    const EnvironmentValue xdg("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
-    const QString folder = runtime + "/quorvandelle-saves";
-    QVERIFY(setFileMode(folder, mode));
-    if (otherOwner && ::chown(QFile::encodeName(folder).constData(), kOtherUser, kOtherUser) != 0)
-        QSKIP("a folder of another user needs root to be made (chown)");
-    QElapsedTimer waited;
-    waited.start();
-    SaveLock lock(resolved(m_dir->path() + "/return.r25"));
-    QVERIFY(!lock.isLocked());
-    QVERIFY(!lock.isBusy());
-    QCOMPARE(lock.problem(), "the lock folder " + folder + " is not the user's own private folder");
-    QVERIFY(!QFileInfo::exists(SaveLock::lockFileFor(resolved(m_dir->path() + "/return.r25"))));
-}
-
-void TestSaveLock::anotherUserCannotHoldTheSave()
-{
-    // Another user who may read the folder holds a lock on it, and tries the user's lock file:
-    // the save takes its own lock at once.
-    if (::geteuid() != 0)
+    QFETCH(QString, problem);
+    const bool asOther = setup.endsWith("as other");
+    if ((asOther || setup.startsWith("folder")) && ::geteuid() != 0)
         QSKIP("only root may start a process as another user here");
     const QString shared = m_dir->path() + "/shared";
     QVERIFY(QDir().mkpath(shared));
@@ -227,31 +295,49 @@ void TestSaveLock::anotherUserCannotHoldTheSave()
     QVERIFY(setFileMode(shared, 0755));
     const QString file = resolved(shared + "/return.r25");
     QVERIFY(writeFileSafely(file, "a return"));
+    QVERIFY(setFileMode(file, mode));
+    const QByteArray path = QFile::encodeName(file);
     const QByteArray folder = QFile::encodeName(shared);
-    const QByteArray lockFile = QFile::encodeName(SaveLock::lockFileFor(file));
     int told[2];
+    int hold[2];
     QCOMPARE(::pipe(told), 0);
-    const pid_t child = asOtherUser(
-        [&folder, &lockFile] {
-            const int descriptor = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
-            if (descriptor < 0 || ::flock(descriptor, LOCK_EX | LOCK_NB) != 0)
-                return 1;
-            // The user's own lock file is out of reach.
-            const int lock = ::open(lockFile.constData(), O_RDWR | O_CREAT, 0600);
-            return lock >= 0 ? 2 : 0;
+    QCOMPARE(::pipe(hold), 0);
+    const pid_t child = inChild(
+        [&] {
+            if (setup.startsWith("folder")) {
+                const int descriptor = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
+                if (descriptor < 0 || ::flock(descriptor, LOCK_EX | LOCK_NB) != 0)
+                    return 1;
+                // The file's own write lock is out of reach of a reader.
+                const int reader = ::open(path.constData(), O_RDONLY);
+                struct flock range = {};
+                range.l_type = F_WRLCK;
+                range.l_whence = SEEK_SET;
+                return reader >= 0 && ::fcntl(reader, F_OFD_SETLK, &range) != 0 ? 0 : 2;
+            }
+            const bool write = setup.startsWith("write");
+            const int descriptor = ::open(path.constData(), write ? O_RDWR : O_RDONLY);
+            struct flock range = {};
+            range.l_type = write ? F_WRLCK : F_RDLCK;
+            range.l_whence = SEEK_SET;
+            return descriptor >= 0 && ::fcntl(descriptor, F_OFD_SETLK, &range) == 0 ? 0 : 1;
         },
-        3000, told[1]);
+        asOther || setup.startsWith("folder"), told[1], hold[0]);
     QVERIFY(child > 0);
-    char code = -1;
-    QCOMPARE(::read(told[0], &code, 1), ssize_t(1));
-    QCOMPARE(int(code), 0);
-    SaveLock lock(file, 0);
-    QVERIFY(lock.isLocked());
-    QCOMPARE(lock.problem(), QString());
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ::close(told[0]);
+    const int code = saidBy(told[0]);
+    QElapsedTimer waited;
+    waited.start();
+    SaveLock lock(file);
+    const qint64 tookMs = waited.elapsed();
+    releaseHeldChild(child, hold[1], told[0]);
     ::close(told[1]);
+    ::close(hold[0]);
+    QCOMPARE(code, 0);
+    QCOMPARE(lock.isBusy(), false);
+    QCOMPARE(lock.isLocked(), problem.isEmpty());
+    QCOMPARE(lock.problem(), problem);
+    // Not waited on: far below the wait a save of the user's would get.
+    QVERIFY2(tookMs < SaveLock::kWaitMs / 2, QByteArray::number(tookMs));
 }
 
 QTEST_GUILESS_MAIN(TestSaveLock)

@@ -221,15 +221,46 @@ void TestXmlReading::parse_data()
         << QString("The XML is longer than 16777216 bytes.");
     QTest::newRow("longest") << "<r>" + QByteArray(kMaxXmlBytes - 7, 'x') + "</r>" << true
                              << QString();
-    // TinyXML links in a node for each element: 16 MiB of them took seconds and a gigabyte.
-    const QString tooManyElements = "The XML holds more than 262144 elements.";
+    // TinyXML links in a node for each element, text, comment, CDATA section, declaration and
+    // other markup: 16 MiB of them took seconds and a gigabyte.
+    const QString tooManyNodes = "The XML holds more than 524288 parts (elements, texts, "
+                                 "comments and other markup).";
     QTest::newRow("elements at the limit")
-        << "<r>" + QByteArray("<a/>").repeated(262143) + "</r>" << true << QString();
+        << "<r>" + QByteArray("<a/>").repeated(524287) + "</r>" << true << QString();
     QTest::newRow("one element too many")
-        << "<r>" + QByteArray("<a/>").repeated(262144) + "</r>" << false << tooManyElements;
+        << "<r>" + QByteArray("<a/>").repeated(524288) + "</r>" << false << tooManyNodes;
+    QTest::newRow("elements and their texts at the limit")
+        << "<r>" + QByteArray("<a>1</a>").repeated(262143) + "<a/></r>" << true << QString();
+    QTest::newRow("one text too many")
+        << "<r>" + QByteArray("<a>1</a>").repeated(262144) + "</r>" << false << tooManyNodes;
     QTest::newRow("16 MiB of empty elements")
         << "<r>" + QByteArray("<a/>").repeated(kMaxXmlBytes / 4 - 2) + "</r>" << false
-        << tooManyElements;
+        << tooManyNodes;
+    QTest::newRow("2 MiB of <>") << "<r>" + QByteArray("<>").repeated(1048572) + "</r>" << false
+                                 << tooManyNodes;
+    QTest::newRow("16 MiB of <>") << "<r>" + QByteArray("<>").repeated(kMaxXmlBytes / 2 - 4) +
+                                         "</r>"
+                                  << false << tooManyNodes;
+    QTest::newRow("16 MiB of <> at the top")
+        << QByteArray("<>").repeated(kMaxXmlBytes / 2) << false << tooManyNodes;
+    QTest::newRow("16 MiB of comments")
+        << "<r>" + QByteArray("<!---->").repeated(kMaxXmlBytes / 7 - 2) + "</r>" << false
+        << tooManyNodes;
+    QTest::newRow("16 MiB of CDATA")
+        << "<r>" + QByteArray("<![CDATA[]]>").repeated(kMaxXmlBytes / 12 - 1) + "</r>" << false
+        << tooManyNodes;
+    QTest::newRow("16 MiB of declarations")
+        << "<r>" + QByteArray("<?xml?>").repeated(kMaxXmlBytes / 7 - 2) + "</r>" << false
+        << tooManyNodes;
+    QTest::newRow("16 MiB of unknown markup")
+        << "<r>" + QByteArray("<!x>").repeated(kMaxXmlBytes / 4 - 2) + "</r>" << false
+        << tooManyNodes;
+    QTest::newRow("16 MiB of texts between comments")
+        << "<r>" + QByteArray("x<!---->").repeated(kMaxXmlBytes / 8 - 1) + "</r>" << false
+        << tooManyNodes;
+    // Blank texts TinyXML drops: only the elements count.
+    QTest::newRow("blank texts between elements at the limit")
+        << "<r>" + QByteArray("<a/> &#32; ").repeated(524287) + "</r>" << true << QString();
 }
 
 void TestXmlReading::parse()
@@ -311,31 +342,72 @@ void treeShape(const TiXmlNode *node, int depth, int &deepest, int &widest)
         treeShape(child, depth + 1, deepest, widest);
     }
 }
+
+// Every node of TinyXML's tree under node.
+int nodesUnder(const TiXmlNode *node)
+{
+    int nodes = 0;
+    for (const TiXmlNode *child = node->FirstChild(); child; child = child->NextSibling())
+        nodes += 1 + nodesUnder(child);
+    return nodes;
+}
 } // namespace
 
 void TestXmlReading::shapeAgreesWithTinyXml_data()
 {
+    // The depth, the most attributes and the nodes of TinyXML's tree, worked out by hand; the
+    // scan and TinyXML itself must each give them.
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("depth");
     QTest::addColumn<int>("attributes");
+    QTest::addColumn<int>("nodes");
     const QByteArray utf8 = "<?xml version=\"1.0\"?>";
-    QTest::newRow("reply") << QByteArray("<E a='1'><B><R x='1' y='2'/></B></E>") << 3 << 2;
+    QTest::newRow("reply") << QByteArray("<E a='1'><B><R x='1' y='2'/></B></E>") << 3 << 2 << 3;
+    // r, the text of a zero character, r, the same text, r.
     QTest::newRow("references over end tags")
-        << QByteArray("<r>&#</r>#;<r>&#</r>#;<r/></r></r>") << 3 << 0;
-    QTest::newRow("reference over a quote") << QByteArray("<r a=\"&#x\"x;\" b='1'/>") << 1 << 2;
+        << QByteArray("<r>&#</r>#;<r>&#</r>#;<r/></r></r>") << 3 << 0 << 5;
+    QTest::newRow("reference over a quote")
+        << QByteArray("<r a=\"&#x\"x;\" b='1'/>") << 1 << 2 << 1;
+    // r, the declaration, r.
     QTest::newRow("declaration over an end tag")
-        << QByteArray("<r><?xml version=\"></r>\"?><r/></r>") << 2 << 0;
+        << QByteArray("<r><?xml version=\"></r>\"?><r/></r>") << 2 << 0 << 3;
+    // r and its text; the second r after the end.
     QTest::newRow("a byte at a time without a declaration")
-        << QByteArray("<r>\xc2</r><r a=\"\xe0\"/>") << 1 << 1;
+        << QByteArray("<r>\xc2</r><r a=\"\xe0\"/>") << 1 << 1 << 3;
     QTest::newRow("declared Latin-1")
-        << QByteArray("<?xml version='1' encoding='latin1'?><r>\xc2</r><r/>") << 1 << 0;
-    QTest::newRow("whole characters") << utf8 + "<r>\xc3\xa9<r a='\xe2\x82\xac'/></r>" << 2 << 1;
-    QTest::newRow("text at the top ends it") << QByteArray("<a/>x<r><r/></r>") << 1 << 0;
-    QTest::newRow("unquoted values") << QByteArray("<r a=b=c d=1/>") << 1 << 2;
-    QTest::newRow("wrong end tag ends it") << QByteArray("<r><a></b><c><d/></c></a></r>") << 2 << 0;
-    QTest::newRow("declaration without =") << QByteArray("<?xml encoding ?><r><r/></r>") << 0 << 0;
+        << QByteArray("<?xml version='1' encoding='latin1'?><r>\xc2</r><r/>") << 1 << 0 << 4;
+    QTest::newRow("whole characters")
+        << utf8 + "<r>\xc3\xa9<r a='\xe2\x82\xac'/></r>" << 2 << 1 << 4;
+    QTest::newRow("text at the top ends it") << QByteArray("<a/>x<r><r/></r>") << 1 << 0 << 1;
+    QTest::newRow("unquoted values") << QByteArray("<r a=b=c d=1/>") << 1 << 2 << 1;
+    // r, a, and the "<c>" that follows the wrong end tag is never read.
+    QTest::newRow("wrong end tag ends it")
+        << QByteArray("<r><a></b><c><d/></c></a></r>") << 2 << 0 << 2;
+    QTest::newRow("declaration without =")
+        << QByteArray("<?xml encoding ?><r><r/></r>") << 0 << 0 << 1;
+    // r, the CDATA text, the comment, c.
     QTest::newRow("cdata and comments")
-        << QByteArray("<r><![CDATA[<a>]]><!--<b>--><c/></r>") << 2 << 0;
+        << QByteArray("<r><![CDATA[<a>]]><!--<b>--><c/></r>") << 2 << 0 << 4;
+    // Each is a node of its own: the declaration, the comment, the document type, r, "<>",
+    // the CDATA text, the comment, the processing instruction, "< >", and the text "t".
+    QTest::newRow("markup of every kind")
+        << utf8 + "<!--c--><!DOCTYPE r><r><><![CDATA[x]]><!--y--><?pi?>< >t</r>" << 1 << 0 << 10;
+    QTest::newRow("<> at the top") << QByteArray("<><><r><></r><>") << 1 << 0 << 5;
+    // A blank text, and texts of references that stand for blanks, are dropped.
+    QTest::newRow("blank texts") << QByteArray("<r> <a/> &#32; <b/>&#10;&#x9;<c/>\n</r>") << 2 << 0
+                                 << 4;
+    // A reference past what UTF-8 writes stands for nothing; outside UTF-8 it is its low
+    // byte, a blank for U+0120.
+    QTest::newRow("a reference to nothing in UTF-8")
+        << utf8 + "<r>&#x200000;<a/>&#x10000;</r>" << 2 << 0 << 4;
+    QTest::newRow("a reference to a blank byte")
+        << QByteArray("<r>&#x120;<a/>&#x141;</r>") << 2 << 0 << 3;
+    QTest::newRow("a lone ampersand keeps nothing")
+        << QByteArray("<r> & <a/>&amp;</r>") << 2 << 0 << 3;
+    // A text that runs to the end is kept although its read failed; a blank one is not.
+    QTest::newRow("a text cut off at the end") << QByteArray("<r>abc") << 1 << 0 << 2;
+    QTest::newRow("a blank text cut off at the end") << QByteArray("<r><a/>&#32;") << 2 << 0 << 2;
+    QTest::newRow("a comment without its end") << QByteArray("<r><a/><!--<b/>") << 2 << 0 << 3;
 }
 
 void TestXmlReading::shapeAgreesWithTinyXml()
@@ -348,8 +420,10 @@ void TestXmlReading::shapeAgreesWithTinyXml()
     treeShape(&doc, 0, deepest, widest);
     QTEST(deepest, "depth");
     QTEST(widest, "attributes");
+    QTEST(nodesUnder(&doc), "nodes");
     QTEST(xmlNestingDepth(text, 1000), "depth");
     QTEST(xmlMostAttributes(text, 1000), "attributes");
+    QTEST(xmlShape(text, 1000, 1000).nodes, "nodes");
 }
 
 void TestXmlReading::longParseLetsTheLoopRun()

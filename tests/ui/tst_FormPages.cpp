@@ -3,6 +3,7 @@
 // slips' description.
 #include "EditorFixture.h"
 #include "FormsOwnWords.h"
+#include "ScriptedPresenter.h"
 #include "TestMain.h"
 
 #include "brevant/FormFactory.h"
@@ -1411,6 +1412,17 @@ void TestFormPages::t2125AndNotePages()
     QCOMPARE(text->toPlainText(), QString("Line one\nLine two"));
     text->setPlainText("Changed\ntext");
     QCOMPARE(QString(note.text.value()), QString("Changed\ntext"));
+    // A paste past what the page shows at once is cut to it, shown cut, and said.
+    ScriptedPresenter presenter;
+    text->setPlainText(QString(20000, QLatin1Char('w')));
+    QCOMPARE(note.text.value().size(), 20000);
+    text->setPlainText("Start " + QString(25000, QLatin1Char('w')));
+    QCOMPARE(QString(note.text.value()), "Start " + QString(19994, QLatin1Char('w')));
+    QCOMPARE(text->toPlainText(), QString(note.text.value()));
+    QCoreApplication::processEvents();
+    QCOMPARE(presenter.shownTexts(),
+             QStringList{"This text keeps at most 20,000 characters; what was past them was not "
+                         "kept."});
     QCOMPARE(notePages.list.first()->findChild<QLineEdit *>("description")->text(),
              QString("Receipts"));
 }

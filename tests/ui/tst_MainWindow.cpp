@@ -11,6 +11,7 @@
 #include "marrow/CTaxData_Form.h"
 #include "marrow/FormTables.h"
 #include "marrow/TaxData_T1New.h"
+#include "marrow/TaxData_TaxNote.h"
 #include "marrow/TypeCodes.h"
 #include "model/FamilyTaxData.h"
 #include "model/IndividualTaxData.h"
@@ -107,6 +108,7 @@ private slots:
     void quitAsksAsClosingDoes();
     void saveAfterAnotherInstanceSaved_data();
     void saveAfterAnotherInstanceSaved();
+    void fileOfCutTextsKeptWhole();
     void twoProcessesSavingTogether_data();
     void twoProcessesSavingTogether();
     void cutPluginIsReportedAndOpenWorkStays();
@@ -405,6 +407,50 @@ void TestMainWindow::quitAsksAsClosingDoes()
     QTEST(!w->isVisible(), "ended");
     if (changed && answer == QMessageBox::Cancel)
         QVERIFY(editor->isModified());
+}
+
+void TestMainWindow::fileOfCutTextsKeptWhole()
+{
+    // A note longer than its page shows at once, as an earlier version saved it: the open cuts
+    // it and says so; the first save over the file keeps the file whole as a copy beside it,
+    // and says where; a later save keeps no further copy.
+    const QString path = m_fixture->dir() + "/long.r25";
+    {
+        std::unique_ptr<FamilyTaxData> family(EditorFixture::singleReturn());
+        TaxData_TaxNote *note = family->taxpayer()->getNote(7, true);
+        QVERIFY(note);
+        note->text = QString(30000, QLatin1Char('n'));
+        QCOMPARE(saveReturnFile(*family, path, AppEdition), 0);
+    }
+    const QByteArray opened = readAll(path);
+    MainWindow *w = m_fixture->window();
+    w->show();
+    m_presenter->clear();
+    w->openReturnFile(path);
+    Form_Return *editor = w->shownEditor();
+    QVERIFY(editor);
+    QCOMPARE(m_presenter->shownTexts(),
+             QStringList{"Some texts in the return file are longer than their fields keep (1 of "
+                         "them); each was cut to what its field keeps. Please check the names, "
+                         "addresses, notes and other texts before saving. The file itself is "
+                         "unchanged: a save over it first keeps it whole as a copy beside it."});
+    changeEmail(editor, "mine@example.invalid");
+    m_presenter->clear();
+    QCOMPARE(w->saveReturn(editor, false), 0);
+    const QString copy = m_fixture->dir() + "/long (other copy).r25";
+    QCOMPARE(m_presenter->shownTexts(),
+             QStringList{"The return file as it was opened, with its texts whole, was kept as " +
+                         QDir::toNativeSeparators(copy) + "."});
+    QCOMPARE(readAll(copy), opened);
+    int loaded = -99;
+    std::unique_ptr<FamilyTaxData> inFile = loadReturnFile(path, &loaded, AppEdition);
+    QCOMPARE(loaded, 0);
+    QCOMPARE(inFile->taxpayer()->getNote(7, false)->text.value().size(), 20000);
+    changeEmail(editor, "again@example.invalid");
+    m_presenter->clear();
+    QCOMPARE(w->saveReturn(editor, false), 0);
+    QCOMPARE(m_presenter->shownTexts(), QStringList());
+    QVERIFY(!QFile::exists(m_fixture->dir() + "/long (other copy 2).r25"));
 }
 
 void TestMainWindow::saveAfterAnotherInstanceSaved_data()
