@@ -24,10 +24,9 @@
 namespace {
 
 // A single person of the province born in 1958 (the age amounts) with employment income and
-// dividends, recalculated: the one-line result and the saved file.
-QByteArray recalculatedReturn(int province, double income, double dividends)
+// dividends.
+bool setUpReturn(FamilyTaxData &family, int province, double income, double dividends)
 {
-    FamilyTaxData family(0);
     IndividualTaxData &person = *family.taxpayer();
     CalcFixture::setUpPerson(person, province, "Louise", "046454286", QDate(1958, 6, 1),
                              MaritalStatus::Single);
@@ -37,11 +36,25 @@ QByteArray recalculatedReturn(int province, double income, double dividends)
     for (const auto &slip : slips) {
         TaxDataEntryStru *entry = person.addSlip(slip.first, 0, 0);
         if (!entry)
-            return QByteArray("(no slip)");
+            return false;
         entry->data->copyValuesFrom(*makeSlip(slip.first, slip.second));
     }
+    return true;
+}
+
+// The return recalculated: its one-line result and its saved file.
+QByteArray recalculated(FamilyTaxData &family)
+{
     family.Recalculate(-1, nullptr);
     return family.getPersonIncomeSummary().toUtf8() + '\n' + ReturnFixture::saveToBytes(family);
+}
+
+// Such a return made and recalculated.
+QByteArray recalculatedReturn(int province, double income, double dividends)
+{
+    FamilyTaxData family(0);
+    return setUpReturn(family, province, income, dividends) ? recalculated(family)
+                                                           : QByteArray("(no slip)");
 }
 
 // Whether a private copy of the plug-in file is mapped in this process.
@@ -342,10 +355,14 @@ void TestCMultiProvsTaxMgr::pluginChangedAfterItsLoadCannotReachTheRun()
     PluginFolder folder;
     QVERIFY(folder.copyRealPlugin(ProvinceCode::ON, [](QByteArray &) {}));
     ScriptedPresenter presenter;
-    const QByteArray first = recalculatedReturn(ProvinceCode::ON, 41000, 6000);
+    FamilyTaxData open(0);
+    QVERIFY(setUpReturn(open, ProvinceCode::ON, 41000, 6000));
+    const QByteArray first = recalculated(open);
     QVERIFY(first.contains("[Refund]=") || first.contains("[Balance Due]="));
     const QString path = folder.pluginPath(ProvinceCode::ON);
     QVERIFY(QFile::resize(path, 4096));
+    // The open return's manager, and a return made afterwards.
+    QCOMPARE(recalculated(open), first);
     QCOMPARE(recalculatedReturn(ProvinceCode::ON, 41000, 6000), first);
     // Overwritten in place with other bytes: the same.
     QFile file(path);
