@@ -1,8 +1,8 @@
 // The batch result mode over 1,000 single returns of the thirteen provinces (in turn, AB to
 // YT): how many times a province plug-in is loaded, how many times a plug-in file is opened to
-// be checked, and how many returns a second it reads, recalculates and summarises. The returns are written by a child process, so that this one
-// opens no plug-in before the batch does; the first pass is the cold one, the later passes
-// read with the plug-ins of the first.
+// be checked, and how many returns a second it reads, recalculates and summarises. The returns are
+// written by a child process, so that this one opens no plug-in before the batch does; the first
+// pass is the cold one, the later passes read with the plug-ins of the first.
 //
 // QV_BENCH_QUICK=1 reads thirteen returns, one of each province, in one pass.
 // QV_BENCH_BATCH_FOLDER names a folder to keep the returns, their list and the result file

@@ -96,8 +96,17 @@ private:
     static constexpr int kSlots = 14; // province codes 0 to 13
 
     // Why a province's last load gave no manager.
-    enum class Refusal { None, Missing, Unreadable, Damaged, OtherProvince, Unlisted, NotLoaded,
-                         NoManager };
+    enum class Refusal
+    {
+        None,
+        Missing,
+        Unreadable,
+        Damaged,
+        OtherProvince,
+        Unlisted,
+        NotLoaded,
+        NoManager
+    };
     struct LoadFailure
     {
         Refusal refusal = Refusal::None;

@@ -9,13 +9,14 @@ inline constexpr char kPluginDigestTable[] = "provinces.sha256";
 
 struct PluginImage
 {
-    enum Status {
-        Checked,   // loadPath names the private copy whose digest the table gives
-        Missing,   // no file under the name
+    enum Status
+    {
+        Checked,    // loadPath names the private copy whose digest the table gives
+        Missing,    // no file under the name
         Unreadable, // no regular file, or it cannot be read
-        Damaged,   // its bytes are not the ones the table gives for its name
-        Unlisted,  // no table beside it, or the table does not name it
-        NotCopied, // the system gave no private copy
+        Damaged,    // its bytes are not the ones the table gives for its name
+        Unlisted,   // no table beside it, or the table does not name it
+        NotCopied,  // the system gave no private copy
     };
     Status status = Missing;
     QString loadPath;

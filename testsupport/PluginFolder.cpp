@@ -51,8 +51,7 @@ std::pair<qint64, qint64> segmentOf(const QByteArray &image, quint32 type, quint
 } // namespace
 
 PluginFolder::PluginFolder()
-    : m_realDigests(builtTable(kPluginDigestTable)),
-      m_testDigests(builtTable("testplugins.sha256"))
+    : m_realDigests(builtTable(kPluginDigestTable)), m_testDigests(builtTable("testplugins.sha256"))
 {
     writeDigestTable(m_realDigests);
     CMultiProvsTaxMgr::setPluginFolder(m_dir.path());

@@ -37,7 +37,11 @@ public:
     // Copies the real plug-in of the province under its own name, of its own size but damaged
     // inside: the first bytes (at most 64 KiB) of its dynamic section or of its code zeroed, or
     // with oneByte the first byte of the part changed.
-    enum class Part { DynamicSection, Code };
+    enum class Part
+    {
+        DynamicSection,
+        Code
+    };
     bool copyDamagedRealPlugin(int province, Part part, bool oneByte = false);
     // Links a library without the plug-in export under the province's name.
     bool linkNoExportLibrary(int province);

@@ -164,8 +164,8 @@ QHash<QString, QByteArray> readDigestTable(const QString &path)
         if (line.isEmpty() && i == lines.size() - 1)
             break; // after the last line end
         // sha256sum marks a name read in binary mode with "*" in place of the second blank.
-        const bool shaped = line.size() > 66 && line.at(64) == ' ' &&
-                            (line.at(65) == ' ' || line.at(65) == '*');
+        const bool shaped =
+            line.size() > 66 && line.at(64) == ' ' && (line.at(65) == ' ' || line.at(65) == '*');
         const QByteArray hex = line.left(64);
         const QByteArray digest = QByteArray::fromHex(hex);
         if (!shaped || digest.size() != 32 || digest.toHex() != hex.toLower())

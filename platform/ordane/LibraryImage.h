@@ -24,7 +24,13 @@ QV_FORMS_EXPORT QHash<QString, QByteArray> readDigestTable(const QString &path);
 // file replaced, cut or rewritten in place afterwards cannot reach the pages in use.
 struct PrivateLibraryCopy
 {
-    enum Result { Copied, Missing, Unreadable, NotCopied };
+    enum Result
+    {
+        Copied,
+        Missing,
+        Unreadable,
+        NotCopied
+    };
     Result result = Missing;
     // Copied: the copy's descriptor, the path the loader opens it by (the descriptor's own,
     // so it must stay open while the copy may be loaded) and the SHA-256 digest of its bytes,

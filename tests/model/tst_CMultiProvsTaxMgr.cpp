@@ -54,7 +54,7 @@ QByteArray recalculatedReturn(int province, double income, double dividends)
 {
     FamilyTaxData family(0);
     return setUpReturn(family, province, income, dividends) ? recalculated(family)
-                                                           : QByteArray("(no slip)");
+                                                            : QByteArray("(no slip)");
 }
 
 // Whether a private copy of the plug-in file is mapped in this process.
@@ -259,10 +259,9 @@ void TestCMultiProvsTaxMgr::damagedLibraryIsRefusedBeforeItIsMapped()
     if (damage == "cut")
         QVERIFY(folder.copyCutRealPlugin(9, bytes == 0 ? whole : bytes));
     else
-        QVERIFY(folder.copyDamagedRealPlugin(9,
-                                             damage == "dynamic" ? PluginFolder::Part::DynamicSection
-                                                                 : PluginFolder::Part::Code,
-                                             bytes == 1));
+        QVERIFY(folder.copyDamagedRealPlugin(
+            9, damage == "dynamic" ? PluginFolder::Part::DynamicSection : PluginFolder::Part::Code,
+            bytes == 1));
     ScriptedPresenter presenter;
     CMultiProvsTaxMgr manager(0, &m_dependants);
     QCOMPARE(manager.getProvinceManager(9, false) != nullptr, loads);
