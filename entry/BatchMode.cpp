@@ -45,7 +45,7 @@ QString pluginProblem(const FamilyTaxData &family)
     const IndividualTaxData *persons[] = {family.getCurrentPersonData(),
                                           family.isCoupled() ? family.getPartnerData() : nullptr};
     for (const IndividualTaxData *person : persons) {
-        const QString problem = person ? person->m_provsTaxMgr.mainPluginProblem() : QString();
+        QString problem = person ? person->m_provsTaxMgr.mainPluginProblem() : QString();
         if (!problem.isEmpty())
             return problem;
     }

@@ -139,7 +139,7 @@ bool PluginFolder::copyDamagedRealPlugin(int province, Part part, bool oneByte)
                                                        ? segmentOf(image, PT_DYNAMIC, 0)
                                                        : segmentOf(image, PT_LOAD, PF_X);
                               const qint64 size =
-                                  oneByte ? 1 : qMin<qint64>(segment.second, 64 * 1024);
+                                  oneByte ? 1 : qMin<qint64>(segment.second, 64LL * 1024);
                               if (segment.second == 0 || segment.first + size > image.size())
                                   return;
                               for (qint64 i = segment.first; i < segment.first + size; ++i)

@@ -70,8 +70,8 @@ bool imageFits(int descriptor)
 }
 
 // Larger than any table or library of ours: such a file is not read.
-constexpr qint64 kMaxTableBytes = 64 * 1024;
-constexpr quint64 kMaxLibraryBytes = 256 * 1024 * 1024;
+constexpr qint64 kMaxTableBytes = 64LL * 1024;
+constexpr quint64 kMaxLibraryBytes = 256ULL * 1024 * 1024;
 
 // Every one of the bytes written to the descriptor, or false.
 bool writeAll(int descriptor, const char *bytes, size_t size)

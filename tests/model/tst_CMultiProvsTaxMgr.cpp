@@ -366,7 +366,8 @@ void TestCMultiProvsTaxMgr::pluginChangedAfterItsLoadCannotReachTheRun()
     // Overwritten in place with other bytes: the same.
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QVERIFY(file.write(QByteArray(256 * 1024, '\x5a')) == 256 * 1024);
+    const QByteArray other(256 * 1024, '\x5a');
+    QCOMPARE(file.write(other), qint64(other.size()));
     file.close();
     QCOMPARE(recalculatedReturn(ProvinceCode::ON, 41000, 6000), first);
     QVERIFY(presenter.shown().isEmpty());
