@@ -1,8 +1,8 @@
 // The batch result mode over 1,000 single returns of the thirteen provinces (in turn, AB to
-// YT): how many times a province plug-in is opened, and how many returns a second it reads,
-// recalculates and summarises. The returns are written by a child process, so that this one
-// opens no plug-in before the batch does; the first pass is the cold one, the later passes
-// read with the plug-ins of the first.
+// YT): how many times a province plug-in is loaded, how many times a plug-in file is opened to
+// be checked, and how many returns a second it reads, recalculates and summarises. The returns are
+// written by a child process, so that this one opens no plug-in before the batch does; the first
+// pass is the cold one, the later passes read with the plug-ins of the first.
 //
 // QV_BENCH_QUICK=1 reads thirteen returns, one of each province, in one pass.
 // QV_BENCH_BATCH_FOLDER names a folder to keep the returns, their list and the result file
@@ -28,14 +28,35 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdarg>
 #include <cstring>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <vector>
 
 namespace {
 
 std::atomic<int> s_pluginOpenCalls{0};
 std::atomic<int> s_pluginOpens{0};
+std::atomic<int> s_pluginFileOpens{0};
+
+// A province plug-in, or the private copy of one that the program loads in its place.
+bool isPlugin(const char *file)
+{
+    return file && (std::strstr(file, "qvprov_") || std::strncmp(file, "/proc/self/fd/", 14) == 0);
+}
+
+using OpenFunction = int (*)(const char *, int, ...);
+
+// Calls the C library's own open of the name, counting the opens of a plug-in's file.
+int countedOpen(const char *name, const char *file, int flags, va_list args)
+{
+    const auto next = reinterpret_cast<OpenFunction>(dlsym(RTLD_NEXT, name));
+    const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) ? mode_t(va_arg(args, int)) : 0;
+    if (file && std::strstr(file, "qvprov_"))
+        ++s_pluginFileOpens;
+    return next(file, flags, mode);
+}
 
 // The variable that makes this program the writer of the returns: the folder and the count.
 const char kWriteReturns[] = "QV_BENCH_BATCH_WRITE";
@@ -97,12 +118,31 @@ extern "C" void *dlopen(const char *file, int mode)
     using Open = void *(*)(const char *, int);
     static const auto next = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "dlopen"));
     void *handle = next(file, mode);
-    if (file && std::strstr(file, "qvprov_")) {
+    if (isPlugin(file)) {
         ++s_pluginOpenCalls;
         if (handle)
             ++s_pluginOpens;
     }
     return handle;
+}
+
+// The plug-in check opens the file it reads (the loader opens files through calls of its own).
+extern "C" int open(const char *file, int flags, ...)
+{
+    va_list args;
+    va_start(args, flags);
+    const int descriptor = countedOpen("open", file, flags, args);
+    va_end(args);
+    return descriptor;
+}
+
+extern "C" int open64(const char *file, int flags, ...)
+{
+    va_list args;
+    va_start(args, flags);
+    const int descriptor = countedOpen("open64", file, flags, args);
+    va_end(args);
+    return descriptor;
 }
 
 class BenchBatch : public QObject
@@ -135,6 +175,7 @@ void BenchBatch::initTestCase()
         QCOMPARE(writer.exitCode(), 0);
     }
     QCOMPARE(s_pluginOpenCalls.load(), 0);
+    QCOMPARE(s_pluginFileOpens.load(), 0);
 }
 
 void BenchBatch::batch()
@@ -143,19 +184,22 @@ void BenchBatch::batch()
     QVERIFY(QDir::setCurrent(m_folder));
     std::vector<double> perSecond;
     std::vector<int> opens;
+    std::vector<int> fileOpens;
     for (int pass = 0, passes = isQuickRun() ? 1 : 4; pass < passes; ++pass) {
         const int before = s_pluginOpens.load();
         const int callsBefore = s_pluginOpenCalls.load();
+        const int fileOpensBefore = s_pluginFileOpens.load();
         QElapsedTimer timer;
         timer.start();
         runBatch(m_folder + '/', m_folder + '/' + listName(m_count));
         const double seconds = double(timer.nsecsElapsed()) / 1e9;
         opens.push_back(s_pluginOpens.load() - before);
+        fileOpens.push_back(s_pluginFileOpens.load() - fileOpensBefore);
         perSecond.push_back(m_count / seconds);
         qInfo("pass %d: %d returns in %.3f s, %.0f returns a second; %d plug-in opens (dlopen "
-              "calls: %d)",
+              "calls: %d), %d plug-in files opened to be checked",
               pass + 1, m_count, seconds, perSecond.back(), opens.back(),
-              s_pluginOpenCalls.load() - callsBefore);
+              s_pluginOpenCalls.load() - callsBefore, fileOpens.back());
     }
     QDir::setCurrent(previous);
     if (perSecond.size() > 1) {
@@ -164,15 +208,20 @@ void BenchBatch::batch()
         qInfo("later passes: the median %.0f returns a second", later[later.size() / 2]);
     }
 
-    // Every return gave its figures, and each province's plug-in was opened at most once.
+    // Every return gave its figures, and each province's plug-in was loaded and its file checked
+    // at most once.
     QFile result(m_folder + "/taxresult.txt");
     QVERIFY(result.open(QIODevice::ReadOnly));
     const QByteArray text = result.readAll();
     QCOMPARE(text.count("[Total Income]="), m_count);
     QVERIFY2(opens.front() <= ProvinceCode::LAST,
              qPrintable(QStringLiteral("%1 plug-in opens").arg(opens.front())));
-    for (size_t pass = 1; pass < opens.size(); ++pass)
+    QVERIFY2(fileOpens.front() <= ProvinceCode::LAST,
+             qPrintable(QStringLiteral("%1 plug-in files opened").arg(fileOpens.front())));
+    for (size_t pass = 1; pass < opens.size(); ++pass) {
         QCOMPARE(opens[pass], 0);
+        QCOMPARE(fileOpens[pass], 0);
+    }
 }
 
 int main(int argc, char **argv)

@@ -6,6 +6,7 @@
 #include "app/TabWndApp.h"
 #include "entry/UnattendedPresenter.h"
 #include "model/FamilyTaxData.h"
+#include "model/IndividualTaxData.h"
 #include "model/ReturnFile.h"
 #include "ordane/SafeFileWriter.h"
 
@@ -37,6 +38,20 @@ QByteArray readListLine(QFile &list)
     return line;
 }
 
+// Why the person on the result line, or the partner whose return is worked out with theirs, has
+// no plug-in of their province: without it their figures would be the federal part alone.
+QString pluginProblem(const FamilyTaxData &family)
+{
+    const IndividualTaxData *persons[] = {family.getCurrentPersonData(),
+                                          family.isCoupled() ? family.getPartnerData() : nullptr};
+    for (const IndividualTaxData *person : persons) {
+        QString problem = person ? person->m_provsTaxMgr.mainPluginProblem() : QString();
+        if (!problem.isEmpty())
+            return problem;
+    }
+    return QString();
+}
+
 } // namespace
 
 QString decodeListLine(const QByteArray &line)
@@ -58,6 +73,9 @@ QString loadAndSummarise(const QString &path)
     std::unique_ptr<FamilyTaxData> family = loadReturnFile(path, &code, AppEdition);
     if (code != 0 || !family)
         return QStringLiteral("return file read error, read error %1").arg(code);
+    const QString problem = pluginProblem(*family);
+    if (!problem.isEmpty())
+        return QStringLiteral("cannot load %1").arg(problem);
     return summariseLoadedReturn(*family);
 }
 

@@ -13,8 +13,9 @@ class FamilyTaxData;
 void runBatch(const QString &folder, const QString &listFile);
 
 // The result text of one return file: "cannot find return file", the read-error line with the
-// load's code, or the person's one-line income summary after a whole recalculation. Everything
-// it loads is freed before it returns.
+// load's code, "cannot load the provincial tax module for ..." with the plug-in's file and why
+// when the person's (or the partner's) plug-in was refused, or the person's one-line income
+// summary after a whole recalculation. Everything it loads is freed before it returns.
 QString loadAndSummarise(const QString &path);
 // The result text of a return read whole: recalculated, then the person's one-line income
 // summary.

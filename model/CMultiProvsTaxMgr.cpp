@@ -4,39 +4,32 @@
 #include "marrow/TaxData_T1New.h"
 
 #include "marrow/FormTables.h"
+#include "marrow/TypeCodes.h"
+#include "model/PluginImages.h"
 #include "ordane/CString.h"
 #include "ordane/CYesNoContinueDlg.h"
-#include "ordane/LibraryImage.h"
 #include "ordane/MessagePresenter.h"
 
 #include <QCoreApplication>
-#include <QHash>
-#include <QMutex>
 
 namespace {
 QString s_pluginFolder; // empty: the program's folder
 
-// Holds the plug-in at the path loaded from its first manager to the end of the process. The
-// QLibrary of each later manager on the same path shares this one's mapping: its load only
-// counts a reference and its unload only drops one, so reading return after return maps and
-// unmaps no library (each map change costs the whole process a flush of its address
-// translations, more than the rest of a small return's load). A plug-in keeps nothing of its
-// own outside its managers, so a manager made on the kept mapping starts as one made on a fresh
-// load would.
-void keepMappedForTheProcess(const QString &path)
+// The province whose plug-in file name this is, or 0.
+int provinceOfLibrary(const QString &fileName)
 {
-    static QMutex mutex;
-    // Never freed: the mapping must outlive every manager, to the process's end.
-    static QHash<QString, QLibrary *> kept;
-    const QMutexLocker lock(&mutex);
-    if (kept.contains(path))
-        return;
-    auto *library = new QLibrary(path);
-    // The caller's own library on the path is loaded: this load maps nothing.
-    if (library->load())
-        kept.insert(path, library);
-    else
-        delete library;
+    for (int province = 1; province <= ProvinceCode::LAST && !fileName.isEmpty(); ++province) {
+        QString name;
+        if (getProvinceLibraryName(province, name) && name == fileName)
+            return province;
+    }
+    return 0;
+}
+
+QString provinceName(int province)
+{
+    const ProvInfoRow *row = provInfo(province);
+    return row ? QString::fromUtf8(row->name) : QString::number(province);
 }
 } // namespace
 
@@ -106,36 +99,120 @@ CProvincialTaxManager *CMultiProvsTaxMgr::loadManager(int province, bool reportM
     QString fileName;
     if (!getProvinceLibraryName(province, fileName))
         return nullptr;
-    const QString path = QStringLiteral("%1/%2").arg(pluginFolder(), fileName);
+    const QString folder = pluginFolder();
+    // The file is checked whole against the digest recorded when it was built, and loaded from
+    // a private copy of the bytes that passed: a damaged or cut file would end the process in
+    // the loader or at its first call, and a file cut or replaced while the program runs would
+    // end it at the next page it touches.
+    const PluginImage image = checkPluginImage(folder, fileName);
+    LoadFailure &failure = m_failures[province];
+    failure = LoadFailure();
+    switch (image.status) {
+    case PluginImage::Checked:
+        loadCheckedImage(province, image.loadPath, failure);
+        break;
+    case PluginImage::Missing:
+        failure.refusal = Refusal::Missing;
+        break;
+    case PluginImage::Unreadable:
+        failure.refusal = Refusal::Unreadable;
+        break;
+    case PluginImage::Damaged:
+        failure.servingProvince = provinceOfLibrary(image.listedAs);
+        failure.refusal = failure.servingProvince ? Refusal::OtherProvince : Refusal::Damaged;
+        break;
+    case PluginImage::Unlisted:
+        failure.refusal = Refusal::Unlisted;
+        break;
+    case PluginImage::NotCopied:
+        failure.refusal = Refusal::NotLoaded;
+        break;
+    }
+    if (m_managers[province])
+        return m_managers[province].get();
+    // A library without the export gives no manager and no message, as it always did.
+    if (reportMissing && failure.refusal != Refusal::NoManager) {
+        const QString path = folder + '/' + fileName;
+        const bool saysWhy = failure.refusal == Refusal::Damaged ||
+                             failure.refusal == Refusal::OtherProvince ||
+                             failure.refusal == Refusal::Unlisted;
+        presentMessage(QMessageBox::Information, nullptr, QStringLiteral("file path"),
+                       saysWhy ? QStringLiteral("%1\n\nThe provincial tax module for %2 cannot be "
+                                                "used: %3. Please reinstall Quorvandelle.")
+                                     .arg(path, provinceName(province),
+                                          problemText(province, fileName, failure))
+                               : path,
+                       QMessageBox::Ok);
+    }
+    return nullptr;
+}
 
-    auto library = std::make_unique<QLibrary>(path);
-    // A cut or damaged file is refused before the loader maps it, as a missing one is: a
-    // segment mapped past its end would end the process at its first use.
-    bool loaded = false;
-    if (libraryImageFitsFile(path)) {
-        loaded = library->load();
-        if (!loaded) {
-            library = std::make_unique<QLibrary>(path);
-            loaded = library->load();
+void CMultiProvsTaxMgr::loadCheckedImage(int province, const QString &loadPath,
+                                         LoadFailure &failure)
+{
+    auto library = std::make_unique<QLibrary>(loadPath);
+    if (!library->load()) {
+        library = std::make_unique<QLibrary>(loadPath);
+        if (!library->load()) {
+            failure.refusal = Refusal::NotLoaded;
+            return;
         }
     }
-    if (!loaded) {
-        if (reportMissing)
-            presentMessage(QMessageBox::Information, nullptr, QStringLiteral("file path"), path,
-                           QMessageBox::Ok);
-        return nullptr;
-    }
     auto getTaxManager = reinterpret_cast<GetTaxManagerFunc>(library->resolve("GetTaxManager"));
-    CProvincialTaxManager *manager = getTaxManager ? getTaxManager() : nullptr;
+    std::unique_ptr<CProvincialTaxManager> manager(getTaxManager ? getTaxManager() : nullptr);
+    // A plug-in says which province it serves: one listed under another's name is refused.
+    if (manager && manager->getProvince() != province) {
+        failure.refusal = Refusal::OtherProvince;
+        failure.servingProvince = manager->getProvince();
+        manager.reset();
+    } else if (!manager) {
+        failure.refusal = Refusal::NoManager;
+    }
     if (!manager) {
         library->unload();
-        return nullptr;
+        return;
     }
-    keepMappedForTheProcess(path);
+    keepPluginImageMapped(loadPath);
     manager->setDepInfo(m_dependants);
-    m_managers[province].reset(manager);
+    m_managers[province] = std::move(manager);
     m_libraries[province] = std::move(library);
-    return manager;
+}
+
+QString CMultiProvsTaxMgr::problemText(int province, const QString &fileName,
+                                       const LoadFailure &failure)
+{
+    switch (failure.refusal) {
+    case Refusal::None:
+        break;
+    case Refusal::Missing:
+        return QStringLiteral("%1 is missing").arg(fileName);
+    case Refusal::Unreadable:
+        return QStringLiteral("%1 cannot be read").arg(fileName);
+    case Refusal::Damaged:
+        return QStringLiteral("%1 is damaged").arg(fileName);
+    case Refusal::OtherProvince:
+        return QStringLiteral("%1 is the module for %2, not for %3")
+            .arg(fileName, provinceName(failure.servingProvince), provinceName(province));
+    case Refusal::Unlisted:
+        return QStringLiteral("%1 is not among the modules installed with the program")
+            .arg(fileName);
+    case Refusal::NotLoaded:
+        return QStringLiteral("%1 does not load").arg(fileName);
+    case Refusal::NoManager:
+        return QStringLiteral("%1 holds no tax manager").arg(fileName);
+    }
+    return QStringLiteral("%1 is not loaded").arg(fileName);
+}
+
+QString CMultiProvsTaxMgr::mainPluginProblem() const
+{
+    QString fileName;
+    if (!IsProvinceSupported(m_mainProvince) || m_managers[m_mainProvince] ||
+        !getProvinceLibraryName(m_mainProvince, fileName))
+        return QString();
+    return QStringLiteral("the provincial tax module for %1: %2")
+        .arg(provinceName(m_mainProvince),
+             problemText(m_mainProvince, fileName, m_failures[m_mainProvince]));
 }
 
 void CMultiProvsTaxMgr::listLoadedProvinces(QList<int> &out) const

@@ -33,6 +33,9 @@ public:
     CProvincialTaxManager *loadManagerQuietly(int province);
     // The manager of a province when its plug-in is loaded, else null.
     CProvincialTaxManager *loadedManager(int province) const;
+    // Why the main province has no manager, as "the provincial tax module for Ontario:
+    // libqvprov_on.so is damaged"; empty when its manager is loaded or it has no plug-in.
+    QString mainPluginProblem() const;
     void setMainProvince(int province) { m_mainProvince = province; }
     int getMainProvince() const { return m_mainProvince; }
     void listLoadedProvinces(QList<int> &out) const;
@@ -92,8 +95,29 @@ public:
 private:
     static constexpr int kSlots = 14; // province codes 0 to 13
 
+    // Why a province's last load gave no manager.
+    enum class Refusal
+    {
+        None,
+        Missing,
+        Unreadable,
+        Damaged,
+        OtherProvince,
+        Unlisted,
+        NotLoaded,
+        NoManager
+    };
+    struct LoadFailure
+    {
+        Refusal refusal = Refusal::None;
+        int servingProvince = 0; // OtherProvince: the province the file serves
+    };
+
     template <typename Call> void forEachManager(Call call) const;
     CProvincialTaxManager *loadManager(int province, bool reportMissing);
+    // Loads the checked private copy at loadPath into the province's slots, or sets why not.
+    void loadCheckedImage(int province, const QString &loadPath, LoadFailure &failure);
+    static QString problemText(int province, const QString &fileName, const LoadFailure &failure);
     CProvincialTaxManager *mainManager() const;
     // The first loaded manager when the exchanges apply, else null.
     CProvincialTaxManager *exchangeManager() const;
@@ -103,6 +127,7 @@ private:
     // A manager is deleted before its library is unloaded (unloadAll).
     std::unique_ptr<CProvincialTaxManager> m_managers[kSlots];
     std::unique_ptr<QLibrary> m_libraries[kSlots];
+    LoadFailure m_failures[kSlots];
     int m_routingFlag;
     int m_mainProvince = 0;
     DependantInfoStruct *m_dependants;

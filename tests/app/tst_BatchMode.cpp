@@ -246,7 +246,8 @@ private slots:
     void cannotOpenInputFile();
     void readErrors();
     void unattendedRunNeverWaits();
-    void cutPluginIsALineOfItsOwn();
+    void refusedPluginIsALineOfItsOwn_data();
+    void refusedPluginIsALineOfItsOwn();
     void damagedDatabaseEndsTheRun();
     void resultFileReplacesWhatStoodThere_data();
     void resultFileReplacesWhatStoodThere();
@@ -410,12 +411,36 @@ void TestBatchMode::unattendedRunNeverWaits()
     QFile::remove(m_returns + "/fifo.r25");
 }
 
-void TestBatchMode::cutPluginIsALineOfItsOwn()
+void TestBatchMode::refusedPluginIsALineOfItsOwn_data()
 {
-    // British Columbia's plug-in copied and cut to 20,000 bytes, as a copy stopped short leaves
-    // it: the run does not crash at that line, and goes on to the next.
+    // British Columbia's plug-in copied and cut to 20,000 bytes (as a copy stopped short
+    // leaves it), missing, or Ontario's installed under its name: the return gets an error
+    // line in place of figures of the federal part alone (45,000 x 14.5% = 6,525.00 less
+    // (16,129 + 1,471) x 14.5% = 2,552.00: a balance due of 3,973.00), the run does not crash
+    // at that line, and goes on to the next.
+    QTest::addColumn<QString>("plugin");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("cut") << "cut"
+                         << QByteArray("cannot load the provincial tax module for British "
+                                       "Columbia: libqvprov_bc.so is damaged");
+    QTest::newRow("missing") << "missing"
+                             << QByteArray("cannot load the provincial tax module for British "
+                                           "Columbia: libqvprov_bc.so is missing");
+    QTest::newRow("Ontario's") << "ontario"
+                               << QByteArray("cannot load the provincial tax module for British "
+                                             "Columbia: libqvprov_bc.so is the module for "
+                                             "Ontario, not for British Columbia");
+}
+
+void TestBatchMode::refusedPluginIsALineOfItsOwn()
+{
+    QFETCH(QString, plugin);
+    QFETCH(QByteArray, line);
     PluginFolder plugins;
-    QVERIFY(plugins.copyCutRealPlugin(ProvinceCode::BC, 20000));
+    if (plugin == "cut")
+        QVERIFY(plugins.copyCutRealPlugin(ProvinceCode::BC, 20000));
+    else if (plugin == "ontario")
+        QVERIFY(plugins.linkRealPlugin(ProvinceCode::ON, ProvinceCode::BC));
     QVERIFY(plugins.linkRealPlugin(ProvinceCode::NS));
     writeText(m_work + "/list.txt", "bc.r25\nns.r25\n");
     ScenarioRunner runner(testEnvironment());
@@ -425,13 +450,8 @@ void TestBatchMode::cutPluginIsALineOfItsOwn()
         runner.run({"printresult", m_returns + '/', m_work + "/list.txt"});
     QVERIFY2(result.finished, result.standardError.constData());
     QCOMPARE(result.exitCode, 0);
-    // Refused as a missing plug-in is: this return holds no provincial form, so it reads
-    // whole and its line carries the federal part alone, 45,000 x 14.5% = 6,525.00 less
-    // (16,129 + 1,471) x 14.5% = 2,552.00: 3,973.00.
     QCOMPARE(readBytes(m_work + "/taxresult.txt"),
-             "bc.r25\n[Total Income]=45000.00 [Net Income]=45000.00 [Taxable Income]=45000.00 "
-             "[Balance Due]=3973.00\n\nns.r25\n" +
-                 kNsResult + "\n\n");
+             "bc.r25\n" + line + "\n\nns.r25\n" + kNsResult + "\n\n");
 }
 
 void TestBatchMode::damagedDatabaseEndsTheRun()

@@ -21,6 +21,51 @@
 #include <memory>
 #include <set>
 
+namespace {
+
+// A single person of the province born in 1958 (the age amounts) with employment income and
+// dividends.
+bool setUpReturn(FamilyTaxData &family, int province, double income, double dividends)
+{
+    IndividualTaxData &person = *family.taxpayer();
+    CalcFixture::setUpPerson(person, province, "Louise", "046454286", QDate(1958, 6, 1),
+                             MaritalStatus::Single);
+    const std::pair<int, FieldValues> slips[] = {
+        {SlipType::T4, {{"box14", income}, {"box22", income / 5}}},
+        {SlipType::T5, {{"box25", dividends}, {"box11", dividends / 2}}}};
+    for (const auto &slip : slips) {
+        TaxDataEntryStru *entry = person.addSlip(slip.first, 0, 0);
+        if (!entry)
+            return false;
+        entry->data->copyValuesFrom(*makeSlip(slip.first, slip.second));
+    }
+    return true;
+}
+
+// The return recalculated: its one-line result and its saved file.
+QByteArray recalculated(FamilyTaxData &family)
+{
+    family.Recalculate(-1, nullptr);
+    return family.getPersonIncomeSummary().toUtf8() + '\n' + ReturnFixture::saveToBytes(family);
+}
+
+// Such a return made and recalculated.
+QByteArray recalculatedReturn(int province, double income, double dividends)
+{
+    FamilyTaxData family(0);
+    return setUpReturn(family, province, income, dividends) ? recalculated(family)
+                                                            : QByteArray("(no slip)");
+}
+
+// Whether a private copy of the plug-in file is mapped in this process.
+bool privateCopyMapped(const QString &fileName)
+{
+    QFile maps("/proc/self/maps");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/memfd:" + fileName.toUtf8());
+}
+
+} // namespace
+
 class TestCMultiProvsTaxMgr : public QObject
 {
     Q_OBJECT
@@ -33,6 +78,10 @@ private slots:
     void missingLibraryShowsPathOncePerAttempt();
     void damagedLibraryIsRefusedBeforeItIsMapped_data();
     void damagedLibraryIsRefusedBeforeItIsMapped();
+    void pluginOfTheWrongProvinceIsRefused_data();
+    void pluginOfTheWrongProvinceIsRefused();
+    void pluginTheTableDoesNotNameIsRefused();
+    void pluginChangedAfterItsLoadCannotReachTheRun();
     void noManagerWithoutTheExport();
     void unsupportedProvinces();
     void reloadWithUnloadOthers();
@@ -148,31 +197,12 @@ void TestCMultiProvsTaxMgr::laterManagersStartAfresh()
     PluginFolder folder;
     QVERIFY(folder.linkRealPlugin(province));
     ScriptedPresenter presenter;
-    // A single person born in 1958 (the age amounts) with employment income and dividends,
-    // recalculated and saved.
-    const auto recalculatedReturn = [province](double income, double dividends) {
-        FamilyTaxData family(0);
-        IndividualTaxData &person = *family.taxpayer();
-        CalcFixture::setUpPerson(person, province, "Louise", "046454286", QDate(1958, 6, 1),
-                                 MaritalStatus::Single);
-        const std::pair<int, FieldValues> slips[] = {
-            {SlipType::T4, {{"box14", income}, {"box22", income / 5}}},
-            {SlipType::T5, {{"box25", dividends}, {"box11", dividends / 2}}}};
-        for (const auto &slip : slips) {
-            TaxDataEntryStru *entry = person.addSlip(slip.first, 0, 0);
-            if (!entry)
-                return QByteArray("(no slip)");
-            entry->data->copyValuesFrom(*makeSlip(slip.first, slip.second));
-        }
-        family.Recalculate(-1, nullptr);
-        return family.getPersonIncomeSummary().toUtf8() + '\n' + ReturnFixture::saveToBytes(family);
-    };
-    const QByteArray first = recalculatedReturn(41000, 6000);
-    // The managers are gone, their plug-in still mapped.
-    QVERIFY(QLibrary(folder.pluginPath(province)).isLoaded());
-    const QByteArray other = recalculatedReturn(236000, 90000);
+    const QByteArray first = recalculatedReturn(province, 41000, 6000);
+    // The managers are gone, their plug-in (the private copy loaded in its place) still mapped.
+    QVERIFY(privateCopyMapped(QFileInfo(folder.pluginPath(province)).fileName()));
+    const QByteArray other = recalculatedReturn(province, 236000, 90000);
     QVERIFY(other != first);
-    QCOMPARE(recalculatedReturn(41000, 6000), first);
+    QCOMPARE(recalculatedReturn(province, 41000, 6000), first);
     QVERIFY(presenter.shown().isEmpty());
 }
 
@@ -198,19 +228,27 @@ void TestCMultiProvsTaxMgr::missingLibraryShowsPathOncePerAttempt()
 void TestCMultiProvsTaxMgr::damagedLibraryIsRefusedBeforeItIsMapped_data()
 {
     // The real Ontario plug-in copied and cut short, as a copy stopped by a full disk leaves
-    // it: its loadable segments then lie past the end of the file, and mapping them would end
-    // the process at the first page touched. A whole copy loads.
+    // it (its loadable segments then lie past the end of the file, and mapping them would end
+    // the process at the first page touched), or of its own size with a part zeroed (the loader
+    // would follow the zeroed dynamic section, the first call would run zeroed code). Each is
+    // held against the digest the build recorded, refused with a message and never loaded. A
+    // whole copy loads.
+    QTest::addColumn<QString>("damage");
     QTest::addColumn<qint64>("bytes");
     QTest::addColumn<bool>("loads");
-    QTest::newRow("cut to 20,000 bytes") << qint64(20000) << false;
-    QTest::newRow("cut within the program headers") << qint64(100) << false;
-    QTest::newRow("the ELF header only") << qint64(64) << false;
-    QTest::newRow("13 bytes") << qint64(13) << false;
-    QTest::newRow("whole") << qint64(0) << true;
+    QTest::newRow("cut to 20,000 bytes") << "cut" << qint64(20000) << false;
+    QTest::newRow("cut within the program headers") << "cut" << qint64(100) << false;
+    QTest::newRow("the ELF header only") << "cut" << qint64(64) << false;
+    QTest::newRow("13 bytes") << "cut" << qint64(13) << false;
+    QTest::newRow("dynamic section zeroed") << "dynamic" << qint64(0) << false;
+    QTest::newRow("code zeroed") << "code" << qint64(0) << false;
+    QTest::newRow("one byte of the code changed") << "code" << qint64(1) << false;
+    QTest::newRow("whole") << "cut" << qint64(0) << true;
 }
 
 void TestCMultiProvsTaxMgr::damagedLibraryIsRefusedBeforeItIsMapped()
 {
+    QFETCH(QString, damage);
     QFETCH(qint64, bytes);
     QFETCH(bool, loads);
     PluginFolder folder;
@@ -218,21 +256,121 @@ void TestCMultiProvsTaxMgr::damagedLibraryIsRefusedBeforeItIsMapped()
     QVERIFY(getProvinceLibraryName(9, fileName));
     const qint64 whole = QFileInfo(QCoreApplication::applicationDirPath() + '/' + fileName).size();
     QVERIFY(whole > 20000);
-    QVERIFY(folder.copyCutRealPlugin(9, bytes == 0 ? whole : bytes));
+    if (damage == "cut")
+        QVERIFY(folder.copyCutRealPlugin(9, bytes == 0 ? whole : bytes));
+    else
+        QVERIFY(folder.copyDamagedRealPlugin(
+            9, damage == "dynamic" ? PluginFolder::Part::DynamicSection : PluginFolder::Part::Code,
+            bytes == 1));
     ScriptedPresenter presenter;
     CMultiProvsTaxMgr manager(0, &m_dependants);
     QCOMPARE(manager.getProvinceManager(9, false) != nullptr, loads);
+    manager.setMainProvince(9);
     if (loads) {
         QVERIFY(presenter.shown().isEmpty());
+        QCOMPARE(manager.mainPluginProblem(), QString());
         return;
     }
-    // Reported as a missing plug-in is: the path it was looked for at.
+    // The path it was looked for at, and why it was refused.
     QCOMPARE(presenter.shown().size(), 1);
     QCOMPARE(presenter.shown().first().title, QStringLiteral("file path"));
-    QCOMPARE(presenter.shown().first().text, folder.path() + "/libqvprov_on.so");
+    QCOMPARE(presenter.shown().first().text,
+             folder.path() +
+                 "/libqvprov_on.so\n\nThe provincial tax module for Ontario cannot be used: "
+                 "libqvprov_on.so is damaged. Please reinstall Quorvandelle.");
     QList<int> loaded;
     manager.listLoadedProvinces(loaded);
     QCOMPARE(loaded, QList<int>());
+    QCOMPARE(manager.mainPluginProblem(),
+             QStringLiteral("the provincial tax module for Ontario: libqvprov_on.so is damaged"));
+}
+
+void TestCMultiProvsTaxMgr::pluginOfTheWrongProvinceIsRefused_data()
+{
+    // British Columbia's real plug-in under Ontario's name: its bytes are those the table
+    // gives British Columbia's file. The test plug-in built for British Columbia, listed in the
+    // table as Ontario's: the plug-in itself says which province it serves.
+    QTest::addColumn<bool>("real");
+    QTest::newRow("real plug-in") << true;
+    QTest::newRow("test plug-in listed as Ontario's") << false;
+}
+
+void TestCMultiProvsTaxMgr::pluginOfTheWrongProvinceIsRefused()
+{
+    QFETCH(bool, real);
+    PluginFolder folder;
+    TestPluginRecorder recorder;
+    QVERIFY(real ? folder.linkRealPlugin(ProvinceCode::BC, ProvinceCode::ON)
+                 : folder.linkTestPlugin(ProvinceCode::ON, &recorder, ProvinceCode::BC));
+    ScriptedPresenter presenter;
+    CMultiProvsTaxMgr manager(0, &m_dependants);
+    QCOMPARE(manager.getProvinceManager(ProvinceCode::ON, true), nullptr);
+    QCOMPARE(presenter.shownTexts(),
+             QStringList{folder.path() +
+                         "/libqvprov_on.so\n\nThe provincial tax module for Ontario cannot be "
+                         "used: libqvprov_on.so is the module for British Columbia, not for "
+                         "Ontario. Please reinstall Quorvandelle."});
+    QCOMPARE(manager.getFirstManager(), nullptr);
+    // The test plug-in's manager was made, asked and deleted at once; the real one never ran.
+    const QStringList calls = real ? QStringList() : QStringList{"2 GetTaxManager", "2 destroyed"};
+    QCOMPARE(recorder.calls, calls);
+    manager.setMainProvince(ProvinceCode::ON);
+    QCOMPARE(manager.mainPluginProblem(),
+             QStringLiteral("the provincial tax module for Ontario: libqvprov_on.so is the "
+                            "module for British Columbia, not for Ontario"));
+}
+
+void TestCMultiProvsTaxMgr::pluginTheTableDoesNotNameIsRefused()
+{
+    // A whole real plug-in with no digest to hold it against: the table lacks its row, then
+    // the table itself is gone.
+    PluginFolder folder;
+    QVERIFY(folder.linkRealPlugin(ProvinceCode::ON));
+    const QMap<QString, QByteArray> built = folder.digestRows();
+    QMap<QString, QByteArray> rows = built;
+    QVERIFY(rows.remove("libqvprov_on.so") == 1);
+    QVERIFY(folder.writeDigestTable(rows));
+    ScriptedPresenter presenter;
+    CMultiProvsTaxMgr manager(0, &m_dependants);
+    QCOMPARE(manager.getProvinceManager(ProvinceCode::ON, true), nullptr);
+    QVERIFY(QFile::remove(folder.path() + "/provinces.sha256"));
+    QCOMPARE(manager.getProvinceManager(ProvinceCode::ON, true), nullptr);
+    const QString text = folder.path() +
+                         "/libqvprov_on.so\n\nThe provincial tax module for Ontario cannot be "
+                         "used: libqvprov_on.so is not among the modules installed with the "
+                         "program. Please reinstall Quorvandelle.";
+    QCOMPARE(presenter.shownTexts(), (QStringList{text, text}));
+    // Listed again, it loads.
+    QVERIFY(folder.writeDigestTable(built));
+    QVERIFY(manager.getProvinceManager(ProvinceCode::ON, true));
+    QCOMPARE(presenter.shown().size(), 2);
+}
+
+void TestCMultiProvsTaxMgr::pluginChangedAfterItsLoadCannotReachTheRun()
+{
+    // A copy of the real Ontario plug-in, loaded, then cut in place (as a copy over it stopped
+    // short, or a full disk, leaves it) while returns are still worked out: the loaded code
+    // was the private copy's, so the run goes on with the plug-in it checked.
+    PluginFolder folder;
+    QVERIFY(folder.copyRealPlugin(ProvinceCode::ON, [](QByteArray &) {}));
+    ScriptedPresenter presenter;
+    FamilyTaxData open(0);
+    QVERIFY(setUpReturn(open, ProvinceCode::ON, 41000, 6000));
+    const QByteArray first = recalculated(open);
+    QVERIFY(first.contains("[Refund]=") || first.contains("[Balance Due]="));
+    const QString path = folder.pluginPath(ProvinceCode::ON);
+    QVERIFY(QFile::resize(path, 4096));
+    // The open return's manager, and a return made afterwards.
+    QCOMPARE(recalculated(open), first);
+    QCOMPARE(recalculatedReturn(ProvinceCode::ON, 41000, 6000), first);
+    // Overwritten in place with other bytes: the same.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    const QByteArray other(256 * 1024, '\x5a');
+    QCOMPARE(file.write(other), qint64(other.size()));
+    file.close();
+    QCOMPARE(recalculatedReturn(ProvinceCode::ON, 41000, 6000), first);
+    QVERIFY(presenter.shown().isEmpty());
 }
 
 void TestCMultiProvsTaxMgr::noManagerWithoutTheExport()

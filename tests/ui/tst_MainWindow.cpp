@@ -111,7 +111,8 @@ private slots:
     void fileOfCutTextsKeptWhole();
     void twoProcessesSavingTogether_data();
     void twoProcessesSavingTogether();
-    void cutPluginIsReportedAndOpenWorkStays();
+    void damagedPluginIsReportedAndOpenWorkStays_data();
+    void damagedPluginIsReportedAndOpenWorkStays();
     void savingChild();
     void contextMenus_data();
     void contextMenus();
@@ -628,11 +629,20 @@ void TestMainWindow::savingChild()
     std::fflush(stdout);
 }
 
-void TestMainWindow::cutPluginIsReportedAndOpenWorkStays()
+void TestMainWindow::damagedPluginIsReportedAndOpenWorkStays_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("cut short") << "cut";
+    QTest::newRow("dynamic section zeroed") << "dynamic";
+    QTest::newRow("code zeroed") << "code";
+}
+
+void TestMainWindow::damagedPluginIsReportedAndOpenWorkStays()
 {
     // A return with unsaved work is open; another return is opened whose province's plug-in
-    // was cut short (a copy stopped by a full disk). It is reported as a missing plug-in is,
-    // and the program, with the open return's work, goes on.
+    // was cut short (a copy stopped by a full disk) or damaged inside. It is reported with its
+    // path and the cause, and the program, with the open return's work, goes on.
+    QFETCH(QString, damage);
     MainWindow *w = m_fixture->window();
     FamilyTaxData *open = EditorFixture::singleReturn();
     QCOMPARE(w->addReturnPage(nullptr, open), 0);
@@ -643,11 +653,19 @@ void TestMainWindow::cutPluginIsReportedAndOpenWorkStays()
     const int province = other->taxpayer()->m_province;
     QCOMPARE(saveReturnFile(*other, path, AppEdition), 0);
     PluginFolder plugins;
-    QVERIFY(plugins.copyCutRealPlugin(province, 20000));
+    if (damage == "cut")
+        QVERIFY(plugins.copyCutRealPlugin(province, 20000));
+    else
+        QVERIFY(plugins.copyDamagedRealPlugin(province, damage == "dynamic"
+                                                            ? PluginFolder::Part::DynamicSection
+                                                            : PluginFolder::Part::Code));
     m_presenter->clear();
     w->openReturnFile(path);
     const QStringList shown = m_presenter->shownTexts();
-    QVERIFY2(shown.contains(plugins.pluginPath(province)), qPrintable(shown.join(" / ")));
+    QVERIFY2(shown.contains(plugins.pluginPath(province) +
+                            "\n\nThe provincial tax module for Ontario cannot be used: "
+                            "libqvprov_on.so is damaged. Please reinstall Quorvandelle."),
+             qPrintable(shown.join(" / ")));
     QVERIFY(editor->isModified());
     const auto *t1 =
         static_cast<const TaxData_T1New *>(open->taxpayer()->getForm(FormType::T1, 0, false));

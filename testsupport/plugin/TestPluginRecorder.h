@@ -46,3 +46,9 @@ struct TestPluginRecorder
         return out;
     }
 };
+
+// The recorder the test plug-in of the province reports to, null for none. It lives in a
+// library of its own that the tests and the test plug-ins link, so every copy of a test
+// plug-in that the program loads finds the one recorder the test set.
+Q_DECL_EXPORT TestPluginRecorder *testPluginRecorder(int province);
+Q_DECL_EXPORT void setTestPluginRecorder(int province, TestPluginRecorder *recorder);

@@ -17,19 +17,22 @@
 namespace {
 
 // Handed over by the test; the recorder stays the test's.
-TestPluginRecorder *s_recorder = nullptr;
+TestPluginRecorder *recorder()
+{
+    return testPluginRecorder(QV_PROVINCE);
+}
 
 void record(const QString &call)
 {
-    if (s_recorder)
-        s_recorder->record(QV_PROVINCE, call);
+    if (recorder())
+        recorder()->record(QV_PROVINCE, call);
 }
 
 const TestPluginScript &script()
 {
     static const TestPluginScript none;
-    return s_recorder && s_recorder->scripts.contains(QV_PROVINCE)
-               ? *s_recorder->scripts.find(QV_PROVINCE)
+    return recorder() && recorder()->scripts.contains(QV_PROVINCE)
+               ? *recorder()->scripts.find(QV_PROVINCE)
                : none;
 }
 
@@ -55,8 +58,8 @@ public:
 
     void Serialize(int version, CString &tag, MyDataStream &ar) override
     {
-        if (s_recorder)
-            s_recorder->blocks.append(QString("%1 %2 %3 %4")
+        if (recorder())
+            recorder()->blocks.append(QString("%1 %2 %3 %4")
                                           .arg(QV_PROVINCE)
                                           .arg(ar.IsStoring() ? "write" : "read")
                                           .arg(getType())
@@ -70,14 +73,14 @@ class TestTaxManager : public CProvincialTaxManager
 public:
     TestTaxManager() : CProvincialTaxManager(QV_PROVINCE)
     {
-        if (s_recorder)
-            ++s_recorder->managersMade;
+        if (recorder())
+            ++recorder()->managersMade;
     }
     ~TestTaxManager() override
     {
         record("destroyed");
-        if (s_recorder)
-            ++s_recorder->managersDeleted;
+        if (recorder())
+            ++recorder()->managersDeleted;
         delete m_wizard;
     }
 
@@ -99,8 +102,8 @@ public:
             throw std::runtime_error("test plug-in refuses to make a form");
         auto *form = new TestForm(code);
         m_forms.insert(form);
-        if (s_recorder)
-            ++s_recorder->formsMade;
+        if (recorder())
+            ++recorder()->formsMade;
         return form;
     }
     bool deleteProvincialForm(CTaxData_Form *form, bool unlink) override
@@ -111,8 +114,8 @@ public:
             return false;
         m_forms.erase(form);
         delete form;
-        if (s_recorder)
-            ++s_recorder->formsDeletedByPlugin;
+        if (recorder())
+            ++recorder()->formsDeletedByPlugin;
         return true;
     }
     int formRequest(int code, int a, int b) override
@@ -256,11 +259,6 @@ private:
 };
 
 } // namespace
-
-extern "C" Q_DECL_EXPORT void SetTestRecorder(TestPluginRecorder *recorder)
-{
-    s_recorder = recorder;
-}
 
 extern "C" Q_DECL_EXPORT CProvincialTaxManager *GetTaxManager()
 {
