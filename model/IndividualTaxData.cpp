@@ -533,7 +533,17 @@ TaxWizardEntryStru *IndividualTaxData::addWizardData(int type)
     if (!data)
         return nullptr;
     auto *entry = new TaxWizardEntryStru{type, data};
-    m_wizardList.append(entry);
+    // The list keeps the interview's own order whichever item was made first (a new return
+    // makes the province's before the rest, a read record after), so the tree shows the
+    // items the same way before and after a save.
+    const auto position = [](int wizardType) {
+        const TaxWizardInfoRow *row = taxWizardInfo(wizardType);
+        return row ? int(row - Global_TaxWizard_Info) : Global_TaxWizard_Num;
+    };
+    int at = m_wizardList.size();
+    while (at > 0 && position(m_wizardList[at - 1]->type) > position(type))
+        --at;
+    m_wizardList.insert(at, entry);
     data->setCoupledReturn(m_coupled);
     return entry;
 }

@@ -138,6 +138,10 @@ void addEntry(QByteArray &text, const EntryKey &key, QSet<QByteArray> &tables)
     for (const FieldDescription &d : lines) {
         if (neverPrinted(d.name) || !d.printed)
             continue;
+        // A question about a spouse is left off the paper of a person it does not ask, as the
+        // page leaves it off.
+        if (d.aboutSpouse && key.first && !key.first->showsSpouse())
+            continue;
         QString number;
         QString title;
         splitTitle(d.title, number, title);

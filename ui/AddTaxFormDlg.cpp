@@ -16,6 +16,10 @@ AddTaxFormDlg::AddTaxFormDlg(const QList<int> &formTypes, QWidget *parent)
         const QSignalBlocker quiet(ui->edtFilter);
         ui->edtFilter->setText(s_filter);
     }
+    // The filter starts with the focus and the remembered text selected, so what the person
+    // types replaces it rather than running on from it.
+    ui->edtFilter->selectAll();
+    ui->edtFilter->setFocus();
     reloadForms();
 }
 

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QStyledItemDelegate>
 
 FolderView::FolderView(QWidget *parent) : QTreeWidget(parent)
 {
@@ -122,6 +123,30 @@ void FolderView::clearSlipItems()
 void FolderView::clearNoteItems()
 {
     removeAllChildren(&m_notes);
+}
+
+namespace {
+// Fills a view item's option as the view's own delegate does before it paints.
+class PaintOption : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::initStyleOption;
+};
+} // namespace
+
+bool FolderView::captionIsCut(QTreeWidgetItem *item) const
+{
+    const QModelIndex index = indexFromItem(item, 0);
+    QStyleOptionViewItem option = viewOptions();
+    option.rect = visualRect(index);
+    PaintOption().initStyleOption(&option, index);
+    // A selected row is drawn bold: measure in bold so a row keeps its tip when selected.
+    QFont bold = option.font;
+    bold.setBold(true);
+    const int textWidth = QFontMetrics(bold).horizontalAdvance(option.text);
+    const QRect room = style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this);
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return textWidth > room.width() - 2 * margin;
 }
 
 void FolderView::setCaption(QTreeWidgetItem *item, const QString &caption)

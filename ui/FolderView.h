@@ -73,6 +73,11 @@ public:
     using MenuFiller = std::function<void(int kind, QMenu *menu)>;
     void setMenuFiller(MenuFiller filler) { m_menuFiller = std::move(filler); }
 
+    // Whether the item's caption is drawn cut short ("..."): measured in the text room the
+    // view's style gives it (padding, icon and the bold of a selected row taken off), not in the
+    // whole cell.
+    bool captionIsCut(QTreeWidgetItem *item) const;
+
 public slots:
     void ShowContextMenu(const QPoint &position);
 

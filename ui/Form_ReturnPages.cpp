@@ -299,10 +299,8 @@ bool Form_Return::eventFilter(QObject *watched, QEvent *event)
     auto *help = static_cast<QHelpEvent *>(event);
     // Only a cut-off caption shows a tip: its full text.
     if (QTreeWidgetItem *item = tree->itemAt(help->pos())) {
-        const QString text = item->text(0);
-        const int width = QFontMetrics(tree->font()).horizontalAdvance(text);
-        if (width > tree->visualItemRect(item).width()) {
-            QToolTip::showText(help->globalPos(), text, tree);
+        if (tree->captionIsCut(item)) {
+            QToolTip::showText(help->globalPos(), item->text(0), tree);
             return true;
         }
     }

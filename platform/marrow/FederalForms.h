@@ -1015,6 +1015,13 @@ public:
     // contribution fields' own).
     CFloatField qppSelfEmploymentEarnings{this, "qppSelfEmploymentEarnings"};
     CFloatField cappedEarnings{this, "cappedEarnings"};
+    // Each plan's part of the employee contributions the T1 claims: the Canada plan's and the
+    // Quebec plan's base parts add up to line 30800, their first additional and second parts
+    // to line 22215, so the printed form re-adds to the return.
+    CFloatField cppBaseContributions{this, "cppBaseContributions"};
+    CFloatField cppEnhancedContributions{this, "cppEnhancedContributions"};
+    CFloatField qppBaseContributions{this, "qppBaseContributions"};
+    CFloatField qppEnhancedContributions{this, "qppEnhancedContributions"};
     // The election of a working beneficiary of 65 to 70 to stop paying CPP, as on Schedule 8:
     // the month a self-employed person's election starts (line 50372) or an earlier one's
     // revocation starts (line 50374), the month Form CPT30 was given to the employer, or an

@@ -54,6 +54,10 @@ void TaxData_RC381::Calculate01()
                                                          box16Total, box16ATotal);
     const auto onQpp =
         FederalTaxRules::pensionPlanSplit(true, qppEarnings, qppMonths, box17Total, box17ATotal);
+    cppBaseContributions = onCpp.base;
+    cppEnhancedContributions = onCpp.enhanced;
+    qppBaseContributions = onQpp.base;
+    qppEnhancedContributions = onQpp.enhanced;
     FederalTaxRules::PensionSplit both;
     both.base = onCpp.base + onQpp.base;
     both.enhanced = onCpp.enhanced + onQpp.enhanced;

@@ -231,6 +231,8 @@ public:
     {
         return &field == &spouseNetIncome;
     }
+    // Whether the spouse is claimed is asked of a person with a spouse at the end of the year.
+    bool showsSpouse() const override { return hasSpouse || isCoupledReturn(); }
 
     // A person who did not live with, support or was not supported by the spouse claims an
     // eligible dependant in place of the spouse (the box at the top of the schedule).

@@ -744,6 +744,22 @@ const FieldDescriptionRow kRC381[] = {
     number("qppMonths", "Months in 2025 you were a QPP contributor"),
     amount("qppEarnings", "QPP pensionable earnings"),
     result("cappedEarnings", "Earnings up to the maximum"),
+    result("pensionableEarnings", "CPP pensionable earnings (box 26 of your T4 slips)",
+           "Contributions on employment income"),
+    result("cppBaseContributions", "Base CPP contributions"),
+    result("qppBaseContributions", "Base QPP contributions"),
+    result("baseContributions", "Line 30800: Base CPP or QPP contributions on employment income"),
+    result("cppEnhancedContributions", "First additional and second CPP contributions"),
+    result("qppEnhancedContributions", "First additional and second QPP contributions"),
+    result("enhancedContributions", "Line 22215: First additional and second CPP or QPP "
+                                    "contributions on employment income"),
+    result("overpayment", "Line 44800: CPP overpayment"),
+    result("selfEmployedDeduction", "Line 22200: Deduction for CPP or QPP contributions on "
+                                    "self-employment and other earnings"),
+    result("selfEmployedCredit", "Line 31000: CPP or QPP contributions on self-employment and "
+                                 "other earnings"),
+    result("selfEmployedPayable", "Line 42100: CPP contributions payable on self-employment "
+                                  "and other earnings"),
 };
 
 const FieldDescriptionRow kRC383[] = {

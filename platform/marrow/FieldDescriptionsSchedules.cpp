@@ -80,7 +80,8 @@ const FieldDescriptionRow kSch3[] = {
 };
 
 const FieldDescriptionRow kSch5[] = {
-    answer("spouseClaim", "You claim the amount for your spouse or common-law partner", "noYes"),
+    aboutSpouse(answer("spouseClaim", "You claim the amount for your spouse or common-law partner",
+                       "noYes")),
     amount("spouseNetIncome", "Your spouse's net income"),
     result("30300", "Line 30300: Spouse or common-law partner amount"),
     number("eligibleDependants", "Number of eligible dependants",

@@ -8,7 +8,7 @@
 namespace {
 
 // The format comes from the caller's own format argument, passed on with its arguments.
-__attribute__((format(printf, 1, 0))) QString vformat(const char *format, va_list args)
+Q_ATTRIBUTE_FORMAT_PRINTF(1, 0) QString vformat(const char *format, va_list args)
 {
     va_list sizing;
     va_copy(sizing, args);

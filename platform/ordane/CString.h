@@ -36,8 +36,8 @@ public:
     // printf-style formatting; the result replaces the text. Formats follow the C
     // library (%d, %s with UTF-8 bytes, %.2f ...), and the compiler checks each call's
     // arguments against its format (for the member, argument 1 is the object itself).
-    CString &Format(const char *format, ...) __attribute__((format(printf, 2, 3)));
-    static CString formatted(const char *format, ...) __attribute__((format(printf, 1, 2)));
+    CString &Format(const char *format, ...) Q_ATTRIBUTE_FORMAT_PRINTF(2, 3);
+    static CString formatted(const char *format, ...) Q_ATTRIBUTE_FORMAT_PRINTF(1, 2);
 
     QByteArray toUtf8Bytes() const { return toUtf8(); }
 };

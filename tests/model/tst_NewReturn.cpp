@@ -271,6 +271,16 @@ void TestNewReturn::fromWizardAnswers()
                               (row.type != WizardType::Provincial || province == ProvinceCode::ON);
         QCOMPARE(taxpayer->findWizardData(row.type, false) != nullptr, expected);
     }
+    // The interview's items stand in its own order, the province's last, as a read record
+    // makes them.
+    QList<int> wizardTypes;
+    for (const TaxWizardEntryStru *entry : taxpayer->m_wizardList)
+        wizardTypes.append(entry->type);
+    QList<int> tableOrder{WizardType::General, WizardType::LastYear, WizardType::Dependants,
+                          WizardType::Medical, WizardType::Rrsp};
+    if (province == ProvinceCode::ON)
+        tableOrder.append(WizardType::Provincial);
+    QCOMPARE(wizardTypes, tableOrder);
 
     if (together) {
         TaxData_T1New *spouseT1 = t1Of(family.spouse());

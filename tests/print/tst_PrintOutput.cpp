@@ -231,6 +231,7 @@ private slots:
     void schedule2ReAdds_data();
     void schedule2ReAdds();
     void manitobaFamilyBenefitReAdds();
+    void rc381ReAddsToTheReturn();
     void countsPrintAsCounts();
     void slipSharePrints_data();
     void slipSharePrints();
@@ -538,6 +539,48 @@ void TestPrintOutput::schedule2ReAdds()
     // Line 32600 of the return, or line 58640 of the Form 428, is what the schedule transfers.
     const double toReturn = rows.last().amount;
     QCOMPARE(toReturn, rows.at(transferred).amount);
+}
+
+// Earnings on both plans: the printed RC381 gives each plan's part of the base and of the first
+// additional and second contributions, and the two parts add up to lines 30800 and 22215 as
+// the printed form and the return give them.
+void TestPrintOutput::rc381ReAddsToTheReturn()
+{
+    LinkedReturn r;
+    QVERIFY(r.setUp(ProvinceCode::ON, QDate(1985, 3, 1)));
+    // Ontario: 5.95% of (30,000 - 3,500) = 1,576.75; Quebec: 6.4% of (20,000 - 3,500) = 1,056.00.
+    r.addSlip(SlipType::T4, {{"box14", 30000}, {"box16", 1576.75}, {"box26", 30000}});
+    r.addSlip(SlipType::T4, {{"box14", 20000},
+                             {"box17", 1056},
+                             {"box26", 20000},
+                             {"provinceOfEmployment", ProvinceCode::QC}});
+    r.family.Recalculate(0, nullptr);
+    QVERIFY(r.person().hasForm(FormType::RC381));
+    const QString file = testEnvironment().root() + "/Two plans 2025.r25";
+    QCOMPARE(saveReturnFile(r.family, file, ReturnFixture::kEdition), 0);
+    QString pdf;
+    QCOMPARE(print(&r.family, file, false, 0, 0, 0, 0, &pdf), 0);
+    const QList<PrintedRow> rows =
+        printedRows(textLines(pdf), formName(FormType::RC381), blockTitles(r.person()));
+    const auto amountAt = [&rows](const QString &words) {
+        const int at = rowStarting(rows, words);
+        return at < 0 ? -1.0 : rows.at(at).amount;
+    };
+    // Each plan's required contributions are what was withheld, split by its rates
+    // (docs/TaxFigures2025.md): CPP 1,576.75 x 4.95 / 5.95 = 1,311.75 base, 265.00 first
+    // additional; QPP 1,056.00 x 5.4 / 6.4 = 891.00 base, 165.00 first additional.
+    const double cppBase = amountAt("Base CPP contributions");
+    const double qppBase = amountAt("Base QPP contributions");
+    const double cppMore = amountAt("First additional and second CPP");
+    const double qppMore = amountAt("First additional and second QPP");
+    QCOMPARE(cppBase, 1311.75);
+    QCOMPARE(qppBase, 891.0);
+    QCOMPARE(cppMore, 265.0);
+    QCOMPARE(qppMore, 165.0);
+    QCOMPARE(amountAt("30800 "), cppBase + qppBase);
+    QCOMPARE(amountAt("22215 "), cppMore + qppMore);
+    QCOMPARE(amountAt("30800 "), amountOf(*r.t1, "30800"));
+    QCOMPARE(amountAt("22215 "), amountOf(*r.t1, "22215"));
 }
 
 void TestPrintOutput::countsPrintAsCounts()

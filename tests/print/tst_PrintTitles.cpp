@@ -2,6 +2,7 @@
 // each form and slip type once, titles split into number and name, credentials never included.
 #include "CalcFixture.h"
 #include "LinkedReturn.h"
+#include "PluginFolder.h"
 #include "ReturnFixture.h"
 #include "TestMain.h"
 #include "marrow/DependantInfoStruct.h"
@@ -9,6 +10,7 @@
 #include "marrow/FieldDescriptions.h"
 #include "marrow/FormTables.h"
 #include "marrow/TypeCodes.h"
+#include "model/DataNewReturnBasic.h"
 #include "model/FamilyTaxData.h"
 #include "model/IndividualTaxData.h"
 #include "model/TaxDataEntryStru.h"
@@ -30,6 +32,7 @@ private slots:
     void partsOfWhatCountsDependants_data();
     void partsOfWhatCountsDependants();
     void manitobaCountsAnInfirmChildOf18Once();
+    void spouseQuestionsOnlyWhereThereIsASpouse();
 
 private:
     // The dependant's record for the person (0 the taxpayer, 1 the spouse), by name.
@@ -410,4 +413,37 @@ void TestPrintTitles::manitobaCountsAnInfirmChildOf18Once()
 }
 
 QV_TEST_MAIN(TestPrintTitles)
+// Schedule 5 asks who claims the spouse amount and Schedule 6 who claims the basic workers
+// benefit of a couple: neither is printed for a single person, both for a coupled return. Each
+// return is made as the new-return wizard makes it, with both schedules chosen.
+void TestPrintTitles::spouseQuestionsOnlyWhereThereIsASpouse()
+{
+    PluginFolder plugins;
+    for (const bool coupled : {false, true}) {
+        DataNewReturnBasic answers;
+        answers.fld_FirstName = "Louise";
+        answers.fld_LastName = "Tremblay";
+        answers.fld_sin = "046454286";
+        answers.fld_dob.setDate(QDate(1985, 3, 1));
+        answers.fld_TaxPronv = ProvinceCode::ON;
+        answers.fld_MaritalStatus = coupled ? MaritalStatus::Married : MaritalStatus::Single;
+        answers.fld_FirstNameSpouse = "Paul";
+        answers.fld_LastNameSpouse = "Tremblay";
+        answers.fld_sinSpouse = "130692544";
+        answers.fld_dobSpouse.setDate(QDate(1987, 6, 1));
+        answers.fld_TaxPronvSpouse = ProvinceCode::ON;
+        answers.fld_Coupled = coupled;
+        answers.fld_bSch6 = true;
+        FamilyTaxData family(0);
+        family.createFromNewReturnWizard(answers);
+        family.taxpayer()->getForm(FormType::SCH5, 0, true);
+        family.Recalculate(0, nullptr);
+        const QStringList all = lines(family);
+        for (const char *name : {"spouseClaim", "basicBenefitAnswer"}) {
+            QCOMPARE(all.filter(QStringLiteral("field\t%1\t").arg(QLatin1String(name))).size(),
+                     coupled ? 1 : 0);
+        }
+    }
+}
+
 #include "tst_PrintTitles.moc"

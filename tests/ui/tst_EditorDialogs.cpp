@@ -211,6 +211,18 @@ void TestEditorDialogs::filterRememberedAndCleared()
              QStringLiteral("t77"));
     QCOMPARE(comboTypes(second), (QList<int>{FormType::T776, 59, 13}));
     QCOMPARE(second.selectedFormType(), FormType::T776);
+    {
+        // Typing on opening replaces the remembered text rather than running on from it.
+        AddTaxFormDlg typed(offered);
+        typed.show();
+        QVERIFY(QTest::qWaitForWindowActive(&typed));
+        auto *filter = typed.findChild<QLineEdit *>(QStringLiteral("edtFilter"));
+        QCOMPARE(QApplication::focusWidget(), filter);
+        QTest::keyClicks(QApplication::focusWidget(), "t10");
+        QCOMPARE(filter->text(), QStringLiteral("t10"));
+        QCOMPARE(comboTypes(typed), (QList<int>{FormType::T1032}));
+        filter->setText(QStringLiteral("t77"));
+    }
 
     QTest::mouseClick(second.findChild<QPushButton *>(QStringLiteral("btnClear")), Qt::LeftButton);
     QCOMPARE(second.findChild<QLineEdit *>(QStringLiteral("edtFilter"))->text(), QString());

@@ -1330,6 +1330,18 @@ void TestReturnEditor::treeToolTipOnlyWhenCut()
     };
     QCOMPARE(tipAt(shortItem), QString());
     QCOMPARE(tipAt(longItem), longItem->text(0));
+
+    // A caption a few pixels narrower than its cell is still cut: the row's padding and the
+    // bold of a selected row take room the cell's width does not show.
+    const int cell = tree->visualItemRect(longItem).width();
+    const QFontMetrics metrics(tree->font());
+    QString caption = QStringLiteral("T4A");
+    while (metrics.horizontalAdvance(caption + QLatin1Char('x')) < cell - 2)
+        caption += QLatin1Char('x');
+    QVERIFY(metrics.horizontalAdvance(caption) > cell - 12);
+    longItem->setText(0, caption);
+    QApplication::processEvents();
+    QCOMPARE(tipAt(longItem), caption);
 }
 
 void TestReturnEditor::treeRowsKeepTheirOwnHeight_data()
