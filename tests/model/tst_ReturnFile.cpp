@@ -1819,7 +1819,10 @@ void TestReturnFile::committedReturnsSaveUnchanged_data()
     // writer's file of each return differs from the one written with them only by those
     // fields, each 0, and by the field count of the three forms. Not yet checked so: the T1's
     // rdspRepayment and spouseRdspRepayment, and Schedule 7's prppReceiptsPriorYear and
-    // prppReceiptsCurrentYear, added after.
+    // prppReceiptsCurrentYear, added after. Checked for Schedule 7's availableToDeduct,
+    // prppEmployer, limitLessPrppEmployer and keyLayout: the file of bc-payroll-rrsp.r25
+    // written with them, less those four fields and with the schedule's field count less four,
+    // has the digest the earlier writer's had.
     const struct
     {
         const char *folder;
@@ -1831,7 +1834,7 @@ void TestReturnFile::committedReturnsSaveUnchanged_data()
         {"tests/fixtures/returns", "bc-25021.r25",
          "eff119e580a209eddd117f710b5abe3692e26132106f9142dc7bf83afb0ebac5"},
         {"tests/fixtures/returns", "bc-payroll-rrsp.r25",
-         "1783b79ff5a14ea6c2f29697be4e88d9d0090ae3710e3e72aff142db9ba05695"},
+         "16afc1a378e6f93f754a3b1574e4897fbaee4402d714df1a00b27016a29dee1b"},
         {"tests/fixtures/returns", "mb-single-parent.r25",
          "5b6da278281caa664987efb02159f8a12b7667e77f625d68713fed13e7fa836e"},
         {"tests/fixtures/returns", "nb-70000.r25",

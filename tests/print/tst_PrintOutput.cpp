@@ -231,6 +231,7 @@ private slots:
     void schedule2ReAdds_data();
     void schedule2ReAdds();
     void manitobaFamilyBenefitReAdds();
+    void schedule7ReAdds();
     void countsPrintAsCounts();
     void slipSharePrints_data();
     void slipSharePrints();
@@ -901,6 +902,52 @@ void TestPrintOutput::manitobaFamilyBenefitReAdds()
     // benefit is 10.8% of it.
     QCOMPARE(found.at(0) + found.at(1) - found.at(2), found.at(3));
     QCOMPARE(std::round(found.at(3) * 0.108 * 100) / 100, found.at(4));
+}
+
+// Schedule 7 re-adds from its printed page with the employer's PRPP contributions: an Ontario
+// employee (T4 60,000) with an RRSP deduction limit of 10,000 and a PRPP receipt of the
+// employee's 8,000 and the employer's 3,000. Part C: contributions available to deduct 8,000
+// (no repayments); the limit 10,000 less the employer's PRPP contributions (line 20810) 3,000
+// = 7,000; the lesser of 8,000 and 7,000: line 20800 7,000; 8,000 - 7,000 = 1,000 unused.
+void TestPrintOutput::schedule7ReAdds()
+{
+    LinkedReturn r;
+    QVERIFY(r.setUp(ProvinceCode::ON, QDate(1985, 3, 1)));
+    r.addSlip(SlipType::T4, {{"box14", 60000}});
+    r.t1->rrspDeductionLimit = 10000;
+    r.addSlip(SlipType::PRPP, {{"employeeCurrentYear", 8000}, {"employer", 3000}});
+    r.family.Recalculate(0, nullptr);
+    const QString file = testEnvironment().root() + "/PRPP member 2025.r25";
+    QCOMPARE(saveReturnFile(r.family, file, ReturnFixture::kEdition), 0);
+    QString pdf;
+    QCOMPARE(print(&r.family, file, false, 0, 0, 0, 0, &pdf), 0);
+    const QList<PrintedRow> rows =
+        printedRows(textLines(pdf), formName(FormType::SCH7), blockTitles(r.person()));
+    QStringList printed;
+    for (const PrintedRow &row : rows)
+        printed << row.text + " " + amountText(row.amount);
+    const QStringList starts{"PRPP contributions from March 4, 2025",
+                             "Contributions available to deduct",
+                             "RRSP deduction limit for 2025",
+                             "Employer PRPP contributions (line 20810",
+                             "RRSP deduction limit less the employer PRPP",
+                             "RRSP deduction (line 20800",
+                             "Unused RRSP contributions available to carry"};
+    const QList<double> amounts{8000, 8000, 10000, 3000, 7000, 7000, 1000};
+    QList<double> found;
+    int at = 0;
+    for (const QString &words : starts) {
+        at = rowStarting(rows, words, at);
+        QVERIFY2(at >= 0, qPrintable(words + "\n" + printed.join('\n')));
+        found << rows.at(at).amount;
+    }
+    QCOMPARE(found, amounts);
+    // What the page itself says: the limit less line 20810, the lesser of it and the
+    // contributions available (no transfers, none kept), and what is left unused.
+    QCOMPARE(found.at(2) - found.at(3), found.at(4));
+    QCOMPARE(std::min(found.at(1), found.at(4)), found.at(5));
+    QCOMPARE(found.at(1) - found.at(5), found.at(6));
+    QCOMPARE(double(r.t1->f20800), found.at(5));
 }
 
 QV_TEST_MAIN(TestPrintOutput)
