@@ -48,7 +48,12 @@ bool ontarioEmployeeThroughTheInterview(Return &r)
 }
 
 // Where the person gives the RRSP deduction limit of 10,000 of the notice of assessment.
-enum class LimitGiven { OnTheT1, OnTheT1Recalculated, InTheInterview };
+enum class LimitGiven
+{
+    OnTheT1,
+    OnTheT1Recalculated,
+    InTheInterview
+};
 
 void giveTheLimit(Return &r, LimitGiven where)
 {
@@ -101,8 +106,7 @@ void TestSchedule7Returns::prppReceiptWithoutTheSchedule_data()
 {
     QTest::addColumn<int>("where");
     QTest::newRow("limit typed on the T1") << int(LimitGiven::OnTheT1);
-    QTest::newRow("limit typed on the T1, recalculated")
-        << int(LimitGiven::OnTheT1Recalculated);
+    QTest::newRow("limit typed on the T1, recalculated") << int(LimitGiven::OnTheT1Recalculated);
     QTest::newRow("limit given in the interview") << int(LimitGiven::InTheInterview);
 }
 
@@ -159,8 +163,8 @@ void TestSchedule7Returns::savedByAnEarlierBuild_data()
     // 10,000, limit 5,000. Part C: of the 10,000 available the person keeps 4,000; the lesser
     // of the other 6,000 and the limit 5,000 is deducted: line 20800 5,000 (5,000 stay unused,
     // the 4,000 among them).
-    QTest::newRow("contributions not deducted") << 5000.0 << 10000.0 << QByteArray("24640")
-                                                << 4000.0 << 4000.0 << 0.0 << 5000.0;
+    QTest::newRow("contributions not deducted")
+        << 5000.0 << 10000.0 << QByteArray("24640") << 4000.0 << 4000.0 << 0.0 << 5000.0;
     // The earlier build kept the transfers under "24620": 3,000 of 10,000, limit 18,000. Part
     // C: the transfers (line 24640) 3,000 beside the limit; the lesser of the other 7,000 and
     // 18,000 is 7,000: line 20800 7,000 + 3,000 = 10,000.
