@@ -316,6 +316,23 @@ void followPrppReceipts(CFloatField &line, CFloatField &fromReceipts, double rec
     fromReceipts = 0.0;
 }
 
+// The Schedule 7 of the PRPP receipts. One the calculation makes takes the RRSP deduction
+// limit and unused contributions the T1 holds (typed on its page or given in the interview),
+// as the schedule of a return opened again holds them; the page prefill is not run, since it
+// would set the T1's amounts back to what the interview last held.
+TaxData_Sch7 *prppSchedule(IndividualTaxData &person, const TaxData_T1New &t1, bool receipts)
+{
+    if (!receipts || person.hasForm(FormType::SCH7))
+        return formOf<TaxData_Sch7>(person, FormType::SCH7);
+    TaxDataEntryStru *entry = person.addForm(FormType::SCH7, 0, true, 0, false);
+    auto *sch7 = entry ? dynamic_cast<TaxData_Sch7 *>(entry->data) : nullptr;
+    if (sch7) {
+        sch7->rrspDeductionLimit.copyFrom(t1.rrspDeductionLimit);
+        sch7->unusedRrspContributions.copyFrom(t1.unusedRrspContributions);
+    }
+    return sch7;
+}
+
 // The further rows: T4 remainders, T4RIF, T5, T4E and the PRPP.
 void furtherT4T4rifT5T4eRows(IndividualTaxData &person, const SlipTotals &s, TaxData_T1New &t1,
                              const Forms &f)
@@ -393,7 +410,7 @@ void furtherT4T4rifT5T4eRows(IndividualTaxData &person, const SlipTotals &s, Tax
     t1.prppEmployer = s.prppEmployer;
     const bool prppReceipts =
         isPositive(s.prppEmployeeCurrentYear) || isPositive(s.prppEmployeePriorYear);
-    if (auto *sch7 = formOf<TaxData_Sch7>(person, FormType::SCH7, prppReceipts)) {
+    if (auto *sch7 = prppSchedule(person, t1, prppReceipts)) {
         followPrppReceipts(sch7->prppPriorYear, sch7->prppReceiptsPriorYear,
                            s.prppEmployeePriorYear);
         followPrppReceipts(sch7->prppCurrentYear, sch7->prppReceiptsCurrentYear,

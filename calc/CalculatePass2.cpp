@@ -122,12 +122,15 @@ void deductions(IndividualTaxData &person, TaxData_T1New &t1, const SlipTotals &
         const double repaid =
             std::max(0.0, sch7->hbpRepayment.value()) + std::max(0.0, sch7->llpRepayment.value());
         const double available = std::max(0.0, contributions - repaid);
-        const double limit =
-            std::max(0.0, sch7->rrspDeductionLimit - std::max(0.0, t1.prppEmployer.value()));
+        sch7->availableToDeduct = roundCents(available);
+        sch7->prppEmployer = std::max(0.0, t1.prppEmployer.value());
+        const double limit = std::max(0.0, sch7->rrspDeductionLimit - sch7->prppEmployer);
+        sch7->limitLessPrppEmployer = roundCents(limit);
+        // The contributions kept for a later year stay out of those deducted within the limit:
+        // of 10,000 with 4,000 kept and a limit of 5,000, 5,000 is deducted.
         const double transfers = std::clamp(sch7->f24640.value(), 0.0, available);
-        const double allowed = std::min(available - transfers, limit);
-        const double kept = std::clamp(sch7->f24620.value(), 0.0, allowed);
-        sch7->f24600 = roundCents(allowed - kept + transfers);
+        const double kept = std::clamp(sch7->f24620.value(), 0.0, available - transfers);
+        sch7->f24600 = roundCents(std::min(available - transfers - kept, limit) + transfers);
         // What is neither deducted nor designated as a repayment stays unused, available to
         // deduct in a later year (Part D of the paper schedule).
         sch7->unusedCarryForward = std::max(0.0, roundCents(available - sch7->f24600));

@@ -4,6 +4,7 @@
 #include "marrow/FederalSchedules.h"
 #include "marrow/FederalTaxRules.h"
 #include "marrow/TypeCodes.h"
+#include "ordane/MyDataStream.h"
 
 #include <algorithm>
 #include <iterator>
@@ -32,6 +33,25 @@ void storeSelfEmployed(CppContributionFields &fields,
 }
 
 } // namespace
+
+void TaxData_Sch7::Serialize(int version, CString &tag, MyDataStream &ar)
+{
+    if (ar.IsStoring()) {
+        keyLayout = kKeysTransfersOn24640;
+        CTaxData_Form::Serialize(version, tag, ar);
+        return;
+    }
+    keyLayout = 0;
+    CTaxData_Form::Serialize(version, tag, ar);
+    if (keyLayout == kKeysTransfersOn24640)
+        return;
+    // An earlier build's block: its "24620" held the transfers and its "24640" the
+    // contributions not deducted this year, the contributions kept for a later year now.
+    const double transfers = f24620.value();
+    f24620 = f24640.value();
+    f24640 = transfers;
+    keyLayout = kKeysTransfersOn24640;
+}
 
 void TaxData_Sch8_14::Calculate01()
 {

@@ -391,6 +391,21 @@ public:
     // Result: the contributions available to deduct (unused ones of earlier years included)
     // that are neither deducted nor designated as repayments, carried to later years.
     CFloatField unusedCarryForward{this, "unusedCarryForward"};
+    // Results of Part C, shown so that the deduction re-adds from the schedule: the
+    // contributions available to deduct (less the repayments), the employer's PRPP
+    // contributions (the T1's line 20810) and the deduction limit less them.
+    CFloatField availableToDeduct{this, "availableToDeduct"};
+    CFloatField prppEmployer{this, "prppEmployer"};
+    CFloatField limitLessPrppEmployer{this, "limitLessPrppEmployer"};
+    // Which meaning the block's "24620" and "24640" have: kKeysTransfersOn24640 in every block
+    // this build writes; a block without it was written by an earlier build, which kept the
+    // transfers under "24620" and the contributions not deducted under "24640".
+    static constexpr int kKeysTransfersOn24640 = 1;
+    CIntField keyLayout{this, "keyLayout"};
+
+    // Writes the block with its key layout; reads one, moving an earlier build's two amounts
+    // to the keys that hold them now.
+    void Serialize(int version, CString &tag, MyDataStream &ar) override;
 };
 
 // Schedule 8: CPP contributions on self-employment and other earnings.

@@ -128,10 +128,11 @@ const FieldDescriptionRow kSch6[] = {
     result("45300", "Line 45300: Canada workers benefit"),
 };
 
+// Part C in the paper schedule's order: the deduction limit less the employer's PRPP
+// contributions (line 20810), so that the deduction re-adds from the schedule.
 const FieldDescriptionRow kSch7[] = {
-    amount("rrspDeductionLimit", "RRSP deduction limit for 2025 (from your notice of assessment)",
+    amount("unusedRrspContributions", "Unused RRSP contributions from earlier years",
            "Contributions"),
-    amount("unusedRrspContributions", "Unused RRSP contributions from earlier years"),
     amount("contribJanToMar", "Your RRSP contributions from January 1 to March 3, 2025"),
     amount("contribMarToDec", "Your RRSP contributions from March 4, 2025, to March 2, 2026"),
     amount("spouseContribJanToMar",
@@ -145,10 +146,18 @@ const FieldDescriptionRow kSch7[] = {
     result("llpWithdrawal", "Lifelong Learning Plan withdrawals (box 25 of your T4RSP slips)"),
     amount("hbpRepayment", "Contributions designated as a Home Buyers' Plan repayment"),
     amount("llpRepayment", "Contributions designated as a Lifelong Learning Plan repayment"),
-    result("24600", "RRSP deduction (line 20800 of your return)", "RRSP deduction"),
+    result("availableToDeduct",
+           "Contributions available to deduct: the unused ones and those from March 4, 2025, "
+           "less the repayments",
+           "RRSP deduction"),
+    amount("rrspDeductionLimit", "RRSP deduction limit for 2025 (from your notice of assessment)"),
+    result("prppEmployer", "Employer PRPP contributions (line 20810 of your return)"),
+    result("limitLessPrppEmployer",
+           "RRSP deduction limit less the employer PRPP contributions (if negative, 0)"),
     amount("24640",
            "Line 24640: Transfers of income to your RRSP (deducted beyond the deduction limit)"),
     amount("24620", "Contributions you keep to deduct in a later year"),
+    result("24600", "RRSP deduction (line 20800 of your return)"),
     result("unusedCarryForward", "Unused RRSP contributions available to carry forward"),
 };
 

@@ -115,8 +115,12 @@ double TaxData_T1New::CalculateAgeAmount(bool age65OrOver, double netIncome, dou
 {
     if (!age65OrOver)
         return 0;
-    if (FederalTaxRules::residentShare(days, daysInYear) >= 1.0)
-        return roundCents(std::max(0.0, maximum - rate * std::max(0.0, netIncome - threshold)));
+    // The worksheet's reduction is an amount of its own line, to the cent, before it is taken
+    // off the maximum (docs/TaxFigures2025.md, "age amount").
+    if (FederalTaxRules::residentShare(days, daysInYear) >= 1.0) {
+        const double reduction = roundCents(rate * std::max(0.0, netIncome - threshold));
+        return std::max(0.0, roundCents(maximum - reduction));
+    }
     // A part-year resident prorates both the maximum and the income threshold by the days in
     // Canada, then takes 15% of the income above the prorated threshold off the prorated
     // maximum, each step to the cent (docs/TaxFigures2025.md, part-year residents).

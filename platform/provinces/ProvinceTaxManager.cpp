@@ -207,8 +207,13 @@ ProvincialTaxInput taxInput(const TaxData_T1New &t1, const TaxData_Sch5 *sch5,
     ProvincialTaxInput in;
     in.taxableIncome = t1.f26000;
     in.netIncome = t1.f23600;
-    in.rdspIncome = t1.f12500;
-    in.spouseRdspIncome = t1.HasSpouse() ? t1.spouseRdspIncome.value() : 0.0;
+    // ON428-A lines 7, 8, 10 and 11, and the spouse's lines 22, 23, 25 and 26.
+    in.liftIncomeAdjustment =
+        t1.f21300 + std::max(0.0, t1.rdspRepayment.value()) - t1.uccbAmount - t1.f12500;
+    in.spouseLiftIncomeAdjustment = t1.HasSpouse()
+                                        ? t1.spouseUccbRepayment + t1.spouseRdspRepayment -
+                                              t1.spouseUccbAmount - t1.spouseRdspIncome
+                                        : 0.0;
     in.age65OrOver = t1.IsAgeNotUnder65();
     in.hasSpouse = t1.HasSpouse();
     in.spouse65OrOver = t1.IsSpouseAgeNotUnder65();

@@ -434,14 +434,14 @@ double lowIncomeReduction(const LowIncomeReduction &rule, const LowIncomeAmounts
 
 // Ontario's LIFT credit: 5.05% of employment income up to 875, less 5% of the larger of the
 // person's adjusted net income above 32,500 and the couple's above 65,000. Adjusted net income
-// is net income without the registered disability savings plan income (ON428-A lines 11 and
-// 13, 26 and 28), never below 0.
+// is net income with ON428-A's additions and subtractions (lines 6 to 13, the spouse's 21 to
+// 28), never below 0.
 double liftCredit(const ProvincialTaxInput &in)
 {
-    const double adjusted = std::max(0.0, in.netIncome - in.rdspIncome);
+    const double adjusted = std::max(0.0, in.netIncome + in.liftIncomeAdjustment);
     double over = std::max(0.0, adjusted - kLiftThresholdSingle);
     if (in.hasSpouse) {
-        const double spouse = std::max(0.0, in.spouseNetIncome - in.spouseRdspIncome);
+        const double spouse = std::max(0.0, in.spouseNetIncome + in.spouseLiftIncomeAdjustment);
         over = std::max(over, adjusted + spouse - kLiftThresholdFamily);
     }
     return std::min(kLiftMaximum, kLiftRate * std::max(0.0, in.employmentIncome)) -

@@ -9,11 +9,12 @@ struct ProvincialTaxInput
 {
     double taxableIncome = 0; // line 26000
     double netIncome = 0;     // line 23600
-    // Line 12500, the registered disability savings plan income, of the person and of the
-    // spouse: Ontario's LIFT credit measures adjusted net income without it (ON428-A lines 11
-    // and 26).
-    double rdspIncome = 0;
-    double spouseRdspIncome = 0;
+    // What ON428-A adds to net income for the adjusted net income Ontario's LIFT credit is
+    // measured on, of the person (lines 6 to 13) and of the spouse (lines 21 to 28): line 21300
+    // and the RDSP income repaid within line 23200 added back, lines 11700 and 12500 (the RDSP
+    // income) taken off.
+    double liftIncomeAdjustment = 0;
+    double spouseLiftIncomeAdjustment = 0;
     bool age65OrOver = false;
     // The spouse amount applies when claimSpouse; else the eligible dependant amount when
     // claimEligibleDependant. Each is reduced by that person's net income.

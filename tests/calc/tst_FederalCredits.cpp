@@ -114,6 +114,33 @@ DependantRecord &disabledSon(Return &r, double taxableIncome, double federalAmou
     return son;
 }
 
+// A person of 70 in Ontario whose only income is a pension (T4A box 16).
+void pensionerOf70(Return &r, double pension)
+{
+    r.setUp(ON, kBornAt70);
+    Return::addSlip(r.person(), SlipType::T4A, {{"box16", pension}});
+}
+
+// The age amount as the federal worksheet for line 30100 works it, each line to the cent:
+// line 1 the maximum 9,028; line 2 net income; line 3 the base 45,522; line 4 = line 2 - line
+// 3; line 5 = line 4 x 15%, an amount of its own; line 6 = line 1 - line 5.
+const std::vector<WholeReturn> &ageAmountRows()
+{
+    static const std::vector<WholeReturn> table = {
+        // Net income 105,318.10; 105,318.10 - 45,522 = 59,796.10 x 15% = 8,969.415, line 5
+        // 8,969.42; 9,028 - 8,969.42 = 58.58.
+        {"age 70, pension 105,318.10",
+         [](Return &r) { pensionerOf70(r, 105318.10); },
+         {{"23600", 105318.10}, {"30100", 58.58}}},
+        // Net income 45,622.10; 45,622.10 - 45,522 = 100.10 x 15% = 15.015, line 5 15.02; 9,028
+        // - 15.02 = 9,012.98.
+        {"age 70, pension 45,622.10",
+         [](Return &r) { pensionerOf70(r, 45622.10); },
+         {{"23600", 45622.10}, {"30100", 9012.98}}},
+    };
+    return table;
+}
+
 const std::vector<WholeReturn> &rows()
 {
     static const std::vector<WholeReturn> table = {
@@ -525,6 +552,8 @@ class TestFederalCredits : public QObject
 private slots:
     void wholeReturns_data();
     void wholeReturns();
+    void ageAmountToTheCent_data();
+    void ageAmountToTheCent();
     void childCareOfACouple();
     void transfersClaimedByOnePerson();
     void basicWorkersBenefitOfACouple_data();
@@ -548,6 +577,19 @@ void TestFederalCredits::wholeReturns()
     const WholeReturn &row = rows()[size_t(index)];
     Return r;
     const QString difference = wholeReturnDifference(r, row);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TestFederalCredits::ageAmountToTheCent_data()
+{
+    addWholeReturnRows(ageAmountRows());
+}
+
+void TestFederalCredits::ageAmountToTheCent()
+{
+    QFETCH(int, index);
+    Return r;
+    const QString difference = wholeReturnDifference(r, ageAmountRows()[size_t(index)]);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 

@@ -1873,7 +1873,10 @@ void TestReturnFile::committedReturnsSaveUnchanged_data()
     // rdspRepayment and spouseRdspRepayment, and Schedule 7's prppReceiptsPriorYear and
     // prppReceiptsCurrentYear, added after. Checked for every slip's downloadedValues and
     // Schedule 3's equityDownloadedValues: each file taken out of them (an empty text each)
-    // and out of the field count of their blocks gives the earlier digest.
+    // and out of the field count of their blocks gives the earlier digest. Checked for
+    // Schedule 7's availableToDeduct, prppEmployer, limitLessPrppEmployer and keyLayout: the
+    // file of bc-payroll-rrsp.r25 written with them, less those four fields and with the
+    // schedule's field count less four, has the digest the earlier writer's had.
     const struct
     {
         const char *folder;

@@ -232,6 +232,7 @@ private slots:
     void schedule2ReAdds();
     void manitobaFamilyBenefitReAdds();
     void rc381ReAddsToTheReturn();
+    void schedule7ReAdds();
     void countsPrintAsCounts();
     void slipSharePrints_data();
     void slipSharePrints();
@@ -252,6 +253,11 @@ private:
     // Writes the program's titles beside the file (unless family is null), then prints it.
     int print(const FamilyTaxData *family, const QString &file, bool spouse, int mode, int category,
               int entryId, int flags, QString *pdf = nullptr);
+    // Saves the return under the name, prints the taxpayer's return and finds, in the order
+    // given, the first printed row of the form that starts with each of the words: their
+    // amounts into found; the words not found and the rows printed, or empty when all are.
+    QString printedAmounts(LinkedReturn &r, const QString &name, int formType,
+                           const QStringList &starts, QList<double> &found);
     int print(bool spouse, int mode, int category, int entryId, int flags, QString *pdf = nullptr)
     {
         return print(&m_family, m_file, spouse, mode, category, entryId, flags, pdf);
@@ -906,6 +912,30 @@ void TestPrintOutput::developerTestPrint()
     QVERIFY2(inOrder(textLines(pdf), blockTitles(person), &missing), qPrintable(missing));
 }
 
+QString TestPrintOutput::printedAmounts(LinkedReturn &r, const QString &name, int formType,
+                                        const QStringList &starts, QList<double> &found)
+{
+    const QString file = testEnvironment().root() + "/" + name + ".r25";
+    if (saveReturnFile(r.family, file, ReturnFixture::kEdition) != 0)
+        return QStringLiteral("not saved");
+    QString pdf;
+    if (print(&r.family, file, false, 0, 0, 0, 0, &pdf) != 0)
+        return QStringLiteral("not printed");
+    const QList<PrintedRow> rows =
+        printedRows(textLines(pdf), formName(formType), blockTitles(r.person()));
+    QStringList printed;
+    for (const PrintedRow &row : rows)
+        printed << row.text + " " + amountText(row.amount);
+    int at = 0;
+    for (const QString &words : starts) {
+        at = rowStarting(rows, words, at);
+        if (at < 0)
+            return words + "\n" + printed.join('\n');
+        found << rows.at(at).amount;
+    }
+    return QString();
+}
+
 // Manitoba's family tax benefit re-adds from the printed MB428: Louise (interest of 40,000 on a
 // T5, net income 40,000) and Paul (no income), married, with their son Marc, born in June 2007
 // with an impairment, who lived with them. Schedule MB428-A: line 1 basic 2,065 + line 2 the
@@ -917,15 +947,6 @@ void TestPrintOutput::manitobaFamilyBenefitReAdds()
 {
     LinkedReturn r;
     QVERIFY(r.setUpManitobaFamilyWithAnInfirmSon());
-    const QString file = testEnvironment().root() + "/Manitoba family 2025.r25";
-    QCOMPARE(saveReturnFile(r.family, file, ReturnFixture::kEdition), 0);
-    QString pdf;
-    QCOMPARE(print(&r.family, file, false, 0, 0, 0, 0, &pdf), 0);
-    const QList<PrintedRow> rows =
-        printedRows(textLines(pdf), formName(FormType::PROV428), blockTitles(r.person()));
-    QStringList printed;
-    for (const PrintedRow &row : rows)
-        printed << row.text + " " + amountText(row.amount);
     const QStringList starts{"Manitoba family tax benefit: basic amount",
                              "Manitoba family tax benefit: amount for those dependants",
                              "Manitoba family tax benefit: 9% of your net income",
@@ -933,17 +954,47 @@ void TestPrintOutput::manitobaFamilyBenefitReAdds()
                              "Manitoba family tax benefit (Schedule MB428-A)"};
     const QList<double> amounts{4130, 2752, 3600, 3282, 354.46};
     QList<double> found;
-    int at = 0;
-    for (const QString &words : starts) {
-        at = rowStarting(rows, words, at);
-        QVERIFY2(at >= 0, qPrintable(words + "\n" + printed.join('\n')));
-        found << rows.at(at).amount;
-    }
+    const QString missing =
+        printedAmounts(r, "Manitoba family 2025", FormType::PROV428, starts, found);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
     QCOMPARE(found, amounts);
     // What the page itself says: the amounts less 9% of net income make line 61470, and the
     // benefit is 10.8% of it.
     QCOMPARE(found.at(0) + found.at(1) - found.at(2), found.at(3));
     QCOMPARE(std::round(found.at(3) * 0.108 * 100) / 100, found.at(4));
+}
+
+// Schedule 7 re-adds from its printed page with the employer's PRPP contributions: an Ontario
+// employee (T4 60,000) with an RRSP deduction limit of 10,000 and a PRPP receipt of the
+// employee's 8,000 and the employer's 3,000. Part C: contributions available to deduct 8,000
+// (no repayments); the limit 10,000 less the employer's PRPP contributions (line 20810) 3,000
+// = 7,000; the lesser of 8,000 and 7,000: line 20800 7,000; 8,000 - 7,000 = 1,000 unused.
+void TestPrintOutput::schedule7ReAdds()
+{
+    LinkedReturn r;
+    QVERIFY(r.setUp(ProvinceCode::ON, QDate(1985, 3, 1)));
+    r.addSlip(SlipType::T4, {{"box14", 60000}});
+    r.t1->rrspDeductionLimit = 10000;
+    r.addSlip(SlipType::PRPP, {{"employeeCurrentYear", 8000}, {"employer", 3000}});
+    r.family.Recalculate(0, nullptr);
+    const QStringList starts{"PRPP contributions from March 4, 2025",
+                             "Contributions available to deduct",
+                             "RRSP deduction limit for 2025",
+                             "Employer PRPP contributions (line 20810",
+                             "RRSP deduction limit less the employer PRPP",
+                             "RRSP deduction (line 20800",
+                             "Unused RRSP contributions available to carry"};
+    const QList<double> amounts{8000, 8000, 10000, 3000, 7000, 7000, 1000};
+    QList<double> found;
+    const QString missing = printedAmounts(r, "PRPP member 2025", FormType::SCH7, starts, found);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    QCOMPARE(found, amounts);
+    // What the page itself says: the limit less line 20810, the lesser of it and the
+    // contributions available (no transfers, none kept), and what is left unused.
+    QCOMPARE(found.at(2) - found.at(3), found.at(4));
+    QCOMPARE(std::min(found.at(1), found.at(4)), found.at(5));
+    QCOMPARE(found.at(1) - found.at(5), found.at(6));
+    QCOMPARE(double(r.t1->f20800), found.at(5));
 }
 
 QV_TEST_MAIN(TestPrintOutput)

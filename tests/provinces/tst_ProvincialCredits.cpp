@@ -571,6 +571,41 @@ const std::vector<Row> &figureRows()
     return list;
 }
 
+// Ontario, single: a T4 of 36,000, RDSP income of 6,000 (T4A box 131, line 12500) and 4,000 of
+// it repaid, typed within line 23200.
+void buildOntarioRepayingRdspIncome(LinkedReturn &r)
+{
+    buildEmployee(r, ON, kBorn1985, 36000);
+    r.addSlip(SlipType::T4A, {{"box131", 6000}});
+    r.t1->rdspRepayment = 4000;
+}
+
+// The LIFT credit (ON428-A) measured on the adjusted net income of its lines 6 to 13.
+const std::vector<Row> &liftRows()
+{
+    static const std::vector<Row> list = {
+        // Federal: 15000 = 36,000 + 6,000 = 42,000; 23200 holds the 4,000 repaid: 23600 = 26000
+        // = 38,000. ON428-A: lines 1 to 3 36,000 x 5.05% = 1,818.00, line 5 at most 875;
+        // adjusted net income: line 6 38,000 + line 7 (21300) 0 + line 8 (the RDSP income
+        // repaid within 23200) 4,000 = 42,000 (line 9), less line 10 (11700) 0 + line 11 (the
+        // RDSP income of 12500) 6,000 = 6,000 (line 12): line 13 36,000. Part A: 36,000 -
+        // 32,500 = 3,500 x 5% = 175.00; 875 - 175 = 700.00. ON428: tax 38,000 x 5.05% =
+        // 1,919.00; credits 12,747 x 5.05% = 643.72: 1,275.28; no surtax; tax reduction 2 x 294
+        // = 588 less 1,275.28 is below 0; 1,275.28 - 700.00 = 575.28; health premium on 38,000:
+        // 300 + 6% x 2,000 = 420.00. 42800 = 995.28.
+        {"ON, LIFT with RDSP income repaid",
+         [](LinkedReturn &r) { buildOntarioRepayingRdspIncome(r); },
+         {{"12500", 6000}, {"23600", 38000}, {"26000", 38000}, {"42800", 995.28}},
+         {{"basicTax", 1919},
+          {"credits", 643.72},
+          {"taxReduction", 0},
+          {"lowIncomeCredit", 700},
+          {"healthPremium", 420},
+          {"provincialTax", 995.28}}},
+    };
+    return list;
+}
+
 void addRows(const std::vector<Row> &rows)
 {
     QTest::addColumn<const Row *>("row");
@@ -592,6 +627,8 @@ private slots:
     void steps() { check(); }
     void figures_data() { addRows(figureRows()); }
     void figures() { check(); }
+    void liftOnAdjustedNetIncome_data() { addRows(liftRows()); }
+    void liftOnAdjustedNetIncome() { check(); }
     void noAdoptionLineWithoutTheCredit();
     void carryForwardTypedReachesTheTax();
 
