@@ -237,6 +237,7 @@ private slots:
     void namesAsTyped();
     void hugeTextsPrintWithinTheirFields();
     void memoLinesPrinted();
+    void line25600PrintsOnce();
     void titlesRequired_data();
     void titlesRequired();
     void unreadableFiles_data();
@@ -681,6 +682,38 @@ void TestPrintOutput::memoLinesPrinted()
     QVERIFY2(lines.at(commissions).endsWith(" 2,500.00") ||
                  lines.value(commissions + 1).endsWith(" 2,500.00"),
              qPrintable(lines.mid(commissions, 2).join('\n')));
+}
+
+// Line 25600 prints once with the tuition assistance of the slips and the other additional
+// deductions typed (1,000 + 3,000 = 4,000.00); the typed amount prints beside it as a part of
+// it, and taxable income re-adds from line 23600 less it.
+void TestPrintOutput::line25600PrintsOnce()
+{
+    FamilyTaxData family(0);
+    ReturnFixture::fillSingleReturn(family);
+    TaxDataEntryStru *t4e = family.taxpayer()->addSlip(SlipType::T4E, 0, 0);
+    static_cast<TaxData_Slip_T4E *>(t4e->data)->box21 = 1000;
+    TaxDataEntryStru *t1 = family.taxpayer()->findFormEntry(FormType::T1, 0, false);
+    QVERIFY(t1);
+    auto *form = static_cast<TaxData_T1New *>(t1->data);
+    form->otherAdditionalDeductions = 3000;
+    family.Recalculate(-1, nullptr);
+    QCOMPARE(double(form->f25600), 4000.0);
+    const QString file = testEnvironment().root() + "/line25600.r25";
+    QCOMPARE(saveReturnFile(family, file, ReturnFixture::kEdition), 0);
+    QString pdf;
+    QCOMPARE(print(&family, file, false, 0, 0, t1->id, 0, &pdf), 0);
+    const QStringList lines = textLines(pdf);
+    QCOMPARE(lines.filter(QRegularExpression("^25600 ")).size(), 1);
+    const int line = lines.indexOf(QRegularExpression("^25600 .*"));
+    QVERIFY2(lines.at(line).endsWith(" 4,000.00") || lines.value(line + 1).endsWith(" 4,000.00"),
+             qPrintable(lines.mid(line, 2).join('\n')));
+    const int typed = lines.indexOf(QRegularExpression("^Line 25600: Other additional .*"));
+    QVERIFY2(typed > line, qPrintable(lines.join('\n')));
+    bool shown = false;
+    for (int i = typed; i < typed + 4 && i < lines.size(); ++i)
+        shown = shown || lines.at(i).endsWith(" 3,000.00");
+    QVERIFY2(shown, qPrintable(lines.mid(typed, 4).join('\n')));
 }
 
 // The program's titles beside the return are part of the job: without them, or with a font
