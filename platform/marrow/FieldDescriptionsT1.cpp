@@ -220,7 +220,7 @@ const FieldDescriptionRow kDeductions[] = {
     less("25500"),
     less("25600"),
     role("otherAdditionalDeductions",
-         "Line 25600: Other additional deductions (included on line 25600): 15% (or 50%) of the "
+         "Other additional deductions (included on line 25600): 15% (or 50%) of the "
          "U.S. social security benefits on line 11500, foreign income exempt under a tax treaty, "
          "income given to a religious order under a vow of perpetual poverty, net employment "
          "income from a prescribed international organization",

@@ -704,16 +704,26 @@ void TestPrintOutput::line25600PrintsOnce()
     QString pdf;
     QCOMPARE(print(&family, file, false, 0, 0, t1->id, 0, &pdf), 0);
     const QStringList lines = textLines(pdf);
-    QCOMPARE(lines.filter(QRegularExpression("^25600 ")).size(), 1);
+    QCOMPARE(lines.filter(QRegularExpression("^25600 ")),
+             QStringList{"25600 Additional deductions 4,000.00"});
     const int line = lines.indexOf(QRegularExpression("^25600 .*"));
-    QVERIFY2(lines.at(line).endsWith(" 4,000.00") || lines.value(line + 1).endsWith(" 4,000.00"),
-             qPrintable(lines.mid(line, 2).join('\n')));
-    const int typed = lines.indexOf(QRegularExpression("^Line 25600: Other additional .*"));
+    const int typed = lines.indexOf(
+        QRegularExpression("^Other additional deductions \\(included on line 25600\\).*"));
     QVERIFY2(typed > line, qPrintable(lines.join('\n')));
     bool shown = false;
     for (int i = typed; i < typed + 4 && i < lines.size(); ++i)
         shown = shown || lines.at(i).endsWith(" 3,000.00");
     QVERIFY2(shown, qPrintable(lines.mid(typed, 4).join('\n')));
+    // Taxable income re-adds from the printed lines: net income less the one line 25600, the
+    // fixture's only deduction after net income.
+    const auto printed = [&lines](const char *code) {
+        const QString row = lines.value(lines.indexOf(QRegularExpression(QString("^%1 .*").arg(code))));
+        const QString amount =
+            QRegularExpression("(-?[0-9,]+\\.[0-9]{2})\\s*$").match(row).captured(1);
+        return QString(amount).remove(',').toDouble();
+    };
+    QVERIFY2(printed("23600") > 4000.0, qPrintable(lines.join('\n')));
+    QCOMPARE(printed("26000"), printed("23600") - 4000.0);
 }
 
 // The program's titles beside the return are part of the job: without them, or with a font
