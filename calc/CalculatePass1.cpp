@@ -500,8 +500,8 @@ void furtherPensionRows(IndividualTaxData &person, const SlipTotals &s, TaxData_
     // Line 25600: the non-taxable tuition assistance of T4E box 21, the part of T4A box 196
     // that line 13010 includes, and the other additional deductions the person types (a
     // deduction typed below 0 takes nothing off).
-    t1.f25600 = s.t4eBox21 + s.t4aBox196Deductible +
-                std::max(0.0, t1.otherAdditionalDeductions.value());
+    t1.f25600 =
+        s.t4eBox21 + s.t4aBox196Deductible + std::max(0.0, t1.otherAdditionalDeductions.value());
     t1.taxedIncomeTotal += s.t4aIncomeWithTaxDeducted;
     t1.incomeTaxDeducted += s.t4aBox22;
     t1.pensionAdjustment += s.t4aBox34;

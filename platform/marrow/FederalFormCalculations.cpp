@@ -214,8 +214,8 @@ void CTaxData_T2222::Calculate01()
     // "northern residents"). What one zone's amount cannot take comes off the other's, so an
     // exempt benefit counted in the wrong zone is not lost.
     const auto days = [](const CFloatField &count) { return std::max(0.0, double(int(count))); };
-    const double zoneA = roundCents(days(days1) * kNorthernBasicDaily +
-                                    days(days3) * kNorthernAdditionalDaily);
+    const double zoneA =
+        roundCents(days(days1) * kNorthernBasicDaily + days(days3) * kNorthernAdditionalDaily);
     const double zoneB =
         roundCents(kNorthernIntermediateShare *
                    (days(days2) * kNorthernBasicDaily + days(days4) * kNorthernAdditionalDaily));

@@ -564,8 +564,9 @@ const FieldDescriptionRow kT2222[] = {
            "Special work site in Zone B: the non-taxable board and lodging of box 124 of your T4A "
            "slips, taken off the Zone B residency amount"),
     result("residencyDeduction", "Residency deduction (at most 20% of net income)"),
-    result("slipAmount1", "Taxable travel benefits in the northern zone (Zone A): box 32 of your "
-                          "T4 slips",
+    result("slipAmount1",
+           "Taxable travel benefits in the northern zone (Zone A): box 32 of your "
+           "T4 slips",
            "Travel deduction"),
     result("slipAmount2",
            "Taxable travel benefits in the intermediate zone (Zone B): box 32 of your T4 slips"),

@@ -134,7 +134,11 @@ const std::vector<WholeReturn> &rows()
              Return::addSlip(r.person(), SlipType::T4A, {{"box124", 3000}});
              northernResident(r);
          },
-         {{"15000", 60000}, {"23600", 60000}, {"25500", 1015}, {"26000", 58985}, {"42000", 6097.43}}},
+         {{"15000", 60000},
+          {"23600", 60000},
+          {"25500", 1015},
+          {"26000", 58985},
+          {"42000", 6097.43}}},
         // The same with the exempt board and lodging on the T4 itself (code 31, 3,000, outside
         // box 14): the same residency amount less 3,000.00, 25500 = 1,015.00.
         {"NT, T2222 in Zone A and T4 code 31 of 3,000",
@@ -143,7 +147,11 @@ const std::vector<WholeReturn> &rows()
              Return::addSlip(r.person(), SlipType::T4, {{"box14", 60000}, {"box31", 3000}});
              northernResident(r);
          },
-         {{"15000", 60000}, {"23600", 60000}, {"25500", 1015}, {"26000", 58985}, {"42000", 6097.43}}},
+         {{"15000", 60000},
+          {"23600", 60000},
+          {"25500", 1015},
+          {"26000", 58985},
+          {"42000", 6097.43}}},
         // A retiree of 66 whose U.S. social security benefits of 20,000 are on line 11500 (a T4A
         // box 16, the slip page that puts a pension on that line), with 15% of them, 3,000.00,
         // typed as the other additional deductions of line 25600. 15000 = 23600 = 20,000; 25600
@@ -182,17 +190,27 @@ struct BusinessSlipRow
 const std::vector<BusinessSlipRow> &businessSlipRows()
 {
     static const std::vector<BusinessSlipRow> table = {
-        {"T4A box 20", SlipType::T4A, {{"box20", 20000}},
+        {"T4A box 20",
+         SlipType::T4A,
+         {{"box20", 20000}},
          "Tax form T2125 is needed because tax slip T4A has self-employed commissions in box 20."},
-        {"T4A box 48", SlipType::T4A, {{"box48", 20000}},
+        {"T4A box 48",
+         SlipType::T4A,
+         {{"box48", 20000}},
          "Tax form T2125 is needed because tax slip T4A has fees for services in box 48."},
-        {"T4 code 81", SlipType::T4, {{"amtB", 20000}, {"employmentKind", 0}},
+        {"T4 code 81",
+         SlipType::T4,
+         {{"amtB", 20000}, {"employmentKind", 0}},
          "Tax form T2125 is needed because tax slip T4 has placement or employment agency "
          "workers' gross earnings in code 81."},
-        {"T4 code 82", SlipType::T4, {{"amtC", 20000}, {"employmentKind", 1}},
+        {"T4 code 82",
+         SlipType::T4,
+         {{"amtC", 20000}, {"employmentKind", 1}},
          "Tax form T2125 is needed because tax slip T4 has taxi and other passenger vehicle "
          "drivers' gross earnings in code 82."},
-        {"T4 code 83", SlipType::T4, {{"amtD", 20000}, {"employmentKind", 2}},
+        {"T4 code 83",
+         SlipType::T4,
+         {{"amtD", 20000}, {"employmentKind", 2}},
          "Tax form T2125 is needed because tax slip T4 has barbers' or hairdressers' gross "
          "earnings in code 83."},
     };

@@ -1209,10 +1209,11 @@ const std::vector<std::pair<int, std::vector<const char *>>> &slipOrders()
 {
     using namespace SlipType;
     static const std::vector<std::pair<int, std::vector<const char *>>> orders = {
-        {T4, {"box14", "box16", "box16A",  "box17", "box17A", "box18", "box20", "box22", "amtA",
-              "box24", "box26", "amtB",    "amtC",  "amtD",   "box30", "box31", "amtE",  "amtF",  "amtG",
-              "box42", "amtH",  "box44",   "box46", "amtI",   "box52", "box55", "box66", "box67",
-              "box71", "amtJ",  "t4fFlag", "box85", "box87",  "amtK",  "box90", "box91", "box92"}},
+        {T4, {"box14", "box16", "box16A", "box17", "box17A", "box18", "box20",   "box22",
+              "amtA",  "box24", "box26",  "amtB",  "amtC",   "amtD",  "box30",   "box31",
+              "amtE",  "amtF",  "amtG",   "box42", "amtH",   "box44", "box46",   "amtI",
+              "box52", "box55", "box66",  "box67", "box71",  "amtJ",  "t4fFlag", "box85",
+              "box87", "amtK",  "box90",  "box91", "box92"}},
         {T4A,
          {"box16",  "box18",  "box20",  "box22",  "box24",  "box28",  "amtA",   "amtB",   "box30",
           "box32",  "amtC",   "box34",  "box37",  "box40",  "box42",  "box46",  "box48",  "box104",

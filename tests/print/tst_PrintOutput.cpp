@@ -717,7 +717,8 @@ void TestPrintOutput::line25600PrintsOnce()
     // Taxable income re-adds from the printed lines: net income less the one line 25600, the
     // fixture's only deduction after net income.
     const auto printed = [&lines](const char *code) {
-        const QString row = lines.value(lines.indexOf(QRegularExpression(QString("^%1 .*").arg(code))));
+        const QString row =
+            lines.value(lines.indexOf(QRegularExpression(QString("^%1 .*").arg(code))));
         const QString amount =
             QRegularExpression("(-?[0-9,]+\\.[0-9]{2})\\s*$").match(row).captured(1);
         return QString(amount).remove(',').toDouble();
