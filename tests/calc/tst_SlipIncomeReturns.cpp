@@ -53,9 +53,18 @@ void typeAmount(CTaxData_Form &form, const char *name, double value)
     *field = value;
 }
 
-// A T2222 with the days of Zone A typed, the trips from Zone A and no standard amount.
-CTaxData_T2222 *northernResident(Return &r)
+// A resident of the Northwest Territories with a T4 of 60,000 (box 14, no travel benefit in box
+// 32) and 3,000 of exempt board and lodging at a special work site, on the T4 (code 31) or on a
+// T4A (box 124); a T2222 with the days of Zone A typed, the trips from Zone A and no standard
+// amount.
+CTaxData_T2222 *northernResident(Return &r, bool onTheT4)
 {
+    r.setUp(NT, kBornAt40);
+    Return::addSlip(r.person(), SlipType::T4,
+                    onTheT4 ? FieldValues{{"box14", 60000}, {"box31", 3000}}
+                            : FieldValues{{"box14", 60000}});
+    if (!onTheT4)
+        Return::addSlip(r.person(), SlipType::T4A, {{"box124", 3000}});
     auto *t2222 = form<CTaxData_T2222>(r.person(), FormType::T2222);
     t2222->days1 = 365;
     t2222->travelExpensesA = 5000;
@@ -128,12 +137,7 @@ const std::vector<WholeReturn> &rows()
         // (16,129 + 1,471) x 14.5% = 2,552.00. Tax 8,319.375 + 1,610 x 20.5% = 8,649.425 ->
         // 8,649.43; 42000 = 6,097.43.
         {"NT, T2222 in Zone A and T4A box 124 of 3,000",
-         [](Return &r) {
-             r.setUp(NT, kBornAt40);
-             Return::addSlip(r.person(), SlipType::T4, {{"box14", 60000}});
-             Return::addSlip(r.person(), SlipType::T4A, {{"box124", 3000}});
-             northernResident(r);
-         },
+         [](Return &r) { northernResident(r, false); },
          {{"15000", 60000},
           {"23600", 60000},
           {"25500", 1015},
@@ -142,11 +146,7 @@ const std::vector<WholeReturn> &rows()
         // The same with the exempt board and lodging on the T4 itself (code 31, 3,000, outside
         // box 14): the same residency amount less 3,000.00, 25500 = 1,015.00.
         {"NT, T2222 in Zone A and T4 code 31 of 3,000",
-         [](Return &r) {
-             r.setUp(NT, kBornAt40);
-             Return::addSlip(r.person(), SlipType::T4, {{"box14", 60000}, {"box31", 3000}});
-             northernResident(r);
-         },
+         [](Return &r) { northernResident(r, true); },
          {{"15000", 60000},
           {"23600", 60000},
           {"25500", 1015},
@@ -283,10 +283,8 @@ void TestSlipIncomeReturns::businessIncomeOnSlipsAsksForT2125()
 void TestSlipIncomeReturns::workSiteAmountsOnTheT2222()
 {
     Return r;
-    QVERIFY(r.setUp(NT, kBornAt40));
-    Return::addSlip(r.person(), SlipType::T4, {{"box14", 60000}});
-    Return::addSlip(r.person(), SlipType::T4A, {{"box124", 3000}});
-    CTaxData_T2222 *t2222 = northernResident(r);
+    CTaxData_T2222 *t2222 = northernResident(r, false);
+    QVERIFY(r.t1);
     r.family.Recalculate(0, nullptr);
     const QString difference = lineDifference(*t2222, {{"workSiteAmount1", 3000},
                                                        {"workSiteAmount2", 0},
