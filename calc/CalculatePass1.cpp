@@ -180,9 +180,12 @@ void contributionsAndEntries(IndividualTaxData &person, const SlipTotals &s, Tax
     // The schedule's line 54780: box 24 of the T4 slips, box 14 where box 24 is blank.
     if (f.sch13 && f.sch13->ownFlag == 0)
         f.sch13->insurableEarnings = s.t4InsurableEarnings;
+    // The travel benefits of box 32 by zone; the exempt board and lodging at a special work
+    // site (code 31, which names no zone) comes off the Zone A residency amount.
     if (f.t2222) {
         f.t2222->slipAmount1 += s.t4AmountEKindZero;
         f.t2222->slipAmount2 += s.t4AmountEKindOne;
+        f.t2222->workSiteAmount1 += s.t4Box31;
     }
     if (f.t1223)
         f.t1223->housingAmount = s.t4Box30;
@@ -511,9 +514,11 @@ void furtherPensionRows(IndividualTaxData &person, const SlipTotals &s, TaxData_
     t1.t4aBox203 = s.t4aBox203;
     t1.t4aBox204 = s.t4aBox204;
     t1.f13010 = s.t4aScholarshipTaxable;
-    // Line 25600: the non-taxable tuition assistance of T4E box 21 and the part of T4A box 196
-    // that line 13010 includes.
-    t1.f25600 = s.t4eBox21 + s.t4aBox196Deductible;
+    // Line 25600: the non-taxable tuition assistance of T4E box 21, the part of T4A box 196
+    // that line 13010 includes, and the other additional deductions the person types (a
+    // deduction typed below 0 takes nothing off).
+    t1.f25600 =
+        s.t4eBox21 + s.t4aBox196Deductible + std::max(0.0, t1.otherAdditionalDeductions.value());
     t1.taxedIncomeTotal += s.t4aIncomeWithTaxDeducted;
     t1.incomeTaxDeducted += s.t4aBox22;
     t1.pensionAdjustment += s.t4aBox34;
@@ -522,9 +527,12 @@ void furtherPensionRows(IndividualTaxData &person, const SlipTotals &s, TaxData_
     t1.t4aAmountC += s.t4aAmountC;
     if (TaxData_T1032_New *t1032 = t1032ForSlips(person, t1))
         t1032->t4aBox128 = s.t4aBox128;
+    // Box 124 is exempt board and lodging at a special work site, in no income: it reduces the
+    // residency amount of its zone, never the travel benefits (docs/TaxFigures2025.md,
+    // "northern residents").
     if (auto *t2222 = formOf<CTaxData_T2222>(person, FormType::T2222)) {
-        t2222->slipAmount1 += s.t4aBox124KindZero;
-        t2222->slipAmount2 += s.t4aBox124KindOne;
+        t2222->workSiteAmount1 += s.t4aBox124KindZero;
+        t2222->workSiteAmount2 += s.t4aBox124KindOne;
     }
     if (auto *t90 = formOf<TaxData_T90>(person, FormType::T90))
         t90->eiAmount += s.t4aBox197And203Flagged;
@@ -691,8 +699,9 @@ int IndividualTaxData::CalculatePass1(bool wizardChanged, int changedType, TaxDa
 
     // Steps 5 to 11.
     if (forms.t2222) {
-        forms.t2222->slipAmount1 = 0.0;
-        forms.t2222->slipAmount2 = 0.0;
+        for (CFloatField *amount : {&forms.t2222->slipAmount1, &forms.t2222->slipAmount2,
+                                    &forms.t2222->workSiteAmount1, &forms.t2222->workSiteAmount2})
+            *amount = 0.0;
     }
     if (forms.t2209) {
         for (CFloatField *amount :

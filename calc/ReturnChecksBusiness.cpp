@@ -131,4 +131,28 @@ void ReturnChecks::businessFormChecks(ReturnCheckContext &c)
     if (c.person.countFormsOfType(FormType::T2125) == 0 && c.totals.t1204Count > 0)
         c.group.addFormattedMsg("Tax form %s is needed because %s.", "T2125",
                                 "tax slip T1204 is entered into tax return");
+    // Business income a slip reports outside employment income reaches its line only through a
+    // business statement: a T2125, or its commission form (docs/TaxFigures2025.md, "business
+    // income on slips").
+    if (c.person.countFormsOfType(FormType::T2125) + c.person.countFormsOfType(FormType::T2125C) ==
+        0) {
+        if (isPositive(c.totals.t4aBox20))
+            c.group.addFormattedMsg("Tax form %s is needed because %s.", "T2125",
+                                    "tax slip T4A has self-employed commissions in box 20");
+        if (isPositive(c.totals.t4aBox48))
+            c.group.addFormattedMsg("Tax form %s is needed because %s.", "T2125",
+                                    "tax slip T4A has fees for services in box 48");
+        if (isPositive(c.totals.t4AmountB))
+            c.group.addFormattedMsg("Tax form %s is needed because %s.", "T2125",
+                                    "tax slip T4 has placement or employment agency workers' "
+                                    "gross earnings in code 81");
+        if (isPositive(c.totals.t4AmountC))
+            c.group.addFormattedMsg("Tax form %s is needed because %s.", "T2125",
+                                    "tax slip T4 has taxi and other passenger vehicle drivers' "
+                                    "gross earnings in code 82");
+        if (isPositive(c.totals.t4AmountD))
+            c.group.addFormattedMsg("Tax form %s is needed because %s.", "T2125",
+                                    "tax slip T4 has barbers' or hairdressers' gross earnings in "
+                                    "code 83");
+    }
 }

@@ -115,6 +115,7 @@ void addT4(SlipTotals &t, const TaxData_Slip_T4 &s)
         break;
     }
     t.t4Box30 += s.box30;
+    t.t4Box31 += s.box31;
     if (s.secondKind == 0)
         t.t4AmountEKindZero += s.amtE;
     else if (s.secondKind == 1)
@@ -425,38 +426,34 @@ void addT5007(SlipTotals &t, const CSlipData_T5007 &s)
 
 void addT5013(SlipTotals &t, const TaxData_Slip_T5013 &s)
 {
-    // Box 5 is the person's percentage of the amounts typed; an empty box 5 counts them whole, as
-    // the published slip gives them, the partner's share already (docs/TaxFigures2025.md,
-    // "T5013 slip"). An empty box 5 once counted the whole slip as nothing. A percentage is at
-    // most the whole and never below nothing.
-    const double percent =
-        isNonZero(s.box5) ? qBound(0.0, s.box5.value(), kWholePercent) : kWholePercent;
-    auto part = [percent](double amount) { return percent * amount / kWholePercent; };
-    t.t5013B += part(s.amtB);
-    t.t5013C += part(s.amtC);
-    t.t5013D += part(s.amtD);
-    t.t5013E += part(s.amtE);
-    t.t5013A += part(s.amtA);
-    t.t5013F += part(s.amtF);
-    t.t5013H += part(s.amtH);
-    t.t5013L += part(s.amtL);
-    t.t5013M += part(s.amtM);
-    t.t5013N += part(s.amtN);
-    t.t5013O += part(s.amtO);
-    t.t5013P += part(s.amtP);
-    t.t5013Box137 += part(s.box137);
-    t.t5013Q += part(s.amtQ);
-    (s.flag1 ? t.t5013RFlagged : t.t5013R) += part(s.amtR);
-    t.t5013V += part(s.amtV);
-    t.t5013Box151 += part(s.box151);
-    t.t5013G += part(s.amtG);
-    t.t5013I += part(s.amtI);
-    t.t5013J += part(s.amtJ);
-    t.t5013K += part(s.amtK);
-    t.t5013S += part(s.amtS);
-    t.t5013T += part(s.amtT);
-    t.t5013U += part(s.amtU);
-    t.t5013W += part(s.amtW);
+    // Each amount is the partner's share as the slip gives it; box 005, the partner's share (%)
+    // of the partnership, only reconciles the slip and scales nothing (docs/TaxFigures2025.md,
+    // "T5013 slip").
+    t.t5013B += s.amtB;
+    t.t5013C += s.amtC;
+    t.t5013D += s.amtD;
+    t.t5013E += s.amtE;
+    t.t5013A += s.amtA;
+    t.t5013F += s.amtF;
+    t.t5013H += s.amtH;
+    t.t5013L += s.amtL;
+    t.t5013M += s.amtM;
+    t.t5013N += s.amtN;
+    t.t5013O += s.amtO;
+    t.t5013P += s.amtP;
+    t.t5013Box137 += s.box137;
+    t.t5013Q += s.amtQ;
+    (s.flag1 ? t.t5013RFlagged : t.t5013R) += s.amtR;
+    t.t5013V += s.amtV;
+    t.t5013Box151 += s.box151;
+    t.t5013G += s.amtG;
+    t.t5013I += s.amtI;
+    t.t5013J += s.amtJ;
+    t.t5013K += s.amtK;
+    t.t5013S += s.amtS;
+    t.t5013T += s.amtT;
+    t.t5013U += s.amtU;
+    t.t5013W += s.amtW;
 }
 
 void addT4RIF(SlipTotals &t, const TaxData_Slip_T4RIF &s, const SlipOwner &owner)

@@ -65,6 +65,7 @@ struct SlipTotals
     bool t4KindTwoSeen = false;
     double t4AmountD = 0;
     double t4Box30 = 0;
+    double t4Box31 = 0;
     double t4AmountEKindZero = 0;
     double t4AmountEKindOne = 0;
     double t4AmountF = 0;

@@ -168,7 +168,7 @@ const TaxSlipBoxLabel t4rspRows[] = {
 };
 
 const TaxSlipBoxLabel t5013Rows[] = {
-    {"5", "Box 5 - Percentage of business (%)"},
+    {"5", "Box 5 - Partner's share (%) of partnership"},
     {"10", "Box 10 - Total limited partner's business income (loss)"},
     {"20", "Box 20 - Total business income (loss)"},
     {"30", "Box 30 - Total capital gains (loss)"},

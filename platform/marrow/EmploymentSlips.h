@@ -30,6 +30,9 @@ public:
     CFloatField amtC{this, "amtC"};
     CFloatField amtD{this, "amtD"};
     CFloatField box30{this, "box30"};
+    // Code 31: the exempt board and lodging at a special work site, in no income; it reduces the
+    // T2222's residency amount.
+    CFloatField box31{this, "box31"};
     CFloatField amtE{this, "amtE"};
     CFloatField amtF{this, "amtF"};
     CFloatField amtG{this, "amtG"};

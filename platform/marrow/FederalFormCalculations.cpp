@@ -209,13 +209,22 @@ void CTaxData_GST370::Calculate01()
 
 void CTaxData_T2222::Calculate01()
 {
-    // Residency: the daily amounts of the days in each zone, at most 20% of net income.
+    // Residency: the daily amounts of the days in each zone, less the exempt board and lodging
+    // at a special work site in that zone, at most 20% of net income (docs/TaxFigures2025.md,
+    // "northern residents"). What one zone's amount cannot take comes off the other's, so an
+    // exempt benefit counted in the wrong zone is not lost.
     const auto days = [](const CFloatField &count) { return std::max(0.0, double(int(count))); };
-    const double zoneA = days(days1) * kNorthernBasicDaily + days(days3) * kNorthernAdditionalDaily;
-    const double zoneB = kNorthernIntermediateShare * (days(days2) * kNorthernBasicDaily +
-                                                       days(days4) * kNorthernAdditionalDaily);
+    const double zoneA =
+        roundCents(days(days1) * kNorthernBasicDaily + days(days3) * kNorthernAdditionalDaily);
+    const double zoneB =
+        roundCents(kNorthernIntermediateShare *
+                   (days(days2) * kNorthernBasicDaily + days(days4) * kNorthernAdditionalDaily));
+    const double siteA = positive(workSiteAmount1);
+    const double siteB = positive(workSiteAmount2);
+    const double leftA = std::max(0.0, zoneA - siteA - std::max(0.0, siteB - zoneB));
+    const double leftB = std::max(0.0, zoneB - siteB - std::max(0.0, siteA - zoneA));
     const double limit = kNorthernResidencyIncomeRate * std::max(0.0, netIncome.value());
-    residencyDeduction = roundCents(std::min(zoneA + zoneB, limit));
+    residencyDeduction = roundCents(std::min(leftA + leftB, limit));
 
     // Travel: for the trips from each zone, the least of the travel benefits (or the standard
     // amount) left, the expenses and the lowest return airfare; half of it for the intermediate

@@ -518,10 +518,14 @@ public:
     CFloatField days4{this, "days4"};
     // The days are the basic residency days of the northern zone (days1) and of the
     // intermediate zone (days2), and the days of each that qualify for the additional
-    // residency amount (days3, days4). The slip amounts are the taxable travel benefits (T4
-    // and T4A). Entered for the travel deduction: the travel expenses and the lowest return
-    // airfare of the trips from each zone, and whether the $1,200 standard amount is used in
-    // place of the benefits.
+    // residency amount (days3, days4). The slip amounts are the taxable travel benefits of each
+    // zone (T4 box 32). The work-site amounts are the exempt board and lodging at a special
+    // work site (T4 code 31, T4A box 124) by zone, which reduce that zone's residency amount.
+    // Entered for the travel deduction: the travel expenses and the lowest return airfare of
+    // the trips from each zone, and whether the $1,200 standard amount is used in place of the
+    // benefits.
+    CFloatField workSiteAmount1{this, "workSiteAmount1"};
+    CFloatField workSiteAmount2{this, "workSiteAmount2"};
     CFloatField travelExpensesA{this, "travelExpensesA"};
     CFloatField lowestAirfareA{this, "lowestAirfareA"};
     CFloatField travelExpensesB{this, "travelExpensesB"};

@@ -557,13 +557,19 @@ const FieldDescriptionRow kT2222[] = {
     number("days2", "Days you lived in a prescribed intermediate zone (Zone B) in 2025"),
     number("days3", "Days in Zone A that qualify for the additional residency amount"),
     number("days4", "Days in Zone B that qualify for the additional residency amount"),
+    result("workSiteAmount1",
+           "Special work site in Zone A: the non-taxable board and lodging of code 31 of your T4 "
+           "slips and box 124 of your T4A slips, taken off the Zone A residency amount"),
+    result("workSiteAmount2",
+           "Special work site in Zone B: the non-taxable board and lodging of box 124 of your T4A "
+           "slips, taken off the Zone B residency amount"),
     result("residencyDeduction", "Residency deduction (at most 20% of net income)"),
     result("slipAmount1",
-           "Taxable travel benefits in the northern zone (Zone A): box 32 of your T4 slips and "
-           "box 124 of your T4A slips",
+           "Taxable travel benefits in the northern zone (Zone A): box 32 of your "
+           "T4 slips",
            "Travel deduction"),
-    result("slipAmount2", "Taxable travel benefits in the intermediate zone (Zone B): box 32 of "
-                          "your T4 slips and box 124 of your T4A slips"),
+    result("slipAmount2",
+           "Taxable travel benefits in the intermediate zone (Zone B): box 32 of your T4 slips"),
     tick("standardAmount", "You use the $1,200 standard amount instead of the travel benefits"),
     amount("travelExpensesA", "Travel expenses of the trips from Zone A"),
     amount("lowestAirfareA", "Lowest return airfare of the trips from Zone A"),

@@ -219,6 +219,12 @@ const FieldDescriptionRow kDeductions[] = {
     role("capitalGainsDeduction", "Line 25400: Capital gains deduction", FieldPart::Less),
     less("25500"),
     less("25600"),
+    role("otherAdditionalDeductions",
+         "Other additional deductions (included on line 25600): 15% (or 50%) of the "
+         "U.S. social security benefits on line 11500, foreign income exempt under a tax treaty, "
+         "income given to a religious order under a vow of perpetual poverty, net employment "
+         "income from a prescribed international organization",
+         FieldPart::None),
     total("26000"),
     amount("netCapitalLossCarryForward", "Net capital losses of earlier years",
            "Amounts carried forward from earlier years"),

@@ -513,7 +513,7 @@ public:
     CFloatField f25400{this, "25400"};
     CFloatField f25500{this, "25500"};
     // Line 25600, additional deductions: the adult basic education tuition assistance of T4E
-    // box 21 and T4A box 196.
+    // box 21 and T4A box 196, and the other additional deductions typed.
     CFloatField f25600{this, "25600"};
     CFloatField f30800{this, "30800"};
     CFloatField f31200{this, "31200"};
@@ -851,6 +851,11 @@ public:
     // exchange brings the partner's.
     CFloatField rdspRepayment{this, "rdspRepayment"};
     CFloatField spouseRdspRepayment{this, "spouseRdspRepayment"};
+    // Typed: the additional deductions of line 25600 besides the tuition assistance of the
+    // slips (a U.S. social security share, income exempt under a tax treaty, a vow of perpetual
+    // poverty, a prescribed international organization's employment income); line 25600 adds
+    // them. Its name is no line code, so the return files line 25600 once.
+    CFloatField otherAdditionalDeductions{this, "otherAdditionalDeductions"};
 
     // Whole months of the year before the month of the bankruptcy.
     int GetBankruptMonthsInTaxYear() const

@@ -75,6 +75,7 @@ const char *const kInputs[] = {
     "t1212CarryForward",
     "t1mCarryAmount",
     "rdspRepayment",
+    "otherAdditionalDeductions",
     "67650",
     "31220",
     "31240",

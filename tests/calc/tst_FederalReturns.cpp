@@ -2235,6 +2235,7 @@ const std::vector<TypedRow> &typedRows()
         {"t1mCarryAmount", "23600", -2000, nullptr},
         // RDSP income repaid, deducted within line 23200.
         {"rdspRepayment", "23600", -2000, nullptr},
+        {"otherAdditionalDeductions", "26000", -2000, nullptr},
         {"31220", "33500", 2000, nullptr},
         {"31240", "33500", 2000, nullptr},
         {"31270", "33500", 2000, nullptr},

@@ -97,16 +97,16 @@ const std::vector<LineCase> &lineCases()
          kBornAt40,
          {{SlipType::T3, {{"box32", 115}, {"box50", 276}, {"box21", 400}, {"box26", 90}}}},
          {{"12000", 391}, {"12010", 115}, {"12700", 200}, {"13000", 90}}},
-        // Box 5, the person's percentage, 50: other income 1,000 x 50% = 500 on line 13000,
-        // taxable dividends (400 + 200) x 50% = 300 on line 12000 (200 of them other than
-        // eligible, line 12010), business income 140 x 50% = 70 on line 12200.
-        {"T5013 amounts",
+        // Box 005, the partner's share (%) of the partnership, 50, scales nothing: the amounts
+        // are the partner's share as the slip gives them: other income 1,000 on line 13000,
+        // taxable dividends 400 + 200 = 600 on line 12000 (400 of them other than eligible,
+        // line 12010), 140 on line 12200.
+        {"T5013 amounts, box 005 of 50%",
          kBornAt40,
          {{SlipType::T5013,
            {{"box5", 50}, {"amtH", 1000}, {"amtK", 400}, {"amtN", 200}, {"amtR", 140}}}},
-         {{"13000", 500}, {"12000", 300}, {"12010", 200}, {"12200", 70}}},
-        // Box 5 left empty: the amounts as the slip gives them, whole (an empty box 5 counted
-        // the slip as nothing): 13000 1,000; 12000 600; 12010 400; 12200 140.
+         {{"13000", 1000}, {"12000", 600}, {"12010", 400}, {"12200", 140}}},
+        // Box 005 left empty: the same (an empty box once counted the slip as nothing).
         {"T5013 amounts, box 5 empty",
          kBornAt40,
          {{SlipType::T5013, {{"amtH", 1000}, {"amtK", 400}, {"amtN", 200}, {"amtR", 140}}}},

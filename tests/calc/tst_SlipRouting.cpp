@@ -29,7 +29,7 @@ namespace {
 // The amount under test, and a second one where a rule needs two.
 constexpr double V = 1234.56;
 constexpr double W = 234.56;
-// The T5013 person's percentage (box 5).
+// A T5013 partner's share (%) of the partnership (box 005).
 constexpr double P = 40;
 
 // One member of SlipTotals: its name, where it lies, and its value as a double.
@@ -107,6 +107,7 @@ const std::vector<Member> &members()
         MEMBER(t4KindTwoSeen),
         MEMBER(t4AmountD),
         MEMBER(t4Box30),
+        MEMBER(t4Box31),
         MEMBER(t4AmountEKindZero),
         MEMBER(t4AmountEKindOne),
         MEMBER(t4AmountF),
@@ -584,6 +585,7 @@ const std::vector<Route> &routeTable()
          }},
         {T4, {{"amtD", V}, {"employmentKind", 3}}, [](SlipTotals &) {}},
         {T4, {{"box30", V}}, [](SlipTotals &t) { t.t4Box30 = V; }},
+        {T4, {{"box31", V}}, [](SlipTotals &t) { t.t4Box31 = V; }},
         {T4, {{"amtE", V}}, [](SlipTotals &t) { t.t4AmountEKindZero = V; }},
         {T4, {{"amtE", V}, {"secondKind", 1}}, [](SlipTotals &t) { t.t4AmountEKindOne = V; }},
         {T4, {{"amtE", V}, {"secondKind", 2}}, [](SlipTotals &) {}},
@@ -1057,38 +1059,39 @@ const std::vector<Route> &routeTable()
         {T5007, {{"amtA", V}, {"kind", 3}}, [](SlipTotals &) {}},
         {T5007, {{"kind", 3}}, [](SlipTotals &t) { t.t5007MinRatio = 0; }},
 
-        // T5013: the person's percentage (box 5) of each amount; an empty box 5 counts it whole
+        // T5013: each amount as the slip gives it, the partner's share already; box 005, the
+        // partner's share (%) of the partnership, scales nothing, whatever it holds
         {T5013, {{"box5", P}}, [](SlipTotals &) {}},
         {T5013, {{"box5", 150}, {"amtA", V}}, [](SlipTotals &t) { t.t5013A = V; }},
-        {T5013, {{"box5", -50}, {"amtA", V}}, [](SlipTotals &) {}},
+        {T5013, {{"box5", -50}, {"amtA", V}}, [](SlipTotals &t) { t.t5013A = V; }},
         {T5013, {{"amtA", V}}, [](SlipTotals &t) { t.t5013A = V; }},
-        {T5013, {{"box5", P}, {"amtA", V}}, [](SlipTotals &t) { t.t5013A = P * V / 100; }},
-        {T5013, {{"box5", P}, {"amtB", V}}, [](SlipTotals &t) { t.t5013B = P * V / 100; }},
-        {T5013, {{"box5", P}, {"amtC", V}}, [](SlipTotals &t) { t.t5013C = P * V / 100; }},
-        {T5013, {{"box5", P}, {"amtD", V}}, [](SlipTotals &t) { t.t5013D = P * V / 100; }},
-        {T5013, {{"box5", P}, {"amtE", V}}, [](SlipTotals &t) { t.t5013E = P * V / 100; }},
-        {T5013, {{"box5", P}, {"amtF", V}}, [](SlipTotals &t) { t.t5013F = P * V / 100; }},
-        {T5013, {{"box5", P}, {"amtG", V}}, [](SlipTotals &t) { t.t5013G = P * V / 100; }},
-        {T5013, {{"box5", P}, {"amtH", V}}, [](SlipTotals &t) { t.t5013H = P * V / 100; }},
-        {T5013, {{"box5", P}, {"amtI", V}}, [](SlipTotals &t) { t.t5013I = P * V / 100; }},
-        {T5013, {{"box5", P}, {"amtJ", V}}, [](SlipTotals &t) { t.t5013J = P * V / 100; }},
-        {T5013, {{"box5", P}, {"amtK", V}}, [](SlipTotals &t) { t.t5013K = P * V / 100; }},
-        {T5013, {{"box5", P}, {"amtL", V}}, [](SlipTotals &t) { t.t5013L = P * V / 100; }},
-        {T5013, {{"box5", P}, {"amtM", V}}, [](SlipTotals &t) { t.t5013M = P * V / 100; }},
-        {T5013, {{"box5", P}, {"amtN", V}}, [](SlipTotals &t) { t.t5013N = P * V / 100; }},
-        {T5013, {{"box5", P}, {"amtO", V}}, [](SlipTotals &t) { t.t5013O = P * V / 100; }},
-        {T5013, {{"box5", P}, {"amtP", V}}, [](SlipTotals &t) { t.t5013P = P * V / 100; }},
-        {T5013, {{"box5", P}, {"box137", V}}, [](SlipTotals &t) { t.t5013Box137 = P * V / 100; }},
-        {T5013, {{"box5", P}, {"amtQ", V}}, [](SlipTotals &t) { t.t5013Q = P * V / 100; }},
-        {T5013, {{"box5", P}, {"amtR", V}}, [](SlipTotals &t) { t.t5013R = P * V / 100; }},
+        {T5013, {{"box5", P}, {"amtA", V}}, [](SlipTotals &t) { t.t5013A = V; }},
+        {T5013, {{"box5", P}, {"amtB", V}}, [](SlipTotals &t) { t.t5013B = V; }},
+        {T5013, {{"box5", P}, {"amtC", V}}, [](SlipTotals &t) { t.t5013C = V; }},
+        {T5013, {{"box5", P}, {"amtD", V}}, [](SlipTotals &t) { t.t5013D = V; }},
+        {T5013, {{"box5", P}, {"amtE", V}}, [](SlipTotals &t) { t.t5013E = V; }},
+        {T5013, {{"box5", P}, {"amtF", V}}, [](SlipTotals &t) { t.t5013F = V; }},
+        {T5013, {{"box5", P}, {"amtG", V}}, [](SlipTotals &t) { t.t5013G = V; }},
+        {T5013, {{"box5", P}, {"amtH", V}}, [](SlipTotals &t) { t.t5013H = V; }},
+        {T5013, {{"box5", P}, {"amtI", V}}, [](SlipTotals &t) { t.t5013I = V; }},
+        {T5013, {{"box5", P}, {"amtJ", V}}, [](SlipTotals &t) { t.t5013J = V; }},
+        {T5013, {{"box5", P}, {"amtK", V}}, [](SlipTotals &t) { t.t5013K = V; }},
+        {T5013, {{"box5", P}, {"amtL", V}}, [](SlipTotals &t) { t.t5013L = V; }},
+        {T5013, {{"box5", P}, {"amtM", V}}, [](SlipTotals &t) { t.t5013M = V; }},
+        {T5013, {{"box5", P}, {"amtN", V}}, [](SlipTotals &t) { t.t5013N = V; }},
+        {T5013, {{"box5", P}, {"amtO", V}}, [](SlipTotals &t) { t.t5013O = V; }},
+        {T5013, {{"box5", P}, {"amtP", V}}, [](SlipTotals &t) { t.t5013P = V; }},
+        {T5013, {{"box5", P}, {"box137", V}}, [](SlipTotals &t) { t.t5013Box137 = V; }},
+        {T5013, {{"box5", P}, {"amtQ", V}}, [](SlipTotals &t) { t.t5013Q = V; }},
+        {T5013, {{"box5", P}, {"amtR", V}}, [](SlipTotals &t) { t.t5013R = V; }},
         {T5013, {{"box5", P}, {"amtR", V}, {"flag1", 1}},
-         [](SlipTotals &t) { t.t5013RFlagged = P * V / 100; }},
-        {T5013, {{"box5", P}, {"box151", V}}, [](SlipTotals &t) { t.t5013Box151 = P * V / 100; }},
-        {T5013, {{"box5", P}, {"amtS", V}}, [](SlipTotals &t) { t.t5013S = P * V / 100; }},
-        {T5013, {{"box5", P}, {"amtT", V}}, [](SlipTotals &t) { t.t5013T = P * V / 100; }},
-        {T5013, {{"box5", P}, {"amtU", V}}, [](SlipTotals &t) { t.t5013U = P * V / 100; }},
-        {T5013, {{"box5", P}, {"amtV", V}}, [](SlipTotals &t) { t.t5013V = P * V / 100; }},
-        {T5013, {{"box5", P}, {"amtW", V}}, [](SlipTotals &t) { t.t5013W = P * V / 100; }},
+         [](SlipTotals &t) { t.t5013RFlagged = V; }},
+        {T5013, {{"box5", P}, {"box151", V}}, [](SlipTotals &t) { t.t5013Box151 = V; }},
+        {T5013, {{"box5", P}, {"amtS", V}}, [](SlipTotals &t) { t.t5013S = V; }},
+        {T5013, {{"box5", P}, {"amtT", V}}, [](SlipTotals &t) { t.t5013T = V; }},
+        {T5013, {{"box5", P}, {"amtU", V}}, [](SlipTotals &t) { t.t5013U = V; }},
+        {T5013, {{"box5", P}, {"amtV", V}}, [](SlipTotals &t) { t.t5013V = V; }},
+        {T5013, {{"box5", P}, {"amtW", V}}, [](SlipTotals &t) { t.t5013W = V; }},
 
         // T4PS
         {T4PS, {{"amtA", V}}, [](SlipTotals &t) { t.t4psA = V; }},
@@ -1206,10 +1209,11 @@ const std::vector<std::pair<int, std::vector<const char *>>> &slipOrders()
 {
     using namespace SlipType;
     static const std::vector<std::pair<int, std::vector<const char *>>> orders = {
-        {T4, {"box14", "box16", "box16A",  "box17", "box17A", "box18", "box20", "box22", "amtA",
-              "box24", "box26", "amtB",    "amtC",  "amtD",   "box30", "amtE",  "amtF",  "amtG",
-              "box42", "amtH",  "box44",   "box46", "amtI",   "box52", "box55", "box66", "box67",
-              "box71", "amtJ",  "t4fFlag", "box85", "box87",  "amtK",  "box90", "box91", "box92"}},
+        {T4, {"box14", "box16", "box16A", "box17", "box17A", "box18", "box20",   "box22",
+              "amtA",  "box24", "box26",  "amtB",  "amtC",   "amtD",  "box30",   "box31",
+              "amtE",  "amtF",  "amtG",   "box42", "amtH",   "box44", "box46",   "amtI",
+              "box52", "box55", "box66",  "box67", "box71",  "amtJ",  "t4fFlag", "box85",
+              "box87", "amtK",  "box90",  "box91", "box92"}},
         {T4A,
          {"box16",  "box18",  "box20",  "box22",  "box24",  "box28",  "amtA",   "amtB",   "box30",
           "box32",  "amtC",   "box34",  "box37",  "box40",  "box42",  "box46",  "box48",  "box104",

@@ -358,13 +358,15 @@ const std::vector<Case> &sumCases()
           {8, {{"box17", 30}, {"box18", 9}}}},
          {EXPECT(t5Box10, 100), EXPECT(t5Box17Flagged, 20), EXPECT(t5Box17, 30),
           EXPECT(t5AmountA, 250), EXPECT(t5Box18, 9)}},
-        {"T5013 person's percentage",
+        // Box 005, the partner's share (%) of the partnership, scales nothing: each amount is
+        // the partner's share as the slip gives it.
+        {"T5013 amounts as the slip gives them, whatever box 005 holds",
          kAge64,
          {{13,
            {{"box5", 50}, {"amtB", 100}, {"amtR", 10}, {"flag1", 1}, {"box151", 40}, {"amtW", 2}}},
           {13, {{"box5", 10}, {"amtR", 30}, {"box137", 70}}}},
-         {EXPECT(t5013B, 50), EXPECT(t5013RFlagged, 5), EXPECT(t5013R, 3), EXPECT(t5013Box151, 20),
-          EXPECT(t5013W, 1), EXPECT(t5013Box137, 7)}},
+         {EXPECT(t5013B, 100), EXPECT(t5013RFlagged, 10), EXPECT(t5013R, 30),
+          EXPECT(t5013Box151, 40), EXPECT(t5013W, 2), EXPECT(t5013Box137, 70)}},
         {"other groups",
          kAge64,
          {{26, {{"box18", 1}, {"box26", 2}, {"flag1", 1}, {"box32", 3}, {"box34", 4}}},

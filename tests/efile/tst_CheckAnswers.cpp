@@ -371,6 +371,35 @@ void businessFormForTheContract(FamilyTaxData &family)
     amount(t2125, "grossIncome", 5000.00);
 }
 
+// Business income a slip reports outside employment income, 20,000 each: a T4A's
+// self-employed commissions (box 20) or fees for services (box 48), a T4's gross earnings of
+// code 81, 82 or 83 under its kind of employment; then the business form with that income.
+void commissionsOnAT4A(FamilyTaxData &family)
+{
+    amount(addSlip(family, SlipType::T4A, "Lakeshore Realty Inc."), "box20", 20000.00);
+}
+
+void feesOnAT4A(FamilyTaxData &family)
+{
+    amount(addSlip(family, SlipType::T4A, "Harbourfront Film Studios"), "box48", 20000.00);
+}
+
+template <int Kind> void selfEmployedEarningsOnAT4(FamilyTaxData &family)
+{
+    static const char *const codes[] = {"amtB", "amtC", "amtD"};
+    CTaxData_Form *t4 = addSlip(family, SlipType::T4, "Metro Staffing Services");
+    choose(t4, "provinceOfEmployment", ProvinceCode::ON);
+    choose(t4, "employmentKind", Kind);
+    amount(t4, codes[Kind], 20000.00);
+}
+
+void businessFormForTheSlip(FamilyTaxData &family)
+{
+    CTaxData_Form *t2125 = form(family, FormType::T2125);
+    text(t2125, "businessPostalCode", "M5S 1G4");
+    amount(t2125, "grossIncome", 20000.00);
+}
+
 // ---- investment income checks
 
 namespace {
@@ -793,6 +822,25 @@ void TestCheckAnswers::answerClearsTheCheck_data()
     typedRow("T1204 without Form T2125", ontarioEmployeeWithDonation, governmentServiceContract,
              businessFormForTheContract,
              "Tax form T2125 is needed because tax slip T1204 is entered into tax return.");
+    typedRow("T4A box 20 without Form T2125", ontarioEmployeeWithDonation, commissionsOnAT4A,
+             businessFormForTheSlip,
+             "Tax form T2125 is needed because tax slip T4A has self-employed commissions in box "
+             "20.");
+    typedRow("T4A box 48 without Form T2125", ontarioEmployeeWithDonation, feesOnAT4A,
+             businessFormForTheSlip,
+             "Tax form T2125 is needed because tax slip T4A has fees for services in box 48.");
+    typedRow("T4 code 81 without Form T2125", ontarioEmployeeWithDonation,
+             selfEmployedEarningsOnAT4<0>, businessFormForTheSlip,
+             "Tax form T2125 is needed because tax slip T4 has placement or employment agency "
+             "workers' gross earnings in code 81.");
+    typedRow("T4 code 82 without Form T2125", ontarioEmployeeWithDonation,
+             selfEmployedEarningsOnAT4<1>, businessFormForTheSlip,
+             "Tax form T2125 is needed because tax slip T4 has taxi and other passenger vehicle "
+             "drivers' gross earnings in code 82.");
+    typedRow("T4 code 83 without Form T2125", ontarioEmployeeWithDonation,
+             selfEmployedEarningsOnAT4<2>, businessFormForTheSlip,
+             "Tax form T2125 is needed because tax slip T4 has barbers' or hairdressers' gross "
+             "earnings in code 83.");
 
     // ---- investment income checks
     // Line 68080 of the T936 (other investment expenses), then the foreign tax deducted on line

@@ -14,6 +14,23 @@ private slots:
     void linesSent();
 };
 
+// A retiree of 66 whose U.S. social security benefits of 20,000 stand on line 11500 (a T4A, box
+// 16), who types 15% of them, 3,000, as the other additional deductions of line 25600, beside
+// 1,000 of non-taxable tuition assistance (T4E box 21).
+static std::unique_ptr<FamilyTaxData> ontarioRetireeWithUsSocialSecurity()
+{
+    auto family = singleAt({"Helen", "Murray", "046454286", QDate(1959, 4, 12)}, kToronto,
+                           "helen.murray@example.org");
+    CTaxData_Form *t4a = addSlip(*family, SlipType::T4A, "U.S. Social Security Administration");
+    amount(t4a, "box16", 20000.00);
+    CTaxData_Form *t4e = addSlip(*family, SlipType::T4E, "Service Canada");
+    amount(t4e, "box21", 1000.00);
+    amount(family->taxpayer()->getForm(FormType::T1, 0, false), "otherAdditionalDeductions",
+           3000.00);
+    family->Recalculate(-1, nullptr);
+    return family;
+}
+
 // The XML's line records, and separately the barcode's value map, of each person re-add to the
 // totals they state, as the paper return adds its lines; no code is written twice.
 void TestFiledLines::lineRecordsAddUp()
@@ -195,6 +212,12 @@ void TestFiledLines::linesSent_data()
         << QList<int>{12700, 13100, 13199, 13200, 19700, 19900}
         << QStringList{"L12700 1750.00", "L13199 8500.00", "L13200 3500.00", "L19700 3500.00",
                        "L19900 1750.00"};
+    // Line 25600 is one line: the tuition assistance 1,000 and the typed 3,000 together,
+    // 4,000.00, sent once, the typed amount on no line of its own; 26000 = 20,000 - 4,000 =
+    // 16,000.00, re-added from the lines sent.
+    QTest::newRow("line 25600 sent once")
+        << Builder(ontarioRetireeWithUsSocialSecurity) << QList<int>{11500, 25600, 26000}
+        << QStringList{"L11500 20000.00", "L25600 4000.00", "L26000 16000.00"};
     // T4 box 52 4,000: the pension adjustment (line 20600); box 87 1,000: the exempt income of
     // emergency services volunteers (line 10105). Neither is income.
     QTest::newRow("pension adjustment and volunteers' exempt income")

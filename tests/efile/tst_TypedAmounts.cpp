@@ -1018,6 +1018,10 @@ const InformationalPlace kInformationalAmounts[] = {
      "though you did not include the excluded amount in income. This way, the employee will have "
      "all the information required to correctly calculate their residency deduction\": an "
      "exempt amount, read beside the person's own T2222"},
+    {kSlip, SlipType::T4, "box31",
+     "T4 code 31 (canada.ca, board, lodging, and transportation at a special work site): "
+     "\"enter under code 31, the exempt part ... Do not include this in box 14\": an exempt "
+     "amount, read beside the person's own T2222"},
     {kSlip, SlipType::T5013, "box5",
      "T5013 slip (canada.ca, T5013 instructions for recipient): \"Boxes 001 to 006 and 010 to "
      "040: We use this information to reconcile reported amounts\": the slip's amounts are "

@@ -350,6 +350,28 @@ void TestFederalFormCalculations::northernResidents_data()
         << Values{{"netIncome", 60000}, {"days2", 365}} << Values{{"residencyDeduction", 2007.5}};
     QTest::newRow("days are whole days")
         << Values{{"netIncome", 60000}, {"days1", 30.9}} << Values{{"residencyDeduction", 330}};
+    // The exempt board and lodging at a special work site comes off the residency amount of
+    // its zone: 365 x 11 = 4,015 less 3,000; it adds no travel benefit (the expenses and the
+    // airfare stay unclaimed).
+    QTest::newRow("special work site: Zone A less the exempt board and lodging")
+        << Values{{"netIncome", 60000},
+                  {"days1", 365},
+                  {"workSiteAmount1", 3000},
+                  {"travelExpensesA", 5000},
+                  {"lowestAirfareA", 5000}}
+        << Values{{"residencyDeduction", 1015}, {"travelDeduction", 0}, {"deduction", 1015}};
+    // 100 x 11 = 1,100 less 3,000: nothing, never below.
+    QTest::newRow("special work site: more than the residency amount")
+        << Values{{"netIncome", 60000}, {"days1", 100}, {"workSiteAmount1", 3000}}
+        << Values{{"residencyDeduction", 0}, {"deduction", 0}};
+    // Days in Zone B alone: the 1,000 counted in Zone A comes off Zone B's 365 x 5.50 =
+    // 2,007.50, leaving 1,007.50; and Zone B's own 500 off it too in the next row.
+    QTest::newRow("special work site: a zone without days passes it on")
+        << Values{{"netIncome", 60000}, {"days2", 365}, {"workSiteAmount1", 1000}}
+        << Values{{"residencyDeduction", 1007.5}};
+    QTest::newRow("special work site: Zone B less its own")
+        << Values{{"netIncome", 60000}, {"days2", 365}, {"workSiteAmount2", 500}}
+        << Values{{"residencyDeduction", 1507.5}};
     // The least of the benefits 800, the expenses 1,500 and the airfare 1,000.
     QTest::newRow("travel: benefits the least")
         << Values{{"netIncome", 60000},

@@ -251,14 +251,19 @@ void TestFieldDescriptions::titles_data()
         << QString();
     QTest::newRow("T2222 Zone A travel benefits")
         << 0 << int(FormType::T2222) << QByteArray("slipAmount1")
-        << "Taxable travel benefits in the northern zone (Zone A): box 32 of your T4 slips and "
-           "box 124 of your T4A slips"
+        << "Taxable travel benefits in the northern zone (Zone A): box 32 of your T4 slips"
         << "Travel deduction";
     QTest::newRow("T2222 Zone B travel benefits")
         << 0 << int(FormType::T2222) << QByteArray("slipAmount2")
-        << "Taxable travel benefits in the intermediate zone (Zone B): box 32 of your T4 slips "
-           "and box 124 of your T4A slips"
+        << "Taxable travel benefits in the intermediate zone (Zone B): box 32 of your T4 slips"
         << "Travel deduction";
+    // T4A box 124 is exempt board and lodging at a special work site, taken off the residency
+    // amount, under the residency deduction's section.
+    QTest::newRow("T2222 Zone A special work site")
+        << 0 << int(FormType::T2222) << QByteArray("workSiteAmount1")
+        << "Special work site in Zone A: the non-taxable board and lodging of code 31 of your T4 "
+           "slips and box 124 of your T4A slips, taken off the Zone A residency amount"
+        << "Residency deduction";
     QTest::newRow("T1223 employment income")
         << 0 << int(FormType::T1223) << QByteArray("employmentIncome")
         << "Employment income (line 10100 of your return)" << QString();

@@ -239,6 +239,7 @@ private slots:
     void namesAsTyped();
     void hugeTextsPrintWithinTheirFields();
     void memoLinesPrinted();
+    void line25600PrintsOnce();
     void titlesRequired_data();
     void titlesRequired();
     void unreadableFiles_data();
@@ -730,6 +731,49 @@ void TestPrintOutput::memoLinesPrinted()
     QVERIFY2(lines.at(commissions).endsWith(" 2,500.00") ||
                  lines.value(commissions + 1).endsWith(" 2,500.00"),
              qPrintable(lines.mid(commissions, 2).join('\n')));
+}
+
+// Line 25600 prints once with the tuition assistance of the slips and the other additional
+// deductions typed (1,000 + 3,000 = 4,000.00); the typed amount prints beside it as a part of
+// it, and taxable income re-adds from line 23600 less it.
+void TestPrintOutput::line25600PrintsOnce()
+{
+    FamilyTaxData family(0);
+    ReturnFixture::fillSingleReturn(family);
+    TaxDataEntryStru *t4e = family.taxpayer()->addSlip(SlipType::T4E, 0, 0);
+    static_cast<TaxData_Slip_T4E *>(t4e->data)->box21 = 1000;
+    TaxDataEntryStru *t1 = family.taxpayer()->findFormEntry(FormType::T1, 0, false);
+    QVERIFY(t1);
+    auto *form = static_cast<TaxData_T1New *>(t1->data);
+    form->otherAdditionalDeductions = 3000;
+    family.Recalculate(-1, nullptr);
+    QCOMPARE(double(form->f25600), 4000.0);
+    const QString file = testEnvironment().root() + "/line25600.r25";
+    QCOMPARE(saveReturnFile(family, file, ReturnFixture::kEdition), 0);
+    QString pdf;
+    QCOMPARE(print(&family, file, false, 0, 0, t1->id, 0, &pdf), 0);
+    const QStringList lines = textLines(pdf);
+    QCOMPARE(lines.filter(QRegularExpression("^25600 ")),
+             QStringList{"25600 Additional deductions 4,000.00"});
+    const int line = lines.indexOf(QRegularExpression("^25600 .*"));
+    const int typed = lines.indexOf(
+        QRegularExpression("^Other additional deductions \\(included on line 25600\\).*"));
+    QVERIFY2(typed > line, qPrintable(lines.join('\n')));
+    bool shown = false;
+    for (int i = typed; i < typed + 4 && i < lines.size(); ++i)
+        shown = shown || lines.at(i).endsWith(" 3,000.00");
+    QVERIFY2(shown, qPrintable(lines.mid(typed, 4).join('\n')));
+    // Taxable income re-adds from the printed lines: net income less the one line 25600, the
+    // fixture's only deduction after net income.
+    const auto printed = [&lines](const char *code) {
+        const QString row =
+            lines.value(lines.indexOf(QRegularExpression(QString("^%1 .*").arg(code))));
+        const QString amount =
+            QRegularExpression("(-?[0-9,]+\\.[0-9]{2})\\s*$").match(row).captured(1);
+        return QString(amount).remove(',').toDouble();
+    };
+    QVERIFY2(printed("23600") > 4000.0, qPrintable(lines.join('\n')));
+    QCOMPARE(printed("26000"), printed("23600") - 4000.0);
 }
 
 // The program's titles beside the return are part of the job: without them, or with a font
