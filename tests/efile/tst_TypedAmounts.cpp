@@ -1072,6 +1072,9 @@ const char *const kNr4Line =
 const char *const kNr4Multiplier =
     "each amount is multiplied by the slip's amount A, which no page shows: typed by a person, "
     "the amounts count as nothing";
+const char *const kASpecialWorkSite =
+    "a T2222 of 365 days in the northern zone: a residency amount of 4,015.00 (11.00 a day), from "
+    "which the exempt board and lodging comes off, and trips of 5,000 no travel benefit pays";
 const char *const kAStudentOf30 =
     "a student of 30 whose T4 shows 12,000, with a Schedule 6 (line 45300 1,633.00); more than 13 "
     "weeks of full-time studies without an eligible dependant leave no benefit (Schedule 6: "
@@ -1095,10 +1098,13 @@ const Place kPlaces[] = {
     {kForm, FormType::T1, "hbpRepaymentRequired", moves(12900, 1)},
     {kForm, FormType::T1, "llpRepaymentRequired", moves(12900, 1)},
     {kForm, FormType::T1, "fedTuitionCarryForward", moves(32300, 1)},
+    // Ontario unused tuition carried forward from before 2017: 1,000 x 5.05% = 50.50 off the tax.
     {kForm, FormType::T1, "provTuitionCarryForward", movesBy(42800, -50.50)},
+    // A balance of 10,000 less the 3,000 no longer deferred: 7,000 carried to next year.
     {kForm, FormType::T1, "t1212CarryForward", movesBy(65220, 7000.00), 10000.00, aT1212,
      "a T1212 with benefits no longer deferred (typed as a balance of 10,000 above them)"},
     {kForm, FormType::T1, "t1mCarryAmount", moves(21900, 1)},
+    {kForm, FormType::T1, "otherAdditionalDeductions", moves(25600, 1)},
     {kForm, FormType::T1, "67650", moves(67650, 1)},
     {kForm, FormType::T1, "31220", moves(31220, 1)},
     {kForm, FormType::T1, "31240", moves(31240, 1)},
@@ -1125,6 +1131,8 @@ const Place kPlaces[] = {
     {kForm, FormType::T1, "taxInstalmentsPaid", moves(47600, 1)},
     {kForm, FormType::T1, "instalmentInterest", noLine(kInstalmentInterest)},
     {kForm, FormType::T1, "spouseNetIncome", moves(30300, -1)},
+    // The spouse's taxable income 20,000 less the basic amount 16,129 = 3,871 uses the spouse's own
+    // 2,000 pension amount: nothing is left to transfer.
     {kForm, FormType::T1, "spouseTaxableIncome", movesBy(32600, -2000.00), 20000.00,
      aSpousePensionOnScheduleTwo,
      "an unused pension amount of a spouse who files apart, on Schedule 2 (typed as 20,000, "
@@ -1136,6 +1144,8 @@ const Place kPlaces[] = {
     {kForm, FormType::T1, "medSpouseOther", moves(33099, 1)},
 
     // ---- FormType::SCH2
+    // A spouse of 70 without income transfers the whole age amount, 9,028; typed as 1,000 the
+    // transfer is 1,000.
     {kForm, FormType::SCH2, "ageAmount", movesBy(32600, -8028.00), 0, aSpouseWithoutIncome,
      "a spouse of 65 or older who files apart"},
     {kForm, FormType::SCH2, "caregiverAmount", moves(32600, 1), 0, aSpouseWithoutIncome,
@@ -1168,6 +1178,7 @@ const Place kPlaces[] = {
     {kForm, FormType::SCH3, "15300", moves(12700, 0.5)},
 
     // ---- FormType::SCH5
+    // One eligible dependant without income: the basic amount, 16,129.
     {kForm, FormType::SCH5, "eligibleDependants", movesBy(30400, 16129.00), 1},
     {kForm, FormType::SCH5, "dependantNetIncome", moves(30400, -1), 0, anEligibleDependant,
      "an eligible dependant"},
@@ -1194,8 +1205,9 @@ const Place kPlaces[] = {
      "RRSP contributions within a deduction limit"},
 
     // ---- FormType::SCH9
-    {kForm, FormType::SCH9, "donations", moves(34900, 0.261)},
-    {kForm, FormType::SCH9, "otherGifts", moves(34900, 0.261)},
+    // 200 x 14.5% + 800 x 29% = 29.00 + 232.00.
+    {kForm, FormType::SCH9, "donations", movesBy(34900, 261.00)},
+    {kForm, FormType::SCH9, "otherGifts", movesBy(34900, 261.00)},
     {kForm, FormType::SCH9, "giftsOfDepreciableProperty", moves(33700, 1)},
     {kForm, FormType::SCH9, "giftsOfCapitalProperty", moves(33900, 1)},
 
@@ -1203,6 +1215,8 @@ const Place kPlaces[] = {
     {kForm, FormType::SCH11, "carryForward", moves(32300, 1)},
     {kForm, FormType::SCH11, "fees", moves(32300, 1)},
     {kForm, FormType::SCH11, "partTimeMonths", noLine(kEducationMonths), 5},
+    // Five months of full-time studies, more than 13 weeks: the benefit of 1,633.00 (27% of 9,000,
+    // at most 1,633) falls to nothing.
     {kForm, FormType::SCH11, "fullTimeMonths", movesBy(45300, -1633.00), 5,
      aStudentOf30OnScheduleSix, kAStudentOf30},
     {kForm, FormType::SCH11, "transferToSpouse", notYet("the spouse's line 32400", kCoupleOnly), 0,
@@ -1219,6 +1233,8 @@ const Place kPlaces[] = {
 
     // ---- FormType::T778
     {kForm, FormType::T778, "amount", moves(21400, 1), 0, aChildUnder7, "an eligible child"},
+    // Three children raise the limit above the 5,000 of expenses (8,000, 11,000 or 5,000 each), and
+    // two thirds of the earned income (40,133) is above them: all 5,000.
     {kForm, FormType::T778, "childrenUnder7", movesBy(21400, 5000.00), 3, childCareExpenses,
      "child care expenses"},
     {kForm, FormType::T778, "childrenWithDisability", movesBy(21400, 5000.00), 3, childCareExpenses,
@@ -1229,6 +1245,8 @@ const Place kPlaces[] = {
      notYet("line 21400 (the student's limit)", kPartDOnLowIncome), 5, childCareExpenses},
     {kForm, FormType::T778, "studentMonths",
      notYet("line 21400 (the student's limit)", kPartDOnLowIncome), 5, childCareExpenses},
+    // Part C: 200 a week (or a month) for the child under 7, five of them: 1,000 of the 5,000 of
+    // expenses.
     {kForm, FormType::T778, "lowerIncomeWeeks", movesBy(21400, 1000.00), 5, theHigherIncomeParent,
      "a spouse, a child under 7, child care expenses and the higher net income of the two"},
     {kForm, FormType::T778, "lowerIncomeMonths", movesBy(21400, 1000.00), 5, theHigherIncomeParent,
@@ -1249,6 +1267,8 @@ const Place kPlaces[] = {
     {kForm, FormType::T1172, "contributionsDeducted", moves(41800, -0.2), 0,
      accumulatedIncomePaymentsOfTheSubscriber,
      "accumulated income payments of the original subscriber (Part A)"},
+    // 48,000 of the 50,000 lifetime reduction used: 2,000 left of the 5,000 deducted, so 3,000 more
+    // is taxed at 20%.
     {kForm, FormType::T1172, "earlierReductions", movesBy(41800, 600.00), 48000.00,
      contributionsDeductedAgainstThePayments,
      "contributions deducted against the payments (typed as 48,000 of the 50,000 lifetime limit)"},
@@ -1320,6 +1340,7 @@ const Place kPlaces[] = {
     // ---- FormType::T5013
     {kForm, FormType::T5013, "grossRental", moves(12599, 1)},
     {kForm, FormType::T5013, "rentalIncome", moves(12600, 1)},
+    // The gross line carries the net (500) when no gross is typed; typed, 1,000.
     {kForm, FormType::T5013, "grossBusiness", movesBy(13499, 500.00), 0, netIncomesOnTheForm,
      "the net incomes of the same form"},
     {kForm, FormType::T5013, "businessIncome", moves(13500, 1)},
@@ -1345,6 +1366,8 @@ const Place kPlaces[] = {
     {kForm, FormType::T1A, "capitalLossRequested", noLine(kLossCarryback)},
 
     // ---- FormType::T657
+    // The whole lifetime limit used before: the deduction of the 5,000 taxable gain falls to
+    // nothing.
     {kForm, FormType::T657, "priorDeductions", movesBy(25400, -5000.00), 1250000.00,
      aGainEligibleForTheDeduction,
      "a gain eligible for the deduction (typed as the whole 1,250,000 limit)"},
@@ -1391,6 +1414,7 @@ const Place kPlaces[] = {
     {kForm, FormType::TL2, "lodgingExpenses", moves(22900, 1)},
     {kForm, FormType::TL2, "mealsBought", moves(22900, 0.5)},
     {kForm, FormType::TL2, "simplifiedMeals", moves(22900, 11.5), 3},
+    // Five days allow 15 meals: 15 x 23 x 50% = 172.50 in place of 100 x 23 x 50% = 1,150.00.
     {kForm, FormType::TL2, "daysAway", movesBy(22900, -977.50), 5, simplifiedMeals,
      "meals on the simplified method"},
     {kForm, FormType::TL2, "deductibleMeals", moves(22900, 1)},
@@ -1483,14 +1507,20 @@ const Place kPlaces[] = {
     {kForm, FormType::RC359, "excessiveAmount", moves(22900, 1)},
 
     // ---- FormType::T2091
+    // Gain 200,000; exempt (1 + 3) / 5 of it in place of (1 + 3) / 10: taxable gain 40,000 x 50% =
+    // 20,000 in place of 120,000 x 50% = 60,000.
     {kForm, FormType::T2091, "yearsOwned", movesBy(12700, -40000.00), 5, aResidencePartlyDesignated,
      "a residence partly designated"},
+    // Exempt (1 + 5) / 10 of 200,000: taxable gain 80,000 x 50% = 40,000 in place of 60,000.
     {kForm, FormType::T2091, "yearsDesignated", movesBy(12700, -20000.00), 5,
      aResidencePartlyDesignated, "a residence partly designated"},
+    // Proceeds of 1,000 below the cost of 300,000: no gain, in place of 60,000.
     {kForm, FormType::T2091, "proceeds", movesBy(12700, -60000.00), 0, aResidencePartlyDesignated,
      "a residence partly designated"},
+    // Cost 1,000: gain 499,000, six tenths of it taxable at 50% = 149,700 in place of 60,000.
     {kForm, FormType::T2091, "adjustedCostBase", movesBy(12700, 89700.00), 0,
      aResidencePartlyDesignated, "a residence partly designated"},
+    // Outlays of 1,000: gain 199,000 x 6 / 10 x 50% = 59,700.
     {kForm, FormType::T2091, "outlays", movesBy(12700, -300.00), 0, aResidencePartlyDesignated,
      "a residence partly designated"},
 
@@ -1519,14 +1549,20 @@ const Place kPlaces[] = {
     {kForm, FormType::SCH12HA, "eligibleExpenses", moves(31285, 1)},
 
     // ---- FormType::T2091WS
+    // Gain 200,000; exempt (1 + 3) / 5 of it in place of (1 + 3) / 10: taxable gain 40,000 x 50% =
+    // 20,000 in place of 120,000 x 50% = 60,000.
     {kForm, FormType::T2091WS, "yearsOwned", movesBy(12700, -40000.00), 5,
      aResidencePartlyDesignated, "a residence partly designated"},
+    // Exempt (1 + 5) / 10 of 200,000: taxable gain 80,000 x 50% = 40,000 in place of 60,000.
     {kForm, FormType::T2091WS, "yearsDesignated", movesBy(12700, -20000.00), 5,
      aResidencePartlyDesignated, "a residence partly designated"},
+    // Proceeds of 1,000 below the cost of 300,000: no gain, in place of 60,000.
     {kForm, FormType::T2091WS, "proceeds", movesBy(12700, -60000.00), 0, aResidencePartlyDesignated,
      "a residence partly designated"},
+    // Cost 1,000: gain 499,000, six tenths of it taxable at 50% = 149,700 in place of 60,000.
     {kForm, FormType::T2091WS, "adjustedCostBase", movesBy(12700, 89700.00), 0,
      aResidencePartlyDesignated, "a residence partly designated"},
+    // Outlays of 1,000: gain 199,000 x 6 / 10 x 50% = 59,700.
     {kForm, FormType::T2091WS, "outlays", movesBy(12700, -300.00), 0, aResidencePartlyDesignated,
      "a residence partly designated"},
 
@@ -1549,6 +1585,8 @@ const Place kPlaces[] = {
 
     // ---- FormType::SCH15
     {kForm, FormType::SCH15, "fhsaContributions", moves(20805, 1)},
+    // Only the 1,000 contributed before the first qualifying withdrawal is deducted, in place of
+    // 8,000.
     {kForm, FormType::SCH15, "fhsaPriorWithdrawalContributions", movesBy(20805, -7000.00), 0,
      anFhsaWithdrawal, "an FHSA withdrawal"},
     {kForm, FormType::SCH15, "fhsaAnnualLimitPriorYear",
@@ -1572,7 +1610,7 @@ const Place kPlaces[] = {
 
     // ---- FormType::WSD1
     {kForm, FormType::WSD1, "otherTaxableDividends", moves(12000, 1)},
-    {kForm, FormType::WSD1, "otherNonEligibleTaxable", moves(12010, 1)},
+    {kForm, FormType::WSD1, "otherNonEligibleTaxable", moves(12000, 1)},
     {kForm, FormType::WSD1, "otherInterest", moves(12100, 1)},
 
     // ---- FormType::T1198
@@ -1604,6 +1642,8 @@ const Place kPlaces[] = {
     {kSlip, SlipType::T4, "box20", moves(20700, 1)},
     {kSlip, SlipType::T4, "box22", moves(43700, 1)},
     {kSlip, SlipType::T4, "amtA", moves(43700, 1), 0, nullptr, nullptr, -1, 0, kQuebecTaxWithheld},
+    // T2204: insurable 60,200 + 30,000 (box 14, box 24 blank) capped at 65,700 asks 1,077.48 of the
+    // 1,487.28 paid (409.80 back); with box 24 of 1,000, 61,200 asks 1,003.68 (483.60 back).
     {kSlip, SlipType::T4, "box24", movesBy(45000, 73.80), 0, premiumsOnTheSlip,
      "the EI premiums of box 18"},
     {kSlip, SlipType::T4, "box26", movesNotWorked(44800, 1), 0, premiumsOnTheSlip,
@@ -1616,6 +1656,10 @@ const Place kPlaces[] = {
     {kSlip, SlipType::T4, "amtB", noLine(kSelfEmployedWorkers)},
     {kSlip, SlipType::T4, "amtC", noLine(kSelfEmployedWorkers)},
     {kSlip, SlipType::T4, "amtD", noLine(kSelfEmployedWorkers)},
+    // Code 31, the exempt board and lodging at a special work site, comes off the residency
+    // amount as box 124 of a T4A does (T2222: "If you worked at a special work site, enter the
+    // amount from box 31 of your T4 slip, or from box 124 of your T4A slip").
+    {kSlip, SlipType::T4, "box31", moves(25500, -1), 0, aNorthernTripClaim, kASpecialWorkSite},
     {kSlip, SlipType::T4, "amtE", moves(25500, 1), 0, aNorthernTripClaim,
      "a T2222 with days in a prescribed zone"},
     {kSlip, SlipType::T4, "amtF", moves(24900, 1)},
@@ -1623,7 +1667,7 @@ const Place kPlaces[] = {
     {kSlip, SlipType::T4, "box42", moves(10120, 1)},
     {kSlip, SlipType::T4, "amtH", moves(24400, 1)},
     {kSlip, SlipType::T4, "box44", moves(21200, 1)},
-    {kSlip, SlipType::T4, "box46", moves(34900, 0.261)},
+    {kSlip, SlipType::T4, "box46", movesBy(34900, 261.00)},
     {kSlip, SlipType::T4, "amtI",
      noLine("Schedule 9 (2024, the T4 slips' donations beside the others): \"Also include the "
             "charitable donations from your T4, T4A, and T5013 slips\"; \"Donations made to the "
@@ -1668,21 +1712,21 @@ const Place kPlaces[] = {
     {kSlip, SlipType::T4A, "box37", noLine(kAnnuityPurchase)},
     {kSlip, SlipType::T4A, "box40", moves(13000, 1)},
     {kSlip, SlipType::T4A, "box42", moves(13000, 1)},
-    {kSlip, SlipType::T4A, "box46", moves(34900, 0.261)},
+    {kSlip, SlipType::T4A, "box46", movesBy(34900, 261.00)},
     {kSlip, SlipType::T4A, "box48", noLine(kBusinessStatement)},
     {kSlip, SlipType::T4A, "box104", moves(10400, 1)},
     {kSlip, SlipType::T4A, "amtD", moves(10400, -1), 0, aResearchGrant,
      "box 104, from which it is deducted"},
-    {kSlip, SlipType::T4A, "box105", moves(13010, 0.5)},
+    // 1,000 less the 500 exemption of a person not enrolled as a student.
+    {kSlip, SlipType::T4A, "box105", movesBy(13010, 500.00)},
+    // 15,000 less the 10,000 exemption.
     {kSlip, SlipType::T4A, "box106", movesBy(13000, 5000.00), 15000.00,
      deathBenefitsAboveTheExemption, "more than the 10,000 exemption of death benefits"},
     {kSlip, SlipType::T4A, "box107", moves(10400, 1)},
     {kSlip, SlipType::T4A, "box109", moves(13000, 1)},
     {kSlip, SlipType::T4A, "box118", moves(10400, 1)},
     {kSlip, SlipType::T4A, "box119", moves(10400, 1)},
-    {kSlip, SlipType::T4A, "box124", moves(25500, -1), 0, aNorthernTripClaim,
-     "a T2222 of 365 days in the northern zone, its residency amount 4,015.00 (11.00 a day) and "
-     "trips of 5,000 no travel benefit pays"},
+    {kSlip, SlipType::T4A, "box124", moves(25500, -1), 0, aNorthernTripClaim, kASpecialWorkSite},
     {kSlip, SlipType::T4A, "box125", moves(13000, 1)},
     {kSlip, SlipType::T4A, "box127", moves(10400, 1)},
     {kSlip, SlipType::T4A, "box128",
@@ -1697,6 +1741,7 @@ const Place kPlaces[] = {
          "pension income amount (line 31400) and in the eligible pension income the T1032 splits")},
     {kSlip, SlipType::T4A, "box131", moves(12500, 1)},
     {kSlip, SlipType::T4A, "box135", noLine(kHealthPremiums)},
+    // The 1,000 of box 196 less the 500 exemption claimed for it.
     {kSlip, SlipType::T4A, "box196", movesBy(25600, 500.00), 0, tuitionAssistanceInBox105,
      "box 105, which includes it"},
     {kSlip, SlipType::T4A, "box197", moves(13000, 1)},
@@ -1742,6 +1787,8 @@ const Place kPlaces[] = {
     {kSlip, SlipType::T4RSP, "box37", noLine(kAnnuityPurchase)},
 
     // ---- SlipType::T4E
+    // Net income near 95,600 is 13,500 above 82,125; 30% of the lesser of it and the 6,000 of
+    // regular benefits: 1,800.
     {kSlip, SlipType::T4E, "box7", movesBy(23500, 1800.00), 30, regularBenefitsAboveTheThreshold,
      "regular benefits and net income above the threshold"},
     {kSlip, SlipType::T4E, "box14", moves(11900, 1)},
@@ -1789,6 +1836,7 @@ const Place kPlaces[] = {
      kQuebecTaxWithheld},
 
     // ---- SlipType::T5
+    // Half of the 1,000 of the slip.
     {kSlip, SlipType::T5, "sharePercent", movesBy(12100, -500.00), 50, anAmountOnTheSlip,
      "an amount of the slip"},
     {kSlip, SlipType::T5, "box10", noLine(kT5ActualDividends)},
@@ -1816,6 +1864,7 @@ const Place kPlaces[] = {
             "gains dividends are box 18's")},
 
     // ---- SlipType::T3
+    // Half of the 1,000 of the slip.
     {kSlip, SlipType::T3, "sharePercent", movesBy(13000, -500.00), 50, anAmountOnTheSlip,
      "an amount of the slip"},
     {kSlip, SlipType::T3, "box21", moves(12700, 0.5)},
@@ -1825,12 +1874,14 @@ const Place kPlaces[] = {
     {kSlip, SlipType::T3, "box25", moves(12100, 1)},
     {kSlip, SlipType::T3, "box26", moves(13000, 1)},
     {kSlip, SlipType::T3, "box30", moves(10700, 1)},
-    {kSlip, SlipType::T3, "amtC", moves(11500, 1)},
+    {kSlip, SlipType::T3, "amtC", movesWithin(11500, 1), 0, anAmountOnTheSlip,
+     "box 26 of 1,000, which includes it"},
     {kSlip, SlipType::T3, "box32", moves(12000, 1)},
     {kSlip, SlipType::T3, "amtD", movesNotWorked(40500, 1), 0, foreignIncomeOnTheSlip,
      "the foreign business income of box 24"},
     {kSlip, SlipType::T3, "box34", movesNotWorked(40500, 1), 0, foreignIncomeOnTheSlip,
      "the foreign non-business income of box 25"},
+    // 15,000 less the 10,000 exemption.
     {kSlip, SlipType::T3, "amtE", movesBy(13000, 5000.00), 15000.00, deathBenefitsAboveTheExemption,
      "more than the 10,000 exemption of death benefits"},
     {kSlip, SlipType::T3, "amtF", moves(17600, -1)},
@@ -1879,10 +1930,10 @@ const Place kPlaces[] = {
     {kSlip, SlipType::T5013, "amtM", noLine(kDividendCredit)},
     {kSlip, SlipType::T5013, "amtN", moves(12000, 1)},
     {kSlip, SlipType::T5013, "amtO", moves(12100, 1)},
-    {kSlip, SlipType::T5013, "amtP", moves(12100, 1)},
+    {kSlip, SlipType::T5013, "amtP", movesNotWorked(12100, 1)},
     {kSlip, SlipType::T5013, "box137", moves(21700, 0.5)},
     {kSlip, SlipType::T5013, "amtQ", moves(22100, 1)},
-    {kSlip, SlipType::T5013, "amtR", moves(12200, 1)},
+    {kSlip, SlipType::T5013, "amtR", movesNotWorked(12200, 1)},
     {kSlip, SlipType::T5013, "box151", moves(12700, 0.5)},
     {kSlip, SlipType::T5013, "amtS", moves(43700, 1)},
     {kSlip, SlipType::T5013, "amtT", movesNotWorked(40500, 1), 0, foreignIncomeOnTheSlip,
@@ -1918,6 +1969,7 @@ const Place kPlaces[] = {
 
     // ---- SlipType::T5006
     {kSlip, SlipType::T5006, "amtA", moves(41300, 1)},
+    // 15% of the 5,000 net cost, at most 750, below the 1,000 of the slip.
     {kSlip, SlipType::T5006, "amtB", movesBy(41400, 750.00), 0, aNetCostOfShares,
      "a net cost of the shares (amount A, line 41300), of which line 41400 is at most 15%"},
     {kSlip, SlipType::T5006, "amtC", noLine(kProvincialLabourFunds)},
@@ -1966,6 +2018,8 @@ const Place kPlaces[] = {
 
     // ---- SlipType::T2202
     {kSlip, SlipType::T2202, "periods", noLine(kEducationMonths), 5, nullptr, nullptr, 0},
+    // Five months of full-time studies on the certificate: the benefit of 1,633.00 falls to
+    // nothing.
     {kSlip, SlipType::T2202, "periods", movesBy(45300, -1633.00), 5, aStudentOf30OnScheduleSix,
      kAStudentOf30, 1},
     {kSlip, SlipType::T2202, "periods", moves(32300, 1), 0, nullptr, nullptr, 2},
@@ -1988,8 +2042,9 @@ const Place kPlaces[] = {
     // ---- WizardType::General
     {kWizard, WizardType::General, "taxInstalmentsPaid", moves(47600, 1)},
     {kWizard, WizardType::General, "instalmentInterest", noLine(kInstalmentInterest)},
-    {kWizard, WizardType::General, "donations", moves(34900, 0.261)},
-    {kWizard, WizardType::General, "otherGifts", moves(34900, 0.261)},
+    // 200 x 14.5% + 800 x 29% = 29.00 + 232.00.
+    {kWizard, WizardType::General, "donations", movesBy(34900, 261.00)},
+    {kWizard, WizardType::General, "otherGifts", movesBy(34900, 261.00)},
     {kWizard, WizardType::General, "politicalContributions", moves(40900, 1)},
 
     // ---- WizardType::LastYear
@@ -2000,7 +2055,9 @@ const Place kPlaces[] = {
     {kWizard, WizardType::LastYear, "hbpRepaymentRequired", moves(12900, 1)},
     {kWizard, WizardType::LastYear, "llpRepaymentRequired", moves(12900, 1)},
     {kWizard, WizardType::LastYear, "fedTuitionCarryForward", moves(32300, 1)},
+    // Ontario unused tuition carried forward from before 2017: 1,000 x 5.05% = 50.50 off the tax.
     {kWizard, WizardType::LastYear, "provTuitionCarryForward", movesBy(42800, -50.50)},
+    // A balance of 10,000 less the 3,000 no longer deferred: 7,000 carried to next year.
     {kWizard, WizardType::LastYear, "t1212CarryForward", movesBy(65220, 7000.00), 10000.00, aT1212,
      "a T1212 with 3,000 of benefits no longer deferred (typed as a balance of 10,000)"},
     {kWizard, WizardType::LastYear, "netCapitalLossCarryForward", moves(25300, 1), 0,
@@ -2008,6 +2065,7 @@ const Place kPlaces[] = {
     {kWizard, WizardType::LastYear, "nonCapitalLossCarryForward", moves(25200, 1)},
 
     // ---- WizardType::Dependants
+    // The parent's net income of 1,000: the threshold is 3% of it, 30.00.
     {kWizard, WizardType::Dependants, "dependants", movesBy(33200, -30.00), 0,
      aParentWithMedicalExpenses,
      "a parent of 75 with medical expenses, above the threshold of 3% of the parent's net income",
@@ -2018,13 +2076,18 @@ const Place kPlaces[] = {
          "the dependant record's \"Other amount\": no published form or line names such an amount, "
          "so nothing says where it would count"),
      3, nullptr, nullptr, 8},
+    // His taxable income of 1,000 is below his own 16,129: the whole 10,138 transfers, in place of
+    // 10,138 - (20,000 - 16,129) = 6,267.
     {kWizard, WizardType::Dependants, "dependants", movesBy(31800, 3871.00), 0, aDisabledSonOf20,
      "a son of 20 eligible for the disability tax credit", 10},
+    // The supplement falls by the care expenses above 3,464: 5,000 - 3,464 = 1,536.
     {kWizard, WizardType::Dependants, "dependants", movesBy(31800, -1536.00), 5000.00,
      aDisabledDaughterOf13,
      "a daughter of 13 eligible for the disability tax credit (typed as 5,000, above the "
      "threshold of the supplement)",
      11},
+    // His own amounts of 1,000 leave 19,000 of taxable income that uses the whole 10,138: the 6,267
+    // transferred falls to nothing.
     {kWizard, WizardType::Dependants, "dependants", movesBy(31800, -6267.00), 0, aDisabledSonOf20,
      "a son of 20 eligible for the disability tax credit", 12},
     {kWizard, WizardType::Dependants, "dependants", movesNotWorked(58480, -1), 0, aDisabledSonOf20,
@@ -2068,24 +2131,34 @@ const Place kPlaces[] = {
      "the limit on the same page"},
 
     // ---- FormType::PROV428
+    // 75% of 200 + 50% of 800.
     {kForm, FormType::PROV428, "politicalContributions", movesBy(42800, -550.00), 0, nullptr,
      nullptr, -1, ProvinceCode::AB},
+    // 75% of 100 + 50% of 450 + one third of 450.
     {kForm, FormType::PROV428, "politicalContributions", movesBy(42800, -450.00), 0, nullptr,
      nullptr, -1, ProvinceCode::BC},
+    // 75% of 400 + 50% of 350 + one third of 250.
     {kForm, FormType::PROV428, "politicalContributions", movesBy(42800, -558.33), 0, nullptr,
      nullptr, -1, ProvinceCode::MB},
+    // 75% of 200 + 50% of 350 + one third of 450.
     {kForm, FormType::PROV428, "politicalContributions", movesBy(42800, -475.00), 0, nullptr,
      nullptr, -1, ProvinceCode::NB},
+    // 75% of 100 + 50% of 450 + one third of 450.
     {kForm, FormType::PROV428, "politicalContributions", movesBy(42800, -450.00), 0, nullptr,
      nullptr, -1, ProvinceCode::NL},
+    // 75% of 1,000.
     {kForm, FormType::PROV428, "politicalContributions", movesBy(42800, -750.00), 0, nullptr,
      nullptr, -1, ProvinceCode::NS},
+    // 100% of 100 + 50% of 800, at most 500.
     {kForm, FormType::PROV428, "politicalContributions", movesBy(42800, -500.00), 0, nullptr,
      nullptr, -1, ProvinceCode::NT},
+    // 100% of 100 + 50% of 800, at most 500.
     {kForm, FormType::PROV428, "politicalContributions", movesBy(42800, -500.00), 0, nullptr,
      nullptr, -1, ProvinceCode::NU},
+    // 75% of 500.05 + 50% of 499.95, refunded on the ON479.
     {kForm, FormType::PROV428, "politicalContributions", movesBy(47900, 625.01), 0, nullptr,
      nullptr, -1, ProvinceCode::ON},
+    // 75% of 100 + 50% of 450 + one third of 450.
     {kForm, FormType::PROV428, "politicalContributions", movesBy(42800, -450.00), 0, nullptr,
      nullptr, -1, ProvinceCode::PE},
 
@@ -2093,8 +2166,10 @@ const Place kPlaces[] = {
     {kForm, FormType::T1, "43800", moves(43800, 1)},
 
     // ---- FormType::PROV428
+    // 75% of 400 + 50% of 350 + one third of 250.
     {kForm, FormType::PROV428, "politicalContributions", movesBy(42800, -558.33), 0, nullptr,
      nullptr, -1, ProvinceCode::SK},
+    // 75% of 400 + 50% of 350 + one third of 250.
     {kForm, FormType::PROV428, "politicalContributions", movesBy(42800, -558.33), 0, nullptr,
      nullptr, -1, ProvinceCode::YT},
 };
