@@ -256,8 +256,10 @@ void parentalInsuranceAndKind(IndividualTaxData &person, const SlipTotals &s, Ta
     t1.parentalInsurance = 0.0;
     const bool quebecResident = t1.getMainTaxProvince() == ProvinceCode::QC;
     if (f.t2204) {
-        f.t2204->insurableEarnings = s.t4Box24;
-        f.t2204->insurableEarnings2 = s.t4Box24;
+        // Box 24 of each slip, or box 14 where it is blank and the slip is not EI-exempt, as
+        // the form's line 1 reads them.
+        f.t2204->insurableEarnings = s.t4InsurableEarnings;
+        f.t2204->insurableEarnings2 = s.t4InsurableEarnings;
         f.t2204->eiExempt = s.getCountSum() > 0 && s.t4AllEiExempt;
         f.t2204->premiumsWithPpip = s.t4Box55 + s.t4Box18;
         f.t2204->ppipPremiums = s.t4Box55;

@@ -21,8 +21,10 @@ void TaxData_WS_D1::Calculate01()
 {
     // Slips report dividends at their taxable (grossed-up) amount: adding the gross-up again
     // would tax it twice.
+    // The non-eligible dividends typed without a slip are on line 12010 and, like the slips',
+    // within line 12000 as well.
     f12000 = t3TotalTaxable + t5TotalTaxable + t5013TotalTaxable + t4psTotalTaxable +
-             otherTaxableDividends;
+             otherTaxableDividends + otherNonEligibleTaxable;
     f12010 = t3NonEligibleTaxable + t5NonEligibleTaxable + t5013NonEligibleTaxable +
              t4psNonEligibleTaxable + otherNonEligibleTaxable;
     eligibleTaxable = f12000 - f12010;

@@ -867,6 +867,28 @@ const int kPayable[] = {42000, 42100, 42120, 42200, 42800};
 const int kTotalCredits[] = {43700, 44000, 44800, 45000, 45200, 45300, 45350, 45355, 45400,
                              45600, 45700, 46900, 47555, 47556, 47557, 47600, 47900};
 
+LineTotal totalTaking(int line)
+{
+    const auto in = [line](const auto &codes) {
+        return std::find(std::begin(codes), std::end(codes), line) != std::end(codes);
+    };
+    if (in(kIncomeLines))
+        return {15000, 1};
+    if (in(kNetIncomeDeductions))
+        return {23600, -1};
+    if (in(kTaxableIncomeDeductions))
+        return {26000, -1};
+    if (in(kCreditAmounts))
+        return {33500, 1};
+    if (in(kCredits))
+        return {35000, 1};
+    if (in(kPayable))
+        return {43500, 1};
+    if (in(kTotalCredits))
+        return {48200, 1};
+    return {0, 0};
+}
+
 // The net lines of the self-employment pairs and the capital gains, which the records carry as
 // 1.00 where the return has 0: a 1.00 there adds nothing. The gross lines of the pairs (12599,
 // 13499, 13699, 13899, 14099, 14299), the supporting codes (67xxx, 68xxx) and the indicators

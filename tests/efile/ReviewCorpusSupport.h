@@ -348,6 +348,16 @@ LineRecords xmlLineRecords(IndividualTaxData &person);
 // The barcode's value map of the person's return, as the barcode archive builds it.
 QMap<int, double> valueMap(IndividualTaxData &person);
 
+// The total of the T1 that adds a line, and the sign it adds it with: 15000 the income lines,
+// 23600 (less) the deductions to net income, 26000 (less) those to taxable income, 33500 the
+// credit amounts, 35000 the credits, 43500 the tax payable, 48200 the credits against it; no
+// total (0) for any other line.
+struct LineTotal
+{
+    int total;
+    int sign;
+};
+LineTotal totalTaking(int line);
 // Every fault of one person's line records: the XML's (a code written twice, totals that do not
 // add up or differ from the return) and, separately, the barcode value map's.
 QStringList lineRecordFaults(IndividualTaxData &person);

@@ -157,11 +157,6 @@ void setFigure(CField &field, double value)
         count->setValue(int(value));
 }
 
-double typedFigure(const TypedPlace &place)
-{
-    return place.number ? 6.0 : 1000.00;
-}
-
 // Every figure a page of the holder lets a person type, as its page shows it: an amount or a
 // number that is neither the form's result nor worked out by the calculation, and each amount
 // or number column of a table the person fills. Every described field looked at, typeable or
@@ -265,37 +260,8 @@ LineReading readLines(FamilyTaxData &family, const CTaxData_Form *typedOn,
     return reading;
 }
 
-// The figures a page shows that the return counts on no line, each with the published words
-// that say so: the slip or form, the box or line, quoted.
-struct InformationalPlace
-{
-    int kind;
-    int type;
-    const char *name;
-    const char *publishedWords;
-    int column = -1;
-    int province = 0; // 0: on the return each holder is typed on
-};
-
 // What a person types beside a figure so that it counts: the partner amount the entry names.
 using Partner = void (*)(FamilyTaxData &family, CTaxData_Form *holder);
-
-// The figures that count only beside another amount a return of a T4 alone lacks (the other
-// amount named, and typed by the partner before the figure is): a limit with nothing it
-// limits, a loss with no gain or income to take it from, a part with no whole.
-struct BesidePlace
-{
-    int kind;
-    int type;
-    const char *name;
-    const char *partnerWords;
-    Partner partner = nullptr;
-    int column = -1;
-    int province = 0;
-    // The figure typed once the partner is, when the usual one (1,000, or 6 for a number)
-    // would not reach what it limits.
-    double figure = 0.0;
-};
 
 // ---- the partners: what a person types beside a figure that counts only with it
 
@@ -374,6 +340,17 @@ void rrspContributionsAboveTheLimit(FamilyTaxData &family, CTaxData_Form *holder
     amount(form(family, FormType::SCH7), "contribMarToDec", 5000.00);
     pageChanged(family, holder);
 }
+
+// RRSP contributions of 5,000 on the interview's RRSP page.
+void contributionsOnTheRrspPage(FamilyTaxData &family, CTaxData_Form *holder)
+{
+    amount(holder, "contribMarToDec", 5000.00);
+    pageChanged(family, holder);
+}
+
+// The taxable CPP benefits of the slip (box 20), 5,000, which include its other boxes.
+constexpr OnThePage kCppBenefitsOnTheSlip{"box20", 5000.00};
+constexpr Partner cppBenefitsOnTheSlip = typedOnThePage<kCppBenefitsOnTheSlip>;
 
 // The interview's RRSP page with the limit of the notice of assessment.
 void aLimitOnTheRrspPage(FamilyTaxData &family, CTaxData_Form *holder)
@@ -704,12 +681,6 @@ void premiumsOnTheSlip(FamilyTaxData &, CTaxData_Form *holder)
     amount(holder, "box18", 500.00);
 }
 
-// A non-resident's slip at its rate (amount A).
-void theNr4Rate(FamilyTaxData &, CTaxData_Form *holder)
-{
-    figure(holder, "amtA", 25);
-}
-
 // 10,000 of Canadian exploration expenses (T1229).
 constexpr OnThePage kExplorationExpenses{"explorationExpenses", 10000.00};
 constexpr Partner explorationExpenses = typedOnThePage<kExplorationExpenses>;
@@ -898,10 +869,12 @@ const char *const kSelfEmployedWorkers =
     "for taxi drivers and drivers of other passenger-carrying vehicles\": business income the "
     "worker reports on the T2125, where it counts on line 13500";
 const char *const kProvincialLabourFunds =
-    "T5006 provincial net cost and credit, on an Ontario return (ontario.ca, labour sponsored "
-    "investment fund tax credit): \"The Labour Sponsored Investment Fund Tax Credit began phasing "
-    "out in 2009 and ended on December 31, 2011\"; \"after 2011, no tax credit is available\": "
-    "the federal net cost (amount A, line 41300) counts";
+    "T5006 provincial net cost and credit, on a Saskatchewan return (the SK428 guide's lines 74 to "
+    "76): \"enter the credit shown in box 'Tax Credit (Provincial)' of Slip T2C (Sask.), "
+    "Saskatchewan Tax Incentives (issued by the Saskatchewan Ministry of Trade and Export "
+    "Development), to a maximum of $875, on line 74 of your Form SK428\": the province's credit "
+    "comes from its own slip, not from the T5006, whose federal net cost (amount A, line 41300) "
+    "counts";
 const char *const kAnnuityPurchase =
     "Box 37, advanced life deferred annuity purchase (Revenu Quebec, RL-2 slip, principal "
     "changes; the CRA's words for box 37 were not found): \"Do not report on the RL-2 slip "
@@ -944,411 +917,6 @@ const char *const kRrspFirstSixtyDays =
     "the 2024 schedule's contributions; those not deducted there are among the unused "
     "contributions of the notice of assessment (amounts you \"did not deduct on line 20800 ... "
     "of any previous ... return\"), which count";
-const InformationalPlace kInformationalAmounts[] = {
-    {kSlip, SlipType::PRPP, "employeePriorYear", kPrppFirstSixtyDays},
-    {kForm, FormType::SCH7, "prppPriorYear", kPrppFirstSixtyDays},
-    {kForm, FormType::SCH7, "contribJanToMar", kRrspFirstSixtyDays},
-    {kForm, FormType::SCH7, "spouseContribJanToMar", kRrspFirstSixtyDays},
-    {kWizard, WizardType::Rrsp, "contribJanToMar", kRrspFirstSixtyDays},
-    {kWizard, WizardType::Rrsp, "spouseContribJanToMar", kRrspFirstSixtyDays},
-    {kSlip, SlipType::T5, "box10", kT5ActualDividends},
-    {kSlip, SlipType::T5, "box24", kT5ActualDividends},
-    {kSlip, SlipType::T5, "box12", kDividendCredit},
-    {kSlip, SlipType::T5, "box26", kDividendCredit},
-    {kSlip, SlipType::T3, "box23", kT3ActualDividends},
-    {kSlip, SlipType::T3, "box49", kT3ActualDividends},
-    {kSlip, SlipType::T3, "box39", kDividendCredit},
-    {kSlip, SlipType::T3, "box51", kDividendCredit},
-    {kSlip, SlipType::T4PS, "amtA", kT4psActualDividends},
-    {kSlip, SlipType::T4PS, "amtD", kT4psActualDividends},
-    {kSlip, SlipType::T4PS, "amtC", kDividendCredit},
-    {kSlip, SlipType::T4PS, "amtF", kDividendCredit},
-    {kSlip, SlipType::T5013, "amtM", kDividendCredit},
-    {kSlip, SlipType::T5013, "amtL", kT5013ActualDividends},
-    {kSlip, SlipType::T5013, "amtJ", kT5013ActualDividends},
-    {kSlip, SlipType::T5, "box34",
-     "T5 slip, box 34 (canada.ca, return of investment income, what's new): \"For this year only, "
-     "box 34, 'Capital gains dividends' Period 1 - before June 25, 2024 was added\"; \"You should "
-     "include in box 34, any capital gains dividends from dispositions of property realized before "
-     "June 25, 2024\": a box of the 2024 slips alone, on no line of a 2025 return, whose capital "
-     "gains dividends are box 18's"},
-    {kSlip, SlipType::T4E, "box15", kT4eInBox14},
-    {kSlip, SlipType::T4E, "box17", kT4eInBox14},
-    {kSlip, SlipType::T4E, "box20", kT4eInBox14},
-    {kSlip, SlipType::T4E, "box33", kT4eInBox14},
-    {kSlip, SlipType::T4AP, "box14", kT4apInBox20},
-    {kSlip, SlipType::T4AP, "box15", kT4apInBox20},
-    {kSlip, SlipType::T4AP, "box17", kT4apInBox20},
-    {kSlip, SlipType::T4AP, "box19", kT4apInBox20},
-    {kSlip, SlipType::T4AOAS, "box19",
-     "T4A(OAS) slip, box 19 (canada.ca, T4A(OAS) slip): \"The gross amount of Old Age Security "
-     "pension you received in the year\"; box 18: \"Enter this amount on line 11300 of your "
-     "return\": the taxable pension of box 18 counts, the gross pension on no line"},
-    {kSlip, SlipType::T4, "box30",
-     "T4 code 30 (canada.ca, RC4120 code 30, board and lodging): \"enter code 30 and the "
-     "corresponding taxable amount. Also include this amount in box 14\": box 14 counts on line "
-     "10100"},
-    {kSlip, SlipType::T4, "box85", kHealthPremiums},
-    {kSlip, SlipType::T4, "box90",
-     "T4 code 90 (a payroll guide's table of the 2024 codes): \"June 25 to December 31, 2024, and "
-     "beyond ... Taxable Benefit Box 14 and Code 90\"; canada.ca, line 24901: \"increase your "
-     "security option deduction from line 24900 when the amount had been reported in box 91 "
-     "and/or box 92 of your T4 slip\": the benefit is inside box 14, which counts"},
-    {kSlip, SlipType::T4A, "box135", kHealthPremiums},
-    {kSlip, SlipType::T4A, "box20", kBusinessStatement},
-    {kSlip, SlipType::T4A, "box48", kBusinessStatement},
-    {kSlip, SlipType::T1204, "box82", kT1204},
-    {kSlip, SlipType::T1204, "box84", kT1204},
-    {kSlip, SlipType::T4A, "box37", kAnnuityPurchase},
-    {kSlip, SlipType::T4RSP, "box37", kAnnuityPurchase},
-    {kSlip, SlipType::T4RIF, "box37", kAnnuityPurchase},
-    {kSlip, SlipType::T4A, "box128",
-     "T4A slip, box 016 (canada.ca, T4A slip): \"Enter this amount on line 11500 of your return. "
-     "Eligible pension may qualify for the pension income amount. See line 31400 ... Box 016 "
-     "includes the amount from box 128 - Veteran's benefits eligible for pension splitting. See "
-     "Form T1032, Joint Election to Split Pension Income\": box 16 counts, on line 11500, in the "
-     "pension income amount (line 31400) and in the eligible pension income the T1032 splits"},
-    {kSlip, SlipType::T4RIF, "box24",
-     "T4RIF slip, box 24 (canada.ca, excess amount from a RRIF): \"The excess amount is shown in "
-     "box 24 of your T4RIF slip and is also included in the total in box 16 of the same T4RIF "
-     "slip\": box 16 counts"},
-    {kSlip, SlipType::T4A, "box124",
-     "T4A code 124 (canada.ca, board, lodging, and transportation at a special work site): "
-     "\"report the exempt part using code 124 'Board and lodging at special work sites' ... even "
-     "though you did not include the excluded amount in income. This way, the employee will have "
-     "all the information required to correctly calculate their residency deduction\": an "
-     "exempt amount, read beside the person's own T2222"},
-    {kSlip, SlipType::T4, "box31",
-     "T4 code 31 (canada.ca, board, lodging, and transportation at a special work site): "
-     "\"enter under code 31, the exempt part ... Do not include this in box 14\": an exempt "
-     "amount, read beside the person's own T2222"},
-    {kSlip, SlipType::T5013, "box5",
-     "T5013 slip (canada.ca, T5013 instructions for recipient): \"Boxes 001 to 006 and 010 to "
-     "040: We use this information to reconcile reported amounts\": the slip's amounts are "
-     "already the partner's share"},
-    {kSlip, SlipType::T4, "amtI",
-     "Schedule 9 (2024, the T4 slips' donations beside the others): \"Also include the "
-     "charitable donations from your T4, T4A, and T5013 slips\"; \"Donations made to the "
-     "Government of Canada or of a province or territory ... 32900 + 2 ... Add lines 1 to 4. Total "
-     "eligible amount of charitable donations = 5\": the gifts of amount I are a part of box 46, "
-     "which counts on line 34000 in one total with them"},
-    {kSlip, SlipType::T4, "amtB", kSelfEmployedWorkers},
-    {kSlip, SlipType::T4, "amtC", kSelfEmployedWorkers},
-    {kSlip, SlipType::T4, "amtD", kSelfEmployedWorkers},
-    {kSlip, SlipType::T5003, "amtA",
-     "Form T5004 (canada.ca): \"Fill in this form if you are an investor claiming a loss or "
-     "deduction ... Attach a completed copy of this form to your income tax and benefit return "
-     "together with documents (a copy of your T5003 slip ...)\": the loss is claimed on the "
-     "T5004, line 67650 of the T1"},
-    {kForm, FormType::T1, "instalmentInterest",
-     "Instalment interest (canada.ca, interest and penalty charges on instalments): \"Any "
-     "instalment interest and penalty charges that apply will show on your 2014 notice of "
-     "assessment or notice of reassessment\": the tax authority charges it; no line of the "
-     "return takes it"},
-    {kForm, FormType::INSTCALC, "provincialAmount1",
-     "a worksheet of next year's instalments, no published form: not part of the return"},
-    {kForm, FormType::SCH8, "electionAmount", kElectionByMonths},
-    {kForm, FormType::RC381, "electionAmount", kElectionByMonths},
-    {kSlip, SlipType::T5006, "amtC", kProvincialLabourFunds},
-    {kSlip, SlipType::T5006, "amtD", kProvincialLabourFunds},
-    {kForm, FormType::T1, "medSelfMonths", kMedicalPeriod},
-    {kWizard, WizardType::Medical, "medSelfMonths", kMedicalPeriod},
-    {kForm, FormType::SCH11, "partTimeMonths", kEducationMonths},
-    {kForm, FormType::SCH11, "fullTimeMonths", kEducationMonths},
-    {kSlip, SlipType::T2202, "periods", kEducationMonths, 0},
-    {kSlip, SlipType::T2202, "periods", kEducationMonths, 1},
-    {kSlip, SlipType::T4RSP, "box25", kHomeBuyersWithdrawal},
-    {kSlip, SlipType::T4RSP, "box27", kHomeBuyersWithdrawal},
-    {kSlip, SlipType::T4FHSA, "box20", kFhsaActivities},
-    {kSlip, SlipType::T4FHSA, "box36", kFhsaActivities},
-    {kSlip, SlipType::T4FHSA, "box38", kFhsaActivities},
-    {kSlip, SlipType::T4, "amtJ",
-     "T4 code 72 (canada.ca, overseas employment tax credit): \"The overseas employment tax "
-     "credit (OETC) will be phased out between 2013 and 2016. The OETC will be eliminated for 2016 "
-     "and subsequent years\": box 14 counts the income; the credit is gone"},
-    {kForm, FormType::T1198, "portions",
-     "Form T1198, to the recipient: \"The Canada Revenue Agency (CRA) will not reassess your "
-     "returns for prior years to include this income. However, you can ask the CRA to tax the "
-     "parts for the prior years as if you received them in those years. You have to include the "
-     "full payment on the correct line of your return for the year\": the CRA works the special "
-     "calculation; the slip's income counts",
-     0},
-    {kForm, FormType::T1198, "portions",
-     "Form T1198, to the recipient: \"you can ask the CRA to tax the parts for the prior years as "
-     "if you received them in those years. You have to include the full payment on the correct "
-     "line of your return for the year\"",
-     1},
-    {kForm, FormType::T2125, "websiteCount", kInternetActivities},
-    {kForm, FormType::T2125, "employeeCount", kNoPublishedWords},
-    {kForm, FormType::T2125C, "websiteCount", kInternetActivities},
-    {kForm, FormType::T2125C, "employeeCount", kNoPublishedWords},
-    {kForm, FormType::INSTCALC, "provincialAmount2",
-     "a worksheet of next year's instalments, no published form: not part of the return"},
-    {kForm, FormType::SCH3, "equityEntries",
-     "Schedule 3, section 3 (canada.ca, reproduction of Schedule 3): \"Number | Name of "
-     "fund/corp. and class of shares | (1) Year of acquisition | (2) Proceeds of disposition | (3) "
-     "Adjusted cost base | (4) Outlays and expenses | (5) Gain (or loss) (column 2 minus columns 3 "
-     "and 4)\": the number of shares names the disposition; its gain, which counts on line 13200, "
-     "is the other columns'",
-     0},
-    {kForm, FormType::T1A, "lossAmount2022", kLossCarryback},
-    {kForm, FormType::T1A, "lossAmount2023", kLossCarryback},
-    {kForm, FormType::T1A, "lossAmount", kLossCarryback},
-    {kForm, FormType::T1A, "capitalLossRequested2022", kLossCarryback},
-    {kForm, FormType::T1A, "capitalLossRequested2023", kLossCarryback},
-    {kForm, FormType::T1A, "capitalLossRequested", kLossCarryback},
-    {kForm, FormType::T2121, "5345",
-     "T2121 and the fisher's slip (canada.ca, a fisher's T4 slip): \"Since your T4 slip may not "
-     "show all your fishing income for the year, you should keep a detailed record of all your "
-     "fishing income. Enter on Form T2121, Statement of Fishing Activities, the total income you "
-     "received\": the income the slip shows is part of the gross fishing income typed on the "
-     "form, which counts on lines 14299 and 14300"},
-    {kForm, FormType::SCH15, "fhsaAnnualLimitPriorYear",
-     "FHSA annual limit (canada.ca, contributing to your FHSA): \"The maximum amount you can "
-     "contribute to an FHSA is $8,000 yearly, with a lifetime maximum of $40,000\"; \"Your FHSA "
-     "participation room in the year that you open your first FHSA =$8,000\": the annual limit "
-     "is the law's 8,000 each year, which the schedule's participation room (line 20805) counts "
-     "itself; the amount on file repeats it"},
-    {kWizard, WizardType::Dependants, "dependants",
-     "Provincial tuition designated to the person (knowledge bureau, tuition rebate programs): "
-     "\"Ontario eliminated their tuition and education credits effective September 5. 2017\": "
-     "an Ontario return has no line 58600 to take it",
-     15},
-};
-
-const BesidePlace kCountsOnlyBeside[] = {
-    {kForm, FormType::T1, "unusedRrspContributions",
-     "a Schedule 7 with a deduction limit, which takes the T1's amount", aLimitOnScheduleSeven},
-    {kForm, FormType::T1, "t1212CarryForward",
-     "a T1212 with benefits no longer deferred (typed as a balance of 10,000 above them)", aT1212,
-     -1, 0, 10000.00},
-    {kForm, FormType::SCH2, "ageAmount", "a spouse of 65 or older who files apart",
-     aSpouseWithoutIncome},
-    {kForm, FormType::T1, "spouseTaxableIncome",
-     "an unused pension amount of a spouse who files apart, on Schedule 2 (typed as 20,000, "
-     "above the spouse's basic personal amount)",
-     aSpousePensionOnScheduleTwo, -1, 0, 20000.00},
-    {kForm, FormType::SCH7, "24620", "RRSP contributions within a deduction limit",
-     rrspContributionsAndALimit},
-    {kForm, FormType::SCH7, "24640", "RRSP contributions beyond the deduction limit",
-     rrspContributionsAboveTheLimit},
-    {kForm, FormType::T778, "lowerIncomeWeeks",
-     "a spouse, a child under 7, child care expenses and the higher net income of the two",
-     theHigherIncomeParent},
-    {kForm, FormType::T778, "lowerIncomeMonths",
-     "a spouse, a child under 7, child care expenses and the higher net income of the two",
-     theHigherIncomeParent},
-    {kForm, FormType::T778, "lowerIncomeClaim",
-     "the higher-income parent and the weeks the spouse could not care for the child",
-     theHigherIncomeParentForTheYear},
-    {kForm, FormType::T1172, "contributionsDeducted",
-     "accumulated income payments of the original subscriber (Part A)",
-     accumulatedIncomePaymentsOfTheSubscriber},
-    {kForm, FormType::T1172, "earlierReductions",
-     "contributions deducted against the payments (typed as 48,000 of the 50,000 lifetime limit)",
-     contributionsDeductedAgainstThePayments, -1, 0, 48000.00},
-    {kForm, FormType::T1206, "splitOtherDividends", "split dividends, of which it is a part",
-     splitDividends},
-    {kForm, FormType::T2125, "netIncome2", "the answer that line 9946 is given",
-     netIncomeAfterAdjustmentsGiven},
-    {kForm, FormType::T2125C, "netIncome2", "the answer that line 9946 is given",
-     netIncomeAfterAdjustmentsGiven},
-    {kForm, FormType::T2205, "contributions3Years", "a withdrawal from a spousal RRSP",
-     aSpousalWithdrawal},
-    {kForm, FormType::T2205, "annuityPayments",
-     "a spousal RRIF's payment and contributions of the spouse above the RRSP withdrawal",
-     spousalContributions},
-    {kWizard, WizardType::Dependants, "dependants",
-     "a parent of 75 with medical expenses, above the threshold of 3% of the parent's net income",
-     aParentWithMedicalExpenses, 4},
-    {kWizard, WizardType::Dependants, "dependants",
-     "a son of 20 eligible for the disability tax credit", aDisabledSonOf20, 10},
-    {kWizard, WizardType::Dependants, "dependants",
-     "a daughter of 13 eligible for the disability tax credit (typed as 5,000, above the "
-     "threshold of the supplement)",
-     aDisabledDaughterOf13, 11, 0, 5000.00},
-    {kWizard, WizardType::Dependants, "dependants",
-     "a son of 20 eligible for the disability tax credit", aDisabledSonOf20, 12},
-    {kWizard, WizardType::Dependants, "dependants",
-     "a son of 20 eligible for the disability tax credit (Ontario's line 58480)", aDisabledSonOf20,
-     13},
-    {kForm, FormType::T691, "67820", "a minimum tax larger than the regular tax",
-     aGainTaxedAtTheMinimum},
-    {kForm, FormType::T691, "6783", "a minimum tax larger than the regular tax",
-     aGainTaxedAtTheMinimum},
-    {kForm, FormType::T691, "6784", "a minimum tax larger than the regular tax",
-     aGainTaxedAtTheMinimum},
-    {kForm, FormType::T691, "6786", "a minimum tax larger than the regular tax",
-     aGainTaxedAtTheMinimum},
-    {kForm, FormType::T936, "priorYearsLoss",
-     "a gain eligible for the deduction and the T657 that claims it",
-     aGainEligibleForTheDeductionClaimed},
-    {kForm, FormType::T2017, "66843",
-     "a reserve on qualified farm property brought into the year and the T657 that claims it",
-     aFarmReserveBroughtIn},
-    {kForm, FormType::T2017, "66844",
-     "a reserve on qualified farm property brought into the year and the T657 that claims it",
-     aFarmReserveBroughtIn},
-    {kForm, FormType::T1, "netCapitalLossCarryForward", "a taxable capital gain",
-     aTaxableCapitalGain},
-    {kForm, FormType::T1, "rrspDeductionLimit", "RRSP contributions on Schedule 7",
-     rrspContributions},
-    {kForm, FormType::SCH2, "caregiverAmount", "a spouse", aSpouseWithoutIncome},
-    {kForm, FormType::SCH2, "pensionAmount", "a spouse", aSpouseWithoutIncome},
-    {kForm, FormType::SCH2, "disabilityAmount", "a spouse", aSpouseWithoutIncome},
-    {kForm, FormType::SCH2, "tuitionAmount", "a spouse", aSpouseWithoutIncome},
-    {kForm, FormType::SCH5, "dependantNetIncome", "an eligible dependant", anEligibleDependant},
-    {kForm, FormType::RC268, "contributions", "a Schedule 7 with an RRSP deduction limit",
-     aLimitOnScheduleSeven},
-    {kForm, FormType::SCH7, "contribMarToDec", "an RRSP deduction limit", anRrspDeductionLimit},
-    {kForm, FormType::SCH7, "spouseContribMarToDec", "an RRSP deduction limit",
-     anRrspDeductionLimit},
-    {kWizard, WizardType::Rrsp, "contribMarToDec", "the limit on the same page",
-     aLimitOnTheRrspPage},
-    {kWizard, WizardType::Rrsp, "spouseContribMarToDec", "the limit on the same page",
-     aLimitOnTheRrspPage},
-    {kForm, FormType::SCH11, "canadaTrainingCreditLimit", "tuition fees", tuitionFees},
-    {kForm, FormType::T778, "amount", "an eligible child", aChildUnder7},
-    {kForm, FormType::T778, "childrenUnder7", "child care expenses", childCareExpenses},
-    {kForm, FormType::T778, "childrenWithDisability", "child care expenses", childCareExpenses},
-    {kForm, FormType::T778, "childrenFrom7To16", "child care expenses", childCareExpenses},
-    {kForm, FormType::T2209, "foreignIncome", "foreign tax paid", foreignTaxPaid},
-    {kForm, FormType::T2209, "foreignTax", "foreign income", foreignIncome},
-    {kForm, FormType::T657, "priorDeductions",
-     "a gain eligible for the deduction (typed as the whole 1,250,000 limit)",
-     aGainEligibleForTheDeduction, -1, 0, 1250000.00},
-    {kForm, FormType::T2222, "travelExpensesA", "days in a prescribed zone and the airfare",
-     northernTripAirfare},
-    {kForm, FormType::T2222, "lowestAirfareA", "days in a prescribed zone and the expenses",
-     northernTripExpenses},
-    {kForm, FormType::T2222, "travelExpensesB", "days in a prescribed zone and the airfare",
-     northernTripAirfare},
-    {kForm, FormType::T2222, "lowestAirfareB", "days in a prescribed zone and the expenses",
-     northernTripExpenses},
-    {kForm, FormType::T1M, "incomeAtNewLocation", "moving expenses", movingExpenses},
-    {kForm, FormType::T1M, "amount1", "income earned at the new location", incomeAtTheNewLocation},
-    {kForm, FormType::T746, "refundIncluded", "unused contributions refunded",
-     unusedContributionsRefunded},
-    {kForm, FormType::T746, "unusedContributions", "a refund included in income",
-     aRefundIncludedInIncome},
-    {kForm, FormType::T1170, "adjustedCostBase", "a gift of shares", aGiftOfShares},
-    {kForm, FormType::T1170, "outlays", "a gift of shares", aGiftOfShares},
-    {kForm, FormType::T1170, "advantage", "a gift of shares", aGiftOfShares},
-    {kForm, FormType::T1170, "exemptionThreshold", "a gift of shares", aGiftOfShares},
-    {kForm, FormType::T1032, "electedAmount", "a spouse and eligible pension income",
-     aPensionToSplit},
-    {kForm, FormType::SCH15, "fhsaPriorWithdrawalContributions", "an FHSA withdrawal",
-     anFhsaWithdrawal},
-    {kForm, FormType::SCH15, "fhsaCarryforwardCurrentYear", "FHSA contributions",
-     fhsaContributions},
-    {kForm, FormType::T2091, "yearsOwned", "a residence partly designated",
-     aResidencePartlyDesignated},
-    {kForm, FormType::T2091, "yearsDesignated", "a residence partly designated",
-     aResidencePartlyDesignated},
-    {kForm, FormType::T2091, "proceeds", "a residence partly designated",
-     aResidencePartlyDesignated},
-    {kForm, FormType::T2091, "adjustedCostBase", "a residence partly designated",
-     aResidencePartlyDesignated},
-    {kForm, FormType::T2091, "outlays", "a residence partly designated",
-     aResidencePartlyDesignated},
-    {kForm, FormType::T2091WS, "yearsOwned", "a residence partly designated",
-     aResidencePartlyDesignated},
-    {kForm, FormType::T2091WS, "yearsDesignated", "a residence partly designated",
-     aResidencePartlyDesignated},
-    {kForm, FormType::T2091WS, "proceeds", "a residence partly designated",
-     aResidencePartlyDesignated},
-    {kForm, FormType::T2091WS, "adjustedCostBase", "a residence partly designated",
-     aResidencePartlyDesignated},
-    {kForm, FormType::T2091WS, "outlays", "a residence partly designated",
-     aResidencePartlyDesignated},
-    {kForm, FormType::TL2, "daysAway", "meals on the simplified method", simplifiedMeals},
-    {kSlip, SlipType::T4, "box24", "the EI premiums of box 18", premiumsOnTheSlip},
-    {kSlip, SlipType::T4A, "box196", "box 105, which includes it", tuitionAssistanceInBox105},
-    {kSlip, SlipType::PRPP, "employeeCurrentYear", "an RRSP deduction limit", anRrspDeductionLimit},
-    {kForm, FormType::SCH7, "prppCurrentYear", "an RRSP deduction limit", anRrspDeductionLimit},
-    {kSlip, SlipType::T4, "amtE", "a T2222 with days in a prescribed zone", aNorthernTripClaim},
-    {kForm, FormType::SCH6, "38107", "a spouse", aSpouseOnSchedule6},
-    {kForm, FormType::SCH6, "38109", "a spouse", aSpouseOnSchedule6},
-    {kSlip, SlipType::T4, "box26", "the CPP contributions of box 16", premiumsOnTheSlip},
-    {kSlip, SlipType::T4A, "amtD", "box 104, from which it is deducted", aResearchGrant},
-    {kSlip, SlipType::T4A, "box106", "more than the 10,000 exemption of death benefits",
-     deathBenefitsAboveTheExemption, -1, 0, 15000.00},
-    {kSlip, SlipType::T3, "amtE", "more than the 10,000 exemption of death benefits",
-     deathBenefitsAboveTheExemption, -1, 0, 15000.00},
-    {kSlip, SlipType::T4E, "box18", "box 14, of which it is a part", totalBenefits},
-    {kSlip, SlipType::T3, "box55", "box 21, of which it is a part", trustCapitalGains},
-    {kSlip, SlipType::T3, "box57", "box 21, of which it is a part", trustCapitalGains},
-    {kSlip, SlipType::T3, "box59", "box 21, of which it is a part", trustCapitalGains},
-    {kSlip, SlipType::T5, "sharePercent", "an amount of the slip", anAmountOnTheSlip},
-    {kSlip, SlipType::T3, "sharePercent", "an amount of the slip", anAmountOnTheSlip},
-    {kSlip, SlipType::T3, "amtD", "the foreign business income of box 24", foreignIncomeOnTheSlip},
-    {kSlip, SlipType::T3, "box34", "the foreign non-business income of box 25",
-     foreignIncomeOnTheSlip},
-    {kSlip, SlipType::T5013, "amtT", "the foreign non-business income", foreignIncomeOnTheSlip},
-    {kSlip, SlipType::T5013, "amtU", "the foreign business income", foreignIncomeOnTheSlip},
-    {kSlip, SlipType::T4PS, "amtL", "the foreign non-business income (amount J)",
-     foreignIncomeOnTheSlip},
-    {kSlip, SlipType::T4PS, "amtJ", "the foreign tax paid (amount L)", foreignTaxOnTheT4ps},
-    {kSlip, SlipType::T4PS, "amtK", "the foreign tax paid (amount L)", foreignTaxOnTheT4ps},
-    {kSlip, SlipType::NR4, "amtB", "the slip's rate (amount A)", theNr4Rate},
-    {kSlip, SlipType::NR4, "amtC", "the slip's rate (amount A)", theNr4Rate},
-    {kSlip, SlipType::NR4, "amtD", "the slip's rate (amount A)", theNr4Rate},
-    {kSlip, SlipType::NR4, "amtE", "the slip's rate (amount A)", theNr4Rate},
-    {kForm, FormType::T1229, "assistance",
-     "exploration and development expenses, which it reduces before line 22400",
-     explorationExpenses},
-    {kForm, FormType::T1206, "68370", "split income", splitIncome},
-    {kForm, FormType::T1206, "68380", "split income", splitIncome},
-    {kForm, FormType::T936, "68080", "a gain eligible for the deduction",
-     aGainEligibleForTheDeduction},
-    {kForm, FormType::T936, "68100", "a gain eligible for the deduction",
-     aGainEligibleForTheDeduction},
-    {kForm, FormType::T936, "68110", "a gain eligible for the deduction",
-     aGainEligibleForTheDeduction},
-    {kSlip, SlipType::T4FHSA, "box32", "FHSA contributions beyond the year's limit",
-     fhsaContributions},
-    {kSlip, SlipType::T4FHSA, "box34", "FHSA contributions beyond the year's limit",
-     fhsaContributions},
-    {kSlip, SlipType::T5006, "amtB",
-     "a net cost of the shares (amount A, line 41300), of which line 41400 is at most 15%",
-     aNetCostOfShares},
-    {kSlip, SlipType::T4AP, "box21", "the slip's disability pension", aDisabilityPensionOnTheSlip},
-    {kSlip, SlipType::T4AP, "box23",
-     "the slip's retirement pension, paid to a self-employed person of 66 electing from January",
-     aPensionedSelfEmployedElectingInJanuary},
-    {kSlip, SlipType::T4E, "box7", "regular benefits and net income above the threshold",
-     regularBenefitsAboveTheThreshold},
-    {kForm, FormType::SCH8, "cpt30Month", "a CPP retirement pension at 66", aWorkingBeneficiary},
-    {kForm, FormType::SCH8, "50372", "a CPP retirement pension at 66 and business income",
-     aSelfEmployedBeneficiary},
-    {kForm, FormType::SCH8, "50374", "a CPP retirement pension at 66 and business income",
-     aSelfEmployedBeneficiary},
-    {kForm, FormType::RC381, "cpt30Month",
-     "a CPP retirement pension at 66 and CPP earnings outside Quebec", aQuebecWorkingBeneficiary},
-    {kForm, FormType::RC381, "50372",
-     "a CPP retirement pension at 66, business income and CPP earnings outside Quebec",
-     aSelfEmployedQuebecBeneficiary},
-    {kForm, FormType::RC381, "50374",
-     "a CPP retirement pension at 66, business income and CPP earnings outside Quebec",
-     aSelfEmployedQuebecBeneficiary},
-};
-
-// The figures the return should count and does not yet, each with the line the published form
-// takes it to and why it is not built here; where the figure needs another amount beside it,
-// the partner it is tried with. An entry that starts to count fails the test, so it leaves the
-// table with the change that mends it.
-struct UncountedPlace
-{
-    int kind;
-    int type;
-    const char *name;
-    const char *publishedLine;
-    const char *notBuilt;
-    Partner partner = nullptr;
-    int column = -1;
-    int province = 0;
-};
-
 const char *const kCoupleOnly =
     "it counts on the spouse's return of a couple prepared together, which these one-person "
     "returns do not make";
@@ -1361,46 +929,6 @@ const char *const kNoFormFound =
     "numbers\"): the Yukon rebate is typed as claimed, and the form has no published lines to "
     "work it out from this amount";
 
-const UncountedPlace kNotYetCounted[] = {
-    {kForm, FormType::SCH11, "transferToSpouse", "the spouse's line 32400", kCoupleOnly,
-     tuitionFeesAndASpouse},
-    {kForm, FormType::T778, "studentWeeks", "line 21400 (the student's limit)", kPartDOnLowIncome,
-     childCareExpenses},
-    {kForm, FormType::T778, "studentMonths", "line 21400 (the student's limit)", kPartDOnLowIncome,
-     childCareExpenses},
-    {kSlip, SlipType::MBSHELTERASSIST, "benefit",
-     "the Renters Affordability Tax Credit of the MB479 (line 47900)",
-     "the slip is Manitoba's Rent Assist statement (\"SAFER, Manitoba Shelter Allowance for "
-     "Elderly Renters (Rent Assist)\"); for 2025 \"the Education Property Tax Credit has been "
-     "replaced with a new $1,500 Homeowners Affordability Tax Credit\", and a renter \"may "
-     "qualify to receive up to $575 a year ... under the Renters Affordability Tax Credit\". No "
-     "copy of the 2025 MB479 or its instructions was found: neither the credit's lines nor what "
-     "Rent Assist received does to it are read, and a Manitoba return holds no rent paid "
-     "(docs/TaxFigures2025.md, \"Manitoba's Rent Assist slip and the renters' credit\")"},
-    {kForm, FormType::T1229, "otherQualifying", "line 41200, through the T2038's credit",
-     "the T2038 takes it, but the rate of the other qualifying expenditures is not read "
-     "(docs/TaxFigures2025.md, \"Figures no published source gives\")"},
-    {kForm, FormType::T224, "generalUcc", "line 47900 on a Yukon return", kNoFormFound},
-    {kForm, FormType::T224, "miningUcc", "line 47900 on a Yukon return", kNoFormFound},
-    {kForm, FormType::T225, "farmingExpenses", "line 47900 on a Yukon return", kNoFormFound},
-    {kWizard, WizardType::Dependants, "dependants", "none: the column's name alone",
-     "the dependant record's \"Other amount\": no published form or line names such an amount, "
-     "so nothing says where it would count",
-     nullptr, 8},
-};
-
-// Figures that count on the return of a person who lived in another province on December 31
-// and must move no line of a Quebec resident's federal return: the Quebec income tax withheld,
-// which a Quebec resident claims on the Quebec return. Each is typed once more on a Quebec
-// return.
-struct ElsewhereOnlyPlace
-{
-    int kind;
-    int type;
-    const char *name;
-    const char *publishedWords;
-};
-
 const char *const kQuebecTaxWithheld =
     "canada.ca, line 43700: residents of a province other than Quebec: \"If you had Quebec "
     "provincial income tax withheld from your income, include those amounts on line 43700 of "
@@ -1411,24 +939,1240 @@ const char *const kOasQuebecTax =
     "T4A(OAS): \"Box 23 - Quebec income tax deducted. Report this amount on your Quebec "
     "provincial return. If you were not a resident of Quebec on December 31, enter this amount "
     "on line 43700.\"";
-const ElsewhereOnlyPlace kNotOnAQuebecResidentsReturn[] = {
-    {kSlip, SlipType::T4, "amtA", kQuebecTaxWithheld},
-    {kSlip, SlipType::T4AP, "amtA", kQuebecTaxWithheld},
-    {kSlip, SlipType::T4E, "box23", kQuebecTaxWithheld},
-    {kSlip, SlipType::T4RIF, "amtA", kQuebecTaxWithheld},
-    {kSlip, SlipType::T4AOAS, "box23", kOasQuebecTax},
+
+// A student born in 1995 (30 at the end of 2025) whose T4 the person changes to 12,000 (CPP
+// (12,000 - 3,500) x 5.95% = 505.75, EI 12,000 x 1.64% = 196.80) and who adds Schedule 6: the
+// workers benefit is 27% of (12,000 - 3,000) = 2,430.00, at most 1,633.00, and the adjusted
+// net income (12,000 less line 22215's 85.00 = 11,915.00) is below 26,855, where the benefit
+// starts to shrink: line 45300 1,633.00.
+void aStudentOf30OnScheduleSix(FamilyTaxData &family, CTaxData_Form *)
+{
+    CTaxData_Form *t1 = t1Of(family);
+    day(t1, "birthDate", QDate(1995, 6, 1));
+    pageChanged(family, t1);
+    QList<TaxDataEntryStru *> t4s;
+    family.taxpayer()->collectSlipsOfType(SlipType::T4, t4s);
+    CTaxData_Form *t4 = t4s.value(0) ? t4s.value(0)->data : nullptr;
+    amount(t4, "box14", 12000.00);
+    amount(t4, "box16", 505.75);
+    amount(t4, "box18", 196.80);
+    amount(t4, "box22", 0.00);
+    amount(t4, "box24", 12000.00);
+    amount(t4, "box26", 12000.00);
+    form(family, FormType::SCH6);
+}
+
+// Business income of 20,000 on the partnership's slip, the partner's share already.
+constexpr OnThePage kPartnershipBusinessIncome{"amtB", 20000.00};
+constexpr Partner partnershipBusinessIncome = typedOnThePage<kPartnershipBusinessIncome>;
+// Last year's reserve of 10,000 brought into the year on the T2017: 5,000 of taxable capital
+// gains on line 12700, which this year's reserve reduces.
+constexpr OnThePage kAReserveBroughtIn{"priorReserve", 10000.00};
+constexpr Partner aReserveBroughtIn = typedOnThePage<kAReserveBroughtIn>;
+
+// The net incomes of the T5013 form, 500 each: the gross line is filed beside its net line.
+void netIncomesOnTheForm(FamilyTaxData &, CTaxData_Form *holder)
+{
+    for (const char *net : {"businessIncome", "professionalIncome", "commissionIncome",
+                            "farmingIncome", "fishingIncome"})
+        amount(holder, net, 500.00);
+}
+
+// ---- where each typed figure lands, read from the published slip or form
+
+// What a figure typed at a place does to the return: the T1, provincial or filed line it moves
+// (by its code) and by how much, each dollar typed (1 for income or a deduction taken as typed,
+// -1 for an amount taken off, 0.5 for a taxable capital gain, a dividend's gross-up, a rate),
+// or, where a threshold or a limit works, the line's exact change at the size typed, worked by
+// hand. A figure the published words give no line moves none, and the row quotes those words;
+// one the return does not count yet names the line the published form takes it to and why it
+// is not built.
+struct Effect
+{
+    int line;
+    double perDollar;
+    double change;
+    bool exact;
+    // No line: the published words. Not counted yet: the line the published form takes it to,
+    // and in `why` why it is not built.
+    const char *words;
+    const char *why;
+    // A part of an amount counted already, moved from one line to another: the total that
+    // adds the line stays.
+    bool within;
 };
 
-template <typename Entry, std::size_t N>
-const Entry *listedPlace(const Entry (&table)[N], const TypedPlace &place)
+constexpr Effect moves(int line, double perDollar)
 {
-    for (const Entry &row : table) {
-        if (row.kind == place.kind && row.type == place.type && place.name == row.name &&
-            row.column == place.column && (row.province == 0 || row.province == place.province))
-            return &row;
-    }
-    return nullptr;
+    return {line, perDollar, 0.0, false, nullptr, nullptr, false};
 }
+
+// The line's exact change at the size typed.
+constexpr Effect movesBy(int line, double change)
+{
+    return {line, 0.0, change, true, nullptr, nullptr, false};
+}
+
+constexpr Effect noLine(const char *publishedWords)
+{
+    return {0, 0.0, 0.0, false, publishedWords, nullptr, false};
+}
+
+// Not counted yet: the line the published form takes it to, and why it is not built. It must
+// still move no line; one that starts to count leaves this state with the change that mends it.
+constexpr Effect notYet(const char *publishedLine, const char *why)
+{
+    return {0, 0.0, 0.0, false, publishedLine, why, false};
+}
+
+// The line moves in the direction given (1 up, -1 down); its exact figure is not worked by hand
+// here (the CPP months, the foreign tax credits, the reserves on qualified property).
+constexpr char kNotWorked[] = "its exact figure not worked by hand";
+
+constexpr Effect movesNotWorked(int line, double direction)
+{
+    return {line, direction, 0.0, false, kNotWorked, nullptr, false};
+}
+
+// A part of an amount the return counts already, which the published slip moves from the line
+// of the whole to its own: the line moves by it each dollar, the total that adds the line not.
+constexpr Effect movesWithin(int line, double perDollar)
+{
+    return {line, perDollar, 0.0, false, nullptr, nullptr, true};
+}
+
+// One place a person types a figure, and where it lands: what holds it (form, slip or
+// interview page), its type and field and, in a table, the column of the first row; the figure
+// typed (a count, months or a percentage within its range; 0 for 1,000 of an amount); for a
+// figure that works beside another amount, the partner typed first and its words; the province
+// of a provincial row (0: the return each holder is typed on); and, for a figure a Quebec
+// resident claims on the Quebec return alone, the words that keep it off that return.
+struct Place
+{
+    int kind;
+    int type;
+    const char *name;
+    Effect effect;
+    double typed = 0.0;
+    Partner partner = nullptr;
+    const char *partnerWords = nullptr;
+    int column = -1;
+    int province = 0;
+    const char *quebecWords = nullptr;
+};
+
+const char *const kInstalmentInterest =
+    "Instalment interest (canada.ca, interest and penalty charges on instalments): \"Any "
+    "instalment interest and penalty charges that apply will show on your 2014 notice of "
+    "assessment or notice of reassessment\": the tax authority charges it; no line of the "
+    "return takes it";
+const char *const kNr4Line =
+    "line 13000 for the gross income and line 43700 for the non-resident tax withheld, as the "
+    "return routes the slip (no published words for a resident's NR4 were read)";
+const char *const kNr4Multiplier =
+    "each amount is multiplied by the slip's amount A, which no page shows: typed by a person, "
+    "the amounts count as nothing";
+const char *const kASpecialWorkSite =
+    "a T2222 of 365 days in the northern zone: a residency amount of 4,015.00 (11.00 a day), from "
+    "which the exempt board and lodging comes off, and trips of 5,000 no travel benefit pays";
+const char *const kAStudentOf30 =
+    "a student of 30 whose T4 shows 12,000, with a Schedule 6 (line 45300 1,633.00); more than 13 "
+    "weeks of full-time studies without an eligible dependant leave no benefit (Schedule 6: "
+    "\"you were a full-time student at a designated educational institution for more than 13 "
+    "weeks in the year, unless you had an eligible dependant\")";
+const Place kPlaces[] = {
+    // ---- FormType::T1
+    {kForm, FormType::T1, "12800", moves(12800, 1)},
+    {kForm, FormType::T1, "22100", moves(22100, 1)},
+    {kForm, FormType::T1, "22400", moves(22400, 1)},
+    {kForm, FormType::T1, "rdspRepayment", moves(23200, 1)},
+    {kForm, FormType::T1, "25100", moves(25100, 1)},
+    {kForm, FormType::T1, "25300", moves(25300, 1)},
+    {kForm, FormType::T1, "netCapitalLossCarryForward", moves(25300, 1), 0, aTaxableCapitalGain,
+     "a taxable capital gain"},
+    {kForm, FormType::T1, "nonCapitalLossCarryForward", moves(25200, 1)},
+    {kForm, FormType::T1, "rrspDeductionLimit", moves(20800, 1), 0, rrspContributions,
+     "RRSP contributions on Schedule 7"},
+    {kForm, FormType::T1, "unusedRrspContributions", moves(20800, 1), 0, aLimitOnScheduleSeven,
+     "a Schedule 7 with a deduction limit, which takes the T1's amount"},
+    {kForm, FormType::T1, "hbpRepaymentRequired", moves(12900, 1)},
+    {kForm, FormType::T1, "llpRepaymentRequired", moves(12900, 1)},
+    {kForm, FormType::T1, "fedTuitionCarryForward", moves(32300, 1)},
+    // Ontario unused tuition carried forward from before 2017: 1,000 x 5.05% = 50.50 off the tax.
+    {kForm, FormType::T1, "provTuitionCarryForward", movesBy(42800, -50.50)},
+    // A balance of 10,000 less the 3,000 no longer deferred: 7,000 carried to next year.
+    {kForm, FormType::T1, "t1212CarryForward", movesBy(65220, 7000.00), 10000.00, aT1212,
+     "a T1212 with benefits no longer deferred (typed as a balance of 10,000 above them)"},
+    {kForm, FormType::T1, "t1mCarryAmount", moves(21900, 1)},
+    {kForm, FormType::T1, "otherAdditionalDeductions", moves(25600, 1)},
+    {kForm, FormType::T1, "67650", moves(67650, 1)},
+    {kForm, FormType::T1, "31220", moves(31220, 1)},
+    {kForm, FormType::T1, "31240", moves(31240, 1)},
+    {kForm, FormType::T1, "31270", moves(31270, 1)},
+    {kForm, FormType::T1, "31300", moves(31300, 1)},
+    {kForm, FormType::T1, "adoptionChild1", moves(31300, 1)},
+    {kForm, FormType::T1, "adoptionChild2", moves(31300, 1)},
+    {kForm, FormType::T1, "adoptionChild3", moves(31300, 1)},
+    {kForm, FormType::T1, "adoptionChild4", moves(31300, 1)},
+    {kForm, FormType::T1, "adoptionChild5", moves(31300, 1)},
+    {kForm, FormType::T1, "adoptionChild6", moves(31300, 1)},
+    {kForm, FormType::T1, "medSelfAmount", moves(33099, 1)},
+    {kForm, FormType::T1, "medSelfPremiums", moves(33099, 1)},
+    {kForm, FormType::T1, "medSelfTravel", moves(33099, 1)},
+    {kForm, FormType::T1, "medSelfAttendant", moves(33099, 1)},
+    {kForm, FormType::T1, "medSelfOther", moves(33099, 1)},
+    {kForm, FormType::T1, "medSelfMonths", noLine(kMedicalPeriod), 5},
+    {kForm, FormType::T1, "dependantMedical", moves(33200, 1), 0, nullptr, nullptr, 0},
+    {kForm, FormType::T1, "dependantMedical", moves(33200, 1), 0, nullptr, nullptr, 1},
+    {kForm, FormType::T1, "dependantMedical", moves(33200, 1), 0, nullptr, nullptr, 2},
+    {kForm, FormType::T1, "dependantMedical", moves(33200, 1), 0, nullptr, nullptr, 3},
+    {kForm, FormType::T1, "dependantMedical", moves(33200, 1), 0, nullptr, nullptr, 4},
+    {kForm, FormType::T1, "politicalContributions", moves(40900, 1)},
+    {kForm, FormType::T1, "taxInstalmentsPaid", moves(47600, 1)},
+    {kForm, FormType::T1, "instalmentInterest", noLine(kInstalmentInterest)},
+    {kForm, FormType::T1, "spouseNetIncome", moves(30300, -1)},
+    // The spouse's taxable income 20,000 less the basic amount 16,129 = 3,871 uses the spouse's own
+    // 2,000 pension amount: nothing is left to transfer.
+    {kForm, FormType::T1, "spouseTaxableIncome", movesBy(32600, -2000.00), 20000.00,
+     aSpousePensionOnScheduleTwo,
+     "an unused pension amount of a spouse who files apart, on Schedule 2 (typed as 20,000, "
+     "above the spouse's basic personal amount)"},
+    {kForm, FormType::T1, "medSpouseAmount", moves(33099, 1)},
+    {kForm, FormType::T1, "medSpousePremiums", moves(33099, 1)},
+    {kForm, FormType::T1, "medSpouseTravel", moves(33099, 1)},
+    {kForm, FormType::T1, "medSpouseAttendant", moves(33099, 1)},
+    {kForm, FormType::T1, "medSpouseOther", moves(33099, 1)},
+
+    // ---- FormType::SCH2
+    // A spouse of 70 without income transfers the whole age amount, 9,028; typed as 1,000 the
+    // transfer is 1,000.
+    {kForm, FormType::SCH2, "ageAmount", movesBy(32600, -8028.00), 0, aSpouseWithoutIncome,
+     "a spouse of 65 or older who files apart"},
+    {kForm, FormType::SCH2, "caregiverAmount", moves(32600, 1), 0, aSpouseWithoutIncome,
+     "a spouse"},
+    {kForm, FormType::SCH2, "pensionAmount", moves(32600, 1), 0, aSpouseWithoutIncome, "a spouse"},
+    {kForm, FormType::SCH2, "disabilityAmount", moves(32600, 1), 0, aSpouseWithoutIncome,
+     "a spouse"},
+    {kForm, FormType::SCH2, "tuitionAmount", moves(32600, 1), 0, aSpouseWithoutIncome, "a spouse"},
+
+    // ---- FormType::SCH3
+    {kForm, FormType::SCH3, "10700", moves(12700, 0.5)},
+    {kForm, FormType::SCH3, "11000", moves(12700, 0.5)},
+    {kForm, FormType::SCH3, "equityEntries",
+     noLine("Schedule 3, section 3 (canada.ca, reproduction of Schedule 3): \"Number | Name of "
+            "fund/corp. and class of shares | (1) Year of acquisition | (2) Proceeds of "
+            "disposition | (3) "
+            "Adjusted cost base | (4) Outlays and expenses | (5) Gain (or loss) (column 2 minus "
+            "columns 3 "
+            "and 4)\": the number of shares names the disposition; its gain, which counts on line "
+            "13200, "
+            "is the other columns'"),
+     0, nullptr, nullptr, 0},
+    {kForm, FormType::SCH3, "equityEntries", moves(13200, -1), 0, nullptr, nullptr, 2},
+    {kForm, FormType::SCH3, "equityEntries", moves(12700, 0.5), 0, nullptr, nullptr, 3},
+    {kForm, FormType::SCH3, "13100", moves(12700, 0.5)},
+    {kForm, FormType::SCH3, "dispositions", moves(12700, 0.5), 0, nullptr, nullptr, 0},
+    {kForm, FormType::SCH3, "dispositions", moves(13800, -1), 0, nullptr, nullptr, 1},
+    {kForm, FormType::SCH3, "dispositions", moves(13800, -1), 0, nullptr, nullptr, 2},
+    {kForm, FormType::SCH3, "13800", moves(12700, 0.5)},
+    {kForm, FormType::SCH3, "15300", moves(12700, 0.5)},
+
+    // ---- FormType::SCH5
+    // One eligible dependant without income: the basic amount, 16,129.
+    {kForm, FormType::SCH5, "eligibleDependants", movesBy(30400, 16129.00), 1},
+    {kForm, FormType::SCH5, "dependantNetIncome", moves(30400, -1), 0, anEligibleDependant,
+     "an eligible dependant"},
+
+    // ---- FormType::SCH7
+    {kForm, FormType::SCH7, "rrspDeductionLimit", moves(20800, 1), 0, rrspContributions,
+     "RRSP contributions of 5,000 on Schedule 7"},
+    {kForm, FormType::SCH7, "unusedRrspContributions", moves(20800, 1), 0, aLimitOnScheduleSeven,
+     "a deduction limit of 18,000 on Schedule 7"},
+    {kForm, FormType::SCH7, "contribJanToMar", noLine(kRrspFirstSixtyDays)},
+    {kForm, FormType::SCH7, "contribMarToDec", moves(20800, 1), 0, anRrspDeductionLimit,
+     "an RRSP deduction limit"},
+    {kForm, FormType::SCH7, "spouseContribJanToMar", noLine(kRrspFirstSixtyDays)},
+    {kForm, FormType::SCH7, "spouseContribMarToDec", moves(20800, 1), 0, anRrspDeductionLimit,
+     "an RRSP deduction limit"},
+    {kForm, FormType::SCH7, "prppPriorYear", noLine(kPrppFirstSixtyDays)},
+    {kForm, FormType::SCH7, "prppCurrentYear", moves(20800, 1), 0, anRrspDeductionLimit,
+     "an RRSP deduction limit"},
+    {kForm, FormType::SCH7, "hbpRepayment", moves(24600, 1)},
+    {kForm, FormType::SCH7, "llpRepayment", moves(24620, 1)},
+    {kForm, FormType::SCH7, "24640", moves(20800, 1), 0, rrspContributionsAboveTheLimit,
+     "RRSP contributions beyond the deduction limit"},
+    {kForm, FormType::SCH7, "24620", moves(20800, -1), 0, rrspContributionsAndALimit,
+     "RRSP contributions within a deduction limit"},
+
+    // ---- FormType::SCH9
+    // 200 x 14.5% + 800 x 29% = 29.00 + 232.00.
+    {kForm, FormType::SCH9, "donations", movesBy(34900, 261.00)},
+    {kForm, FormType::SCH9, "otherGifts", movesBy(34900, 261.00)},
+    {kForm, FormType::SCH9, "giftsOfDepreciableProperty", moves(33700, 1)},
+    {kForm, FormType::SCH9, "giftsOfCapitalProperty", moves(33900, 1)},
+
+    // ---- FormType::SCH11
+    {kForm, FormType::SCH11, "carryForward", moves(32300, 1)},
+    {kForm, FormType::SCH11, "fees", moves(32300, 1)},
+    {kForm, FormType::SCH11, "partTimeMonths", noLine(kEducationMonths), 5},
+    // Five months of full-time studies, more than 13 weeks: the benefit of 1,633.00 (27% of 9,000,
+    // at most 1,633) falls to nothing.
+    {kForm, FormType::SCH11, "fullTimeMonths", movesBy(45300, -1633.00), 5,
+     aStudentOf30OnScheduleSix, kAStudentOf30},
+    {kForm, FormType::SCH11, "transferToSpouse", notYet("the spouse's line 32400", kCoupleOnly), 0,
+     tuitionFeesAndASpouse},
+    {kForm, FormType::SCH11, "canadaTrainingCreditLimit", moves(45350, 1), 0, tuitionFees,
+     "tuition fees"},
+
+    // ---- FormType::T776
+    {kForm, FormType::T776, "grossRents", moves(12600, 1)},
+    {kForm, FormType::T776, "otherRelatedIncome", moves(12600, 1)},
+    {kForm, FormType::T776, "expenses", moves(12600, -1)},
+    {kForm, FormType::T776, "personalPortion", moves(12600, 1)},
+    {kForm, FormType::T776, "capitalCostAllowance", moves(12600, -1)},
+
+    // ---- FormType::T778
+    {kForm, FormType::T778, "amount", moves(21400, 1), 0, aChildUnder7, "an eligible child"},
+    // Three children raise the limit above the 5,000 of expenses (8,000, 11,000 or 5,000 each), and
+    // two thirds of the earned income (40,133) is above them: all 5,000.
+    {kForm, FormType::T778, "childrenUnder7", movesBy(21400, 5000.00), 3, childCareExpenses,
+     "child care expenses"},
+    {kForm, FormType::T778, "childrenWithDisability", movesBy(21400, 5000.00), 3, childCareExpenses,
+     "child care expenses"},
+    {kForm, FormType::T778, "childrenFrom7To16", movesBy(21400, 5000.00), 3, childCareExpenses,
+     "child care expenses"},
+    {kForm, FormType::T778, "studentWeeks",
+     notYet("line 21400 (the student's limit)", kPartDOnLowIncome), 5, childCareExpenses},
+    {kForm, FormType::T778, "studentMonths",
+     notYet("line 21400 (the student's limit)", kPartDOnLowIncome), 5, childCareExpenses},
+    // Part C: 200 a week (or a month) for the child under 7, five of them: 1,000 of the 5,000 of
+    // expenses.
+    {kForm, FormType::T778, "lowerIncomeWeeks", movesBy(21400, 1000.00), 5, theHigherIncomeParent,
+     "a spouse, a child under 7, child care expenses and the higher net income of the two"},
+    {kForm, FormType::T778, "lowerIncomeMonths", movesBy(21400, 1000.00), 5, theHigherIncomeParent,
+     "a spouse, a child under 7, child care expenses and the higher net income of the two"},
+    {kForm, FormType::T778, "lowerIncomeClaim", moves(21400, -1), 0,
+     theHigherIncomeParentForTheYear,
+     "the higher-income parent and the weeks the spouse could not care for the child"},
+
+    // ---- FormType::T929
+    {kForm, FormType::T929, "expenses", moves(21500, 1)},
+
+    // ---- FormType::T1163
+    {kForm, FormType::T1163, "grossIncome", moves(14100, 1)},
+    {kForm, FormType::T1163, "expenses", moves(14100, -1)},
+    {kForm, FormType::T1163, "capitalCostAllowance", moves(14100, -1)},
+
+    // ---- FormType::T1172
+    {kForm, FormType::T1172, "contributionsDeducted", moves(41800, -0.2), 0,
+     accumulatedIncomePaymentsOfTheSubscriber,
+     "accumulated income payments of the original subscriber (Part A)"},
+    // 48,000 of the 50,000 lifetime reduction used: 2,000 left of the 5,000 deducted, so 3,000 more
+    // is taxed at 20%.
+    {kForm, FormType::T1172, "earlierReductions", movesBy(41800, 600.00), 48000.00,
+     contributionsDeductedAgainstThePayments,
+     "contributions deducted against the payments (typed as 48,000 of the 50,000 lifetime limit)"},
+
+    // ---- FormType::T1212
+    {kForm, FormType::T1212, "carryAmount", moves(65220, 1)},
+    {kForm, FormType::T1212, "65210", moves(10100, 1)},
+
+    // ---- FormType::T2042
+    {kForm, FormType::T2042, "grossIncome", moves(14100, 1)},
+    {kForm, FormType::T2042, "expenses", moves(14100, -1)},
+    {kForm, FormType::T2042, "capitalCostAllowance", moves(14100, -1)},
+
+    // ---- FormType::GST370
+    {kForm, FormType::GST370, "gstExpenses", moves(45700, 5.0 / 105)},
+    {kForm, FormType::GST370, "gstCca", moves(45700, 5.0 / 105)},
+    {kForm, FormType::GST370, "hst13Expenses", moves(45700, 13.0 / 113)},
+    {kForm, FormType::GST370, "hst13Cca", moves(45700, 13.0 / 113)},
+    {kForm, FormType::GST370, "hst14Expenses", moves(45700, 14.0 / 114)},
+    {kForm, FormType::GST370, "hst14Cca", moves(45700, 14.0 / 114)},
+    {kForm, FormType::GST370, "hst15Expenses", moves(45700, 15.0 / 115)},
+    {kForm, FormType::GST370, "hst15Cca", moves(45700, 15.0 / 115)},
+
+    // ---- FormType::T1206
+    {kForm, FormType::T1206, "splitDividends", moves(23200, 1)},
+    {kForm, FormType::T1206, "splitOtherDividends", moves(68340, 1), 0, splitDividends,
+     "split dividends, of which it is a part"},
+    {kForm, FormType::T1206, "splitIncome", moves(23200, 1)},
+    {kForm, FormType::T1206, "68370", moves(68370, 1), 0, splitIncome, "split income"},
+    {kForm, FormType::T1206, "68380", moves(68380, 1), 0, splitIncome, "split income"},
+
+    // ---- FormType::T691
+    {kForm, FormType::T691, "carryOver", moves(40427, 1)},
+    {kForm, FormType::T691, "67820", moves(41700, 0.205), 0, aGainTaxedAtTheMinimum,
+     "a minimum tax larger than the regular tax"},
+    {kForm, FormType::T691, "6783", moves(41700, 0.205), 0, aGainTaxedAtTheMinimum,
+     "a minimum tax larger than the regular tax"},
+    {kForm, FormType::T691, "6784", moves(41700, 0.205), 0, aGainTaxedAtTheMinimum,
+     "a minimum tax larger than the regular tax"},
+    {kForm, FormType::T691, "6786", moves(41700, 0.205), 0, aGainTaxedAtTheMinimum,
+     "a minimum tax larger than the regular tax"},
+
+    // ---- FormType::T936
+    {kForm, FormType::T936, "priorYearsLoss", moves(25400, -1), 0,
+     aGainEligibleForTheDeductionClaimed,
+     "a gain eligible for the deduction and the T657 that claims it"},
+    {kForm, FormType::T936, "68080", moves(68080, 1), 0, aGainEligibleForTheDeduction,
+     "a gain eligible for the deduction"},
+    {kForm, FormType::T936, "68100", moves(68100, 1), 0, aGainEligibleForTheDeduction,
+     "a gain eligible for the deduction"},
+    {kForm, FormType::T936, "68110", moves(68110, 1), 0, aGainEligibleForTheDeduction,
+     "a gain eligible for the deduction"},
+
+    // ---- FormType::T2209
+    {kForm, FormType::T2209, "foreignIncome", movesNotWorked(40500, 1), 0, foreignTaxPaid,
+     "foreign tax paid"},
+    {kForm, FormType::T2209, "foreignTax", movesNotWorked(40500, 1), 0, foreignIncome,
+     "foreign income"},
+
+    // ---- FormType::T2017
+    {kForm, FormType::T2017, "priorReserve", moves(12700, 0.5)},
+    {kForm, FormType::T2017, "currentReserve", moves(12700, -0.5), 0, aReserveBroughtIn,
+     "last year's reserve of 10,000 brought into the year"},
+    {kForm, FormType::T2017, "66843", movesNotWorked(25400, -1), 0, aFarmReserveBroughtIn,
+     "a reserve on qualified farm property brought into the year and the T657 that claims it"},
+    {kForm, FormType::T2017, "66844", movesNotWorked(25400, -1), 0, aFarmReserveBroughtIn,
+     "a reserve on qualified farm property brought into the year and the T657 that claims it"},
+
+    // ---- FormType::T5013
+    {kForm, FormType::T5013, "grossRental", moves(12599, 1)},
+    {kForm, FormType::T5013, "rentalIncome", moves(12600, 1)},
+    // The gross line carries the net (500) when no gross is typed; typed, 1,000.
+    {kForm, FormType::T5013, "grossBusiness", movesBy(13499, 500.00), 0, netIncomesOnTheForm,
+     "the net incomes of the same form"},
+    {kForm, FormType::T5013, "businessIncome", moves(13500, 1)},
+    {kForm, FormType::T5013, "grossProfessional", movesBy(13699, 500.00), 0, netIncomesOnTheForm,
+     "the net incomes of the same form"},
+    {kForm, FormType::T5013, "professionalIncome", moves(13700, 1)},
+    {kForm, FormType::T5013, "grossCommission", movesBy(13899, 500.00), 0, netIncomesOnTheForm,
+     "the net incomes of the same form"},
+    {kForm, FormType::T5013, "commissionIncome", moves(13900, 1)},
+    {kForm, FormType::T5013, "grossFarming", movesBy(14099, 500.00), 0, netIncomesOnTheForm,
+     "the net incomes of the same form"},
+    {kForm, FormType::T5013, "farmingIncome", moves(14100, 1)},
+    {kForm, FormType::T5013, "grossFishing", movesBy(14299, 500.00), 0, netIncomesOnTheForm,
+     "the net incomes of the same form"},
+    {kForm, FormType::T5013, "fishingIncome", moves(14300, 1)},
+
+    // ---- FormType::T1A
+    {kForm, FormType::T1A, "lossAmount2022", noLine(kLossCarryback)},
+    {kForm, FormType::T1A, "lossAmount2023", noLine(kLossCarryback)},
+    {kForm, FormType::T1A, "lossAmount", noLine(kLossCarryback)},
+    {kForm, FormType::T1A, "capitalLossRequested2022", noLine(kLossCarryback)},
+    {kForm, FormType::T1A, "capitalLossRequested2023", noLine(kLossCarryback)},
+    {kForm, FormType::T1A, "capitalLossRequested", noLine(kLossCarryback)},
+
+    // ---- FormType::T657
+    // The whole lifetime limit used before: the deduction of the 5,000 taxable gain falls to
+    // nothing.
+    {kForm, FormType::T657, "priorDeductions", movesBy(25400, -5000.00), 1250000.00,
+     aGainEligibleForTheDeduction,
+     "a gain eligible for the deduction (typed as the whole 1,250,000 limit)"},
+
+    // ---- FormType::T2222
+    {kForm, FormType::T2222, "days1", moves(25500, 11), 5},
+    {kForm, FormType::T2222, "days2", moves(25500, 5.5), 5},
+    {kForm, FormType::T2222, "days3", moves(25500, 11), 5},
+    {kForm, FormType::T2222, "days4", moves(25500, 5.5), 5},
+    {kForm, FormType::T2222, "travelExpensesA", moves(25500, 1), 0, northernTripAirfare,
+     "days in a prescribed zone and the airfare"},
+    {kForm, FormType::T2222, "lowestAirfareA", moves(25500, 1), 0, northernTripExpenses,
+     "days in a prescribed zone and the expenses"},
+    {kForm, FormType::T2222, "travelExpensesB", moves(25500, 0.5), 0, northernTripAirfare,
+     "days in a prescribed zone and the airfare"},
+    {kForm, FormType::T2222, "lowestAirfareB", moves(25500, 0.5), 0, northernTripExpenses,
+     "days in a prescribed zone and the expenses"},
+
+    // ---- FormType::T2121
+    {kForm, FormType::T2121, "grossIncome", moves(14300, 1)},
+    {kForm, FormType::T2121, "5345",
+     noLine(
+         "T2121 and the fisher's slip (canada.ca, a fisher's T4 slip): \"Since your T4 slip may "
+         "not "
+         "show all your fishing income for the year, you should keep a detailed record of all your "
+         "fishing income. Enter on Form T2121, Statement of Fishing Activities, the total income "
+         "you "
+         "received\": the income the slip shows is part of the gross fishing income typed on the "
+         "form, which counts on lines 14299 and 14300")},
+    {kForm, FormType::T2121, "expenses", moves(14300, -1)},
+    {kForm, FormType::T2121, "capitalCostAllowance", moves(14300, -1)},
+
+    // ---- FormType::T5004
+    {kForm, FormType::T5004, "shelters", moves(67650, 1), 0, nullptr, nullptr, 1},
+
+    // ---- FormType::CPT20
+    {kForm, FormType::CPT20, "line16", moves(22200, 0.0695)},
+    {kForm, FormType::CPT20, "line17", moves(22200, 0.0695)},
+
+    // ---- FormType::T777
+    {kForm, FormType::T777, "expenses", moves(22900, 1)},
+
+    // ---- FormType::TL2
+    {kForm, FormType::TL2, "lodgingExpenses", moves(22900, 1)},
+    {kForm, FormType::TL2, "mealsBought", moves(22900, 0.5)},
+    {kForm, FormType::TL2, "simplifiedMeals", moves(22900, 11.5), 3},
+    // Five days allow 15 meals: 15 x 23 x 50% = 172.50 in place of 100 x 23 x 50% = 1,150.00.
+    {kForm, FormType::TL2, "daysAway", movesBy(22900, -977.50), 5, simplifiedMeals,
+     "meals on the simplified method"},
+    {kForm, FormType::TL2, "deductibleMeals", moves(22900, 1)},
+
+    // ---- FormType::T1M
+    {kForm, FormType::T1M, "incomeAtNewLocation", moves(21900, 1), 0, movingExpenses,
+     "moving expenses"},
+    {kForm, FormType::T1M, "amount1", moves(21900, 1), 0, incomeAtTheNewLocation,
+     "income earned at the new location"},
+
+    // ---- FormType::T746
+    {kForm, FormType::T746, "refundIncluded", moves(23200, 1), 0, unusedContributionsRefunded,
+     "unused contributions refunded"},
+    {kForm, FormType::T746, "unusedContributions", moves(23200, 1), 0, aRefundIncludedInIncome,
+     "a refund included in income"},
+
+    // ---- FormType::T1229
+    {kForm, FormType::T1229, "explorationExpenses", moves(22400, 1)},
+    {kForm, FormType::T1229, "depletionAllowance", moves(22400, 1)},
+    {kForm, FormType::T1229, "assistance", moves(22400, -1), 0, explorationExpenses,
+     "exploration and development expenses, which it reduces before line 22400"},
+    {kForm, FormType::T1229, "mineralExploration", moves(41200, 0.15)},
+    {kForm, FormType::T1229, "criticalMineralExploration", moves(41200, 0.3)},
+    {kForm, FormType::T1229, "otherQualifying",
+     notYet("line 41200, through the T2038's credit",
+            "the T2038 takes it, but the rate of the other qualifying expenditures is not read "
+            "(docs/TaxFigures2025.md, \"Figures no published source gives\")")},
+
+    // ---- FormType::T1170
+    {kForm, FormType::T1170, "proceeds", moves(67890, 1)},
+    {kForm, FormType::T1170, "adjustedCostBase", moves(67890, -1), 0, aGiftOfShares,
+     "a gift of shares"},
+    {kForm, FormType::T1170, "outlays", moves(67890, -1), 0, aGiftOfShares, "a gift of shares"},
+    {kForm, FormType::T1170, "advantage", moves(12700, 0.5), 0, aGiftOfShares, "a gift of shares"},
+    {kForm, FormType::T1170, "exchangeGain", moves(12700, 0.5)},
+    {kForm, FormType::T1170, "exemptionThreshold", moves(12700, 0.5), 0, aGiftOfShares,
+     "a gift of shares"},
+
+    // ---- FormType::T1032
+    {kForm, FormType::T1032, "electedAmount", moves(21000, 1), 0, aPensionToSplit,
+     "a spouse and eligible pension income"},
+
+    // ---- FormType::SCH6
+    {kForm, FormType::SCH6, "38107", moves(38107, 1), 0, aSpouseOnSchedule6, "a spouse"},
+    {kForm, FormType::SCH6, "38109", moves(38109, 1), 0, aSpouseOnSchedule6, "a spouse"},
+
+    // ---- FormType::T2205
+    {kForm, FormType::T2205, "contributions3Years", moves(12900, -1), 0, aSpousalWithdrawal,
+     "a withdrawal from a spousal RRSP"},
+    {kForm, FormType::T2205, "annuityPayments", moves(13000, -1), 0, spousalContributions,
+     "a spousal RRIF's payment and contributions of the spouse above the RRSP withdrawal"},
+
+    // ---- FormType::T2125
+    {kForm, FormType::T2125, "websiteCount", noLine(kInternetActivities), 3},
+    {kForm, FormType::T2125, "employeeCount", noLine(kNoPublishedWords), 3},
+    {kForm, FormType::T2125, "grossIncome", moves(13500, 1)},
+    {kForm, FormType::T2125, "expenses", moves(13500, -1)},
+    {kForm, FormType::T2125, "capitalCostAllowance", moves(13500, -1)},
+    {kForm, FormType::T2125, "netIncome2", moves(13500, 1), 0, netIncomeAfterAdjustmentsGiven,
+     "the answer that line 9946 is given"},
+
+    // ---- FormType::T2125C
+    {kForm, FormType::T2125C, "websiteCount", noLine(kInternetActivities), 3},
+    {kForm, FormType::T2125C, "employeeCount", noLine(kNoPublishedWords), 3},
+    {kForm, FormType::T2125C, "grossIncome", moves(13900, 1)},
+    {kForm, FormType::T2125C, "expenses", moves(13900, -1)},
+    {kForm, FormType::T2125C, "capitalCostAllowance", moves(13900, -1)},
+    {kForm, FormType::T2125C, "netIncome2", moves(13900, 1), 0, netIncomeAfterAdjustmentsGiven,
+     "the answer that line 9946 is given"},
+
+    // ---- FormType::SCH12MHR
+    {kForm, FormType::SCH12MHR, "qualifyingExpenditures", moves(45355, 0.15)},
+
+    // ---- FormType::RC267
+    {kForm, FormType::RC267, "contributions", moves(20700, 1)},
+    {kForm, FormType::RC267, "employerContributions", moves(20600, 1)},
+
+    // ---- FormType::RC268
+    {kForm, FormType::RC268, "contributions", moves(20700, 1), 0, aLimitOnScheduleSeven,
+     "a Schedule 7 with an RRSP deduction limit"},
+
+    // ---- FormType::RC269
+    {kForm, FormType::RC269, "contributions", moves(20700, 1)},
+
+    // ---- FormType::SCH13
+    {kForm, FormType::SCH13, "54493", moves(31217, 0.0164)},
+    {kForm, FormType::SCH13, "54494", moves(31217, 0.0164)},
+
+    // ---- FormType::RC359
+    {kForm, FormType::RC359, "excessiveAmount", moves(22900, 1)},
+
+    // ---- FormType::T2091
+    // Gain 200,000; exempt (1 + 3) / 5 of it in place of (1 + 3) / 10: taxable gain 40,000 x 50% =
+    // 20,000 in place of 120,000 x 50% = 60,000.
+    {kForm, FormType::T2091, "yearsOwned", movesBy(12700, -40000.00), 5, aResidencePartlyDesignated,
+     "a residence partly designated"},
+    // Exempt (1 + 5) / 10 of 200,000: taxable gain 80,000 x 50% = 40,000 in place of 60,000.
+    {kForm, FormType::T2091, "yearsDesignated", movesBy(12700, -20000.00), 5,
+     aResidencePartlyDesignated, "a residence partly designated"},
+    // Proceeds of 1,000 below the cost of 300,000: no gain, in place of 60,000.
+    {kForm, FormType::T2091, "proceeds", movesBy(12700, -60000.00), 0, aResidencePartlyDesignated,
+     "a residence partly designated"},
+    // Cost 1,000: gain 499,000, six tenths of it taxable at 50% = 149,700 in place of 60,000.
+    {kForm, FormType::T2091, "adjustedCostBase", movesBy(12700, 89700.00), 0,
+     aResidencePartlyDesignated, "a residence partly designated"},
+    // Outlays of 1,000: gain 199,000 x 6 / 10 x 50% = 59,700.
+    {kForm, FormType::T2091, "outlays", movesBy(12700, -300.00), 0, aResidencePartlyDesignated,
+     "a residence partly designated"},
+
+    // ---- FormType::RC381
+    {kForm, FormType::RC381, "electionAmount", noLine(kElectionByMonths)},
+    {kForm, FormType::RC381, "50372", movesNotWorked(44800, 1), 5, aSelfEmployedQuebecBeneficiary,
+     "a CPP retirement pension at 66, business income and CPP earnings outside Quebec"},
+    {kForm, FormType::RC381, "50374", movesNotWorked(44800, 1), 5, aSelfEmployedQuebecBeneficiary,
+     "a CPP retirement pension at 66, business income and CPP earnings outside Quebec"},
+    {kForm, FormType::RC381, "cpt30Month", movesNotWorked(44800, 1), 5, aQuebecWorkingBeneficiary,
+     "a CPP retirement pension at 66 and CPP earnings outside Quebec"},
+
+    // ---- FormType::RC383
+    {kForm, FormType::RC383, "exemptIncome", moves(58750, 1)},
+
+    // ---- FormType::SCH8
+    {kForm, FormType::SCH8, "electionAmount", noLine(kElectionByMonths)},
+    {kForm, FormType::SCH8, "50372", movesNotWorked(44800, 1), 5, aSelfEmployedBeneficiary,
+     "a CPP retirement pension at 66 and business income"},
+    {kForm, FormType::SCH8, "50374", movesNotWorked(44800, 1), 5, aSelfEmployedBeneficiary,
+     "a CPP retirement pension at 66 and business income"},
+    {kForm, FormType::SCH8, "cpt30Month", movesNotWorked(44800, 1), 5, aWorkingBeneficiary,
+     "a CPP retirement pension at 66"},
+
+    // ---- FormType::SCH12HA
+    {kForm, FormType::SCH12HA, "eligibleExpenses", moves(31285, 1)},
+
+    // ---- FormType::T2091WS
+    // Gain 200,000; exempt (1 + 3) / 5 of it in place of (1 + 3) / 10: taxable gain 40,000 x 50% =
+    // 20,000 in place of 120,000 x 50% = 60,000.
+    {kForm, FormType::T2091WS, "yearsOwned", movesBy(12700, -40000.00), 5,
+     aResidencePartlyDesignated, "a residence partly designated"},
+    // Exempt (1 + 5) / 10 of 200,000: taxable gain 80,000 x 50% = 40,000 in place of 60,000.
+    {kForm, FormType::T2091WS, "yearsDesignated", movesBy(12700, -20000.00), 5,
+     aResidencePartlyDesignated, "a residence partly designated"},
+    // Proceeds of 1,000 below the cost of 300,000: no gain, in place of 60,000.
+    {kForm, FormType::T2091WS, "proceeds", movesBy(12700, -60000.00), 0, aResidencePartlyDesignated,
+     "a residence partly designated"},
+    // Cost 1,000: gain 499,000, six tenths of it taxable at 50% = 149,700 in place of 60,000.
+    {kForm, FormType::T2091WS, "adjustedCostBase", movesBy(12700, 89700.00), 0,
+     aResidencePartlyDesignated, "a residence partly designated"},
+    // Outlays of 1,000: gain 199,000 x 6 / 10 x 50% = 59,700.
+    {kForm, FormType::T2091WS, "outlays", movesBy(12700, -300.00), 0, aResidencePartlyDesignated,
+     "a residence partly designated"},
+
+    // ---- FormType::T90
+    {kForm, FormType::T90, "otherSelfEmployment", moves(10026, 1)},
+
+    // ---- FormType::T224
+    {kForm, FormType::T224, "generalUcc", notYet("line 47900 on a Yukon return", kNoFormFound)},
+    {kForm, FormType::T224, "generalRebate", moves(47900, 1)},
+    {kForm, FormType::T224, "miningUcc", notYet("line 47900 on a Yukon return", kNoFormFound)},
+    {kForm, FormType::T224, "miningRebate", moves(47900, 1)},
+
+    // ---- FormType::T225
+    {kForm, FormType::T225, "farmingExpenses",
+     notYet("line 47900 on a Yukon return", kNoFormFound)},
+    {kForm, FormType::T225, "rebateClaimed", moves(47900, 1)},
+
+    // ---- FormType::T2043
+    {kForm, FormType::T2043, "proceeds", moves(14100, 1)},
+
+    // ---- FormType::SCH15
+    {kForm, FormType::SCH15, "fhsaContributions", moves(20805, 1)},
+    // Only the 1,000 contributed before the first qualifying withdrawal is deducted, in place of
+    // 8,000.
+    {kForm, FormType::SCH15, "fhsaPriorWithdrawalContributions", movesBy(20805, -7000.00), 0,
+     anFhsaWithdrawal, "an FHSA withdrawal"},
+    {kForm, FormType::SCH15, "fhsaAnnualLimitPriorYear",
+     noLine(
+         "FHSA annual limit (canada.ca, contributing to your FHSA): \"The maximum amount you can "
+         "contribute to an FHSA is $8,000 yearly, with a lifetime maximum of $40,000\"; \"Your "
+         "FHSA "
+         "participation room in the year that you open your first FHSA =$8,000\": the annual limit "
+         "is the law's 8,000 each year, which the schedule's participation room (line 20805) "
+         "counts "
+         "itself; the amount on file repeats it")},
+    {kForm, FormType::SCH15, "fhsaUnusedContributions", moves(20805, 1)},
+    {kForm, FormType::SCH15, "fhsaCarryforwardCurrentYear", moves(20805, 1), 0, fhsaContributions,
+     "FHSA contributions"},
+
+    // ---- FormType::INSTCALC
+    {kForm, FormType::INSTCALC, "provincialAmount1",
+     noLine("a worksheet of next year's instalments, no published form: not part of the return")},
+    {kForm, FormType::INSTCALC, "provincialAmount2",
+     noLine("a worksheet of next year's instalments, no published form: not part of the return")},
+
+    // ---- FormType::WSD1
+    {kForm, FormType::WSD1, "otherTaxableDividends", moves(12000, 1)},
+    {kForm, FormType::WSD1, "otherNonEligibleTaxable", moves(12000, 1)},
+    {kForm, FormType::WSD1, "otherInterest", moves(12100, 1)},
+
+    // ---- FormType::T1198
+    {kForm, FormType::T1198, "portions",
+     noLine(
+         "Form T1198, to the recipient: \"The Canada Revenue Agency (CRA) will not reassess your "
+         "returns for prior years to include this income. However, you can ask the CRA to tax the "
+         "parts for the prior years as if you received them in those years. You have to include "
+         "the "
+         "full payment on the correct line of your return for the year\": the CRA works the "
+         "special "
+         "calculation; the slip's income counts"),
+     2023, nullptr, nullptr, 0},
+    {kForm, FormType::T1198, "portions",
+     noLine(
+         "Form T1198, to the recipient: \"you can ask the CRA to tax the parts for the prior years "
+         "as "
+         "if you received them in those years. You have to include the full payment on the correct "
+         "line of your return for the year\""),
+     0, nullptr, nullptr, 1},
+
+    // ---- SlipType::T4
+    {kSlip, SlipType::T4, "box14", moves(10100, 1)},
+    {kSlip, SlipType::T4, "box16", moves(44800, 1)},
+    {kSlip, SlipType::T4, "box16A", moves(44800, 1)},
+    {kSlip, SlipType::T4, "box17", moves(44800, 1)},
+    {kSlip, SlipType::T4, "box17A", moves(44800, 1)},
+    {kSlip, SlipType::T4, "box18", moves(45000, 1)},
+    {kSlip, SlipType::T4, "box20", moves(20700, 1)},
+    {kSlip, SlipType::T4, "box22", moves(43700, 1)},
+    {kSlip, SlipType::T4, "amtA", moves(43700, 1), 0, nullptr, nullptr, -1, 0, kQuebecTaxWithheld},
+    // T2204: insurable 60,200 + 30,000 (box 14, box 24 blank) capped at 65,700 asks 1,077.48 of the
+    // 1,487.28 paid (409.80 back); with box 24 of 1,000, 61,200 asks 1,003.68 (483.60 back).
+    {kSlip, SlipType::T4, "box24", movesBy(45000, 73.80), 0, premiumsOnTheSlip,
+     "the EI premiums of box 18"},
+    {kSlip, SlipType::T4, "box26", movesNotWorked(44800, 1), 0, premiumsOnTheSlip,
+     "the CPP contributions of box 16"},
+    {kSlip, SlipType::T4, "box30",
+     noLine("T4 code 30 (canada.ca, RC4120 code 30, board and lodging): \"enter code 30 and the "
+            "corresponding taxable amount. Also include this amount in box 14\": box 14 counts on "
+            "line "
+            "10100")},
+    {kSlip, SlipType::T4, "amtB", noLine(kSelfEmployedWorkers)},
+    {kSlip, SlipType::T4, "amtC", noLine(kSelfEmployedWorkers)},
+    {kSlip, SlipType::T4, "amtD", noLine(kSelfEmployedWorkers)},
+    // Code 31, the exempt board and lodging at a special work site, comes off the residency
+    // amount as box 124 of a T4A does (T2222: "If you worked at a special work site, enter the
+    // amount from box 31 of your T4 slip, or from box 124 of your T4A slip").
+    {kSlip, SlipType::T4, "box31", moves(25500, -1), 0, aNorthernTripClaim, kASpecialWorkSite},
+    {kSlip, SlipType::T4, "amtE", moves(25500, 1), 0, aNorthernTripClaim,
+     "a T2222 with days in a prescribed zone"},
+    {kSlip, SlipType::T4, "amtF", moves(24900, 1)},
+    {kSlip, SlipType::T4, "amtG", moves(24900, 1)},
+    {kSlip, SlipType::T4, "box42", moves(10120, 1)},
+    {kSlip, SlipType::T4, "amtH", moves(24400, 1)},
+    {kSlip, SlipType::T4, "box44", moves(21200, 1)},
+    {kSlip, SlipType::T4, "box46", movesBy(34900, 261.00)},
+    {kSlip, SlipType::T4, "amtI",
+     noLine("Schedule 9 (2024, the T4 slips' donations beside the others): \"Also include the "
+            "charitable donations from your T4, T4A, and T5013 slips\"; \"Donations made to the "
+            "Government of Canada or of a province or territory ... 32900 + 2 ... Add lines 1 to "
+            "4. Total "
+            "eligible amount of charitable donations = 5\": the gifts of amount I are a part of "
+            "box 46, "
+            "which counts on line 34000 in one total with them")},
+    {kSlip, SlipType::T4, "box52", moves(20600, 1)},
+    {kSlip, SlipType::T4, "box55", moves(45000, 1)},
+    {kSlip, SlipType::T4, "box66", moves(13000, 1)},
+    {kSlip, SlipType::T4, "box67", moves(13000, 1)},
+    {kSlip, SlipType::T4, "box71", moves(10026, 1)},
+    {kSlip, SlipType::T4, "amtJ",
+     noLine("T4 code 72 (canada.ca, overseas employment tax credit): \"The overseas employment tax "
+            "credit (OETC) will be phased out between 2013 and 2016. The OETC will be eliminated "
+            "for 2016 "
+            "and subsequent years\": box 14 counts the income; the credit is gone")},
+    {kSlip, SlipType::T4, "box85", noLine(kHealthPremiums)},
+    {kSlip, SlipType::T4, "box87", moves(10105, 1)},
+    {kSlip, SlipType::T4, "amtK", moves(10026, 1)},
+    {kSlip, SlipType::T4, "box90",
+     noLine(
+         "T4 code 90 (a payroll guide's table of the 2024 codes): \"June 25 to December 31, 2024, "
+         "and "
+         "beyond ... Taxable Benefit Box 14 and Code 90\"; canada.ca, line 24901: \"increase your "
+         "security option deduction from line 24900 when the amount had been reported in box 91 "
+         "and/or box 92 of your T4 slip\": the benefit is inside box 14, which counts")},
+    {kSlip, SlipType::T4, "box91", moves(24900, 1)},
+    {kSlip, SlipType::T4, "box92", moves(24900, 1)},
+
+    // ---- SlipType::T4A
+    {kSlip, SlipType::T4A, "box16", moves(11500, 1)},
+    {kSlip, SlipType::T4A, "box18", moves(13000, 1)},
+    {kSlip, SlipType::T4A, "box20", noLine(kBusinessStatement)},
+    {kSlip, SlipType::T4A, "box22", moves(43700, 1)},
+    {kSlip, SlipType::T4A, "box24", moves(13000, 1)},
+    {kSlip, SlipType::T4A, "box28", moves(13000, 1)},
+    {kSlip, SlipType::T4A, "box30", moves(13000, 1)},
+    {kSlip, SlipType::T4A, "box32", moves(20700, 1)},
+    {kSlip, SlipType::T4A, "box34", moves(20600, 1)},
+    {kSlip, SlipType::T4A, "box37", noLine(kAnnuityPurchase)},
+    {kSlip, SlipType::T4A, "box40", moves(13000, 1)},
+    {kSlip, SlipType::T4A, "box42", moves(13000, 1)},
+    {kSlip, SlipType::T4A, "box46", movesBy(34900, 261.00)},
+    {kSlip, SlipType::T4A, "box48", noLine(kBusinessStatement)},
+    {kSlip, SlipType::T4A, "box104", moves(10400, 1)},
+    {kSlip, SlipType::T4A, "amtD", moves(10400, -1), 0, aResearchGrant,
+     "box 104, from which it is deducted"},
+    // 1,000 less the 500 exemption of a person not enrolled as a student.
+    {kSlip, SlipType::T4A, "box105", movesBy(13010, 500.00)},
+    // 15,000 less the 10,000 exemption.
+    {kSlip, SlipType::T4A, "box106", movesBy(13000, 5000.00), 15000.00,
+     deathBenefitsAboveTheExemption, "more than the 10,000 exemption of death benefits"},
+    {kSlip, SlipType::T4A, "box107", moves(10400, 1)},
+    {kSlip, SlipType::T4A, "box109", moves(13000, 1)},
+    {kSlip, SlipType::T4A, "box118", moves(10400, 1)},
+    {kSlip, SlipType::T4A, "box119", moves(10400, 1)},
+    {kSlip, SlipType::T4A, "box124", moves(25500, -1), 0, aNorthernTripClaim, kASpecialWorkSite},
+    {kSlip, SlipType::T4A, "box125", moves(13000, 1)},
+    {kSlip, SlipType::T4A, "box127", moves(10400, 1)},
+    {kSlip, SlipType::T4A, "box128",
+     noLine(
+         "T4A slip, box 016 (canada.ca, T4A slip): \"Enter this amount on line 11500 of your "
+         "return. "
+         "Eligible pension may qualify for the pension income amount. See line 31400 ... Box 016 "
+         "includes the amount from box 128 - Veteran's benefits eligible for pension splitting. "
+         "See "
+         "Form T1032, Joint Election to Split Pension Income\": box 16 counts, on line 11500, in "
+         "the "
+         "pension income amount (line 31400) and in the eligible pension income the T1032 splits")},
+    {kSlip, SlipType::T4A, "box131", moves(12500, 1)},
+    {kSlip, SlipType::T4A, "box135", noLine(kHealthPremiums)},
+    // The 1,000 of box 196 less the 500 exemption claimed for it.
+    {kSlip, SlipType::T4A, "box196", movesBy(25600, 500.00), 0, tuitionAssistanceInBox105,
+     "box 105, which includes it"},
+    {kSlip, SlipType::T4A, "box197", moves(13000, 1)},
+    {kSlip, SlipType::T4A, "box198", moves(13000, 1)},
+    {kSlip, SlipType::T4A, "box199", moves(13000, 1)},
+    {kSlip, SlipType::T4A, "box200", moves(13000, 1)},
+    {kSlip, SlipType::T4A, "box201", moves(23210, 1)},
+    {kSlip, SlipType::T4A, "box202", moves(13000, 1)},
+    {kSlip, SlipType::T4A, "box203", moves(13000, 1)},
+    {kSlip, SlipType::T4A, "box204", moves(13000, 1)},
+    {kSlip, SlipType::T4A, "box210", moves(10400, 1)},
+    {kSlip, SlipType::T4A, "box211", moves(13000, 1)},
+
+    // ---- SlipType::T4AP
+    {kSlip, SlipType::T4AP, "box14", noLine(kT4apInBox20)},
+    {kSlip, SlipType::T4AP, "box15", noLine(kT4apInBox20)},
+    {kSlip, SlipType::T4AP, "box16", moves(11410, 1)},
+    {kSlip, SlipType::T4AP, "box17", noLine(kT4apInBox20)},
+    {kSlip, SlipType::T4AP, "box18", movesWithin(13000, 1), 0, cppBenefitsOnTheSlip,
+     "box 20 of 5,000, which includes it"},
+    {kSlip, SlipType::T4AP, "box19", noLine(kT4apInBox20)},
+    {kSlip, SlipType::T4AP, "box20", moves(11400, 1)},
+    {kSlip, SlipType::T4AP, "box21", movesNotWorked(44800, 1), 5, aDisabilityPensionOnTheSlip,
+     "the slip's disability pension"},
+    {kSlip, SlipType::T4AP, "box22", moves(43700, 1)},
+    {kSlip, SlipType::T4AP, "amtA", moves(43700, 1), 0, nullptr, nullptr, -1, 0,
+     kQuebecTaxWithheld},
+    {kSlip, SlipType::T4AP, "box23", movesNotWorked(44800, -1), 5,
+     aPensionedSelfEmployedElectingInJanuary,
+     "the slip's retirement pension, paid to a self-employed person of 66 electing from January"},
+
+    // ---- SlipType::T4RSP
+    {kSlip, SlipType::T4RSP, "box16", moves(12900, 1)},
+    {kSlip, SlipType::T4RSP, "box18", moves(12900, 1)},
+    {kSlip, SlipType::T4RSP, "box20", moves(12900, 1)},
+    {kSlip, SlipType::T4RSP, "box22", moves(12900, 1)},
+    {kSlip, SlipType::T4RSP, "box25", noLine(kHomeBuyersWithdrawal)},
+    {kSlip, SlipType::T4RSP, "box26", moves(12900, 1)},
+    {kSlip, SlipType::T4RSP, "box27", noLine(kHomeBuyersWithdrawal)},
+    {kSlip, SlipType::T4RSP, "box28", moves(12900, 1)},
+    {kSlip, SlipType::T4RSP, "box30", moves(43700, 1)},
+    {kSlip, SlipType::T4RSP, "box34", moves(12900, 1)},
+    {kSlip, SlipType::T4RSP, "box37", noLine(kAnnuityPurchase)},
+
+    // ---- SlipType::T4E
+    // Net income near 95,600 is 13,500 above 82,125; 30% of the lesser of it and the 6,000 of
+    // regular benefits: 1,800.
+    {kSlip, SlipType::T4E, "box7", movesBy(23500, 1800.00), 30, regularBenefitsAboveTheThreshold,
+     "regular benefits and net income above the threshold"},
+    {kSlip, SlipType::T4E, "box14", moves(11900, 1)},
+    {kSlip, SlipType::T4E, "box15", noLine(kT4eInBox14)},
+    {kSlip, SlipType::T4E, "box17", noLine(kT4eInBox14)},
+    {kSlip, SlipType::T4E, "box18", moves(11900, -1), 0, totalBenefits,
+     "box 14, of which it is a part"},
+    {kSlip, SlipType::T4E, "box20", noLine(kT4eInBox14)},
+    {kSlip, SlipType::T4E, "box21", moves(25600, 1)},
+    {kSlip, SlipType::T4E, "box22", moves(43700, 1)},
+    {kSlip, SlipType::T4E, "box23", moves(43700, 1), 0, nullptr, nullptr, -1, 0,
+     kQuebecTaxWithheld},
+    {kSlip, SlipType::T4E, "amtA", moves(43700, 1)},
+    {kSlip, SlipType::T4E, "box30", moves(23200, 1)},
+    {kSlip, SlipType::T4E, "box33", noLine(kT4eInBox14)},
+    {kSlip, SlipType::T4E, "amtC", moves(11905, 1)},
+    {kSlip, SlipType::T4E, "box37", moves(11905, 1)},
+
+    // ---- SlipType::T4AOAS
+    {kSlip, SlipType::T4AOAS, "box18", moves(11300, 1)},
+    {kSlip, SlipType::T4AOAS, "box19",
+     noLine(
+         "T4A(OAS) slip, box 19 (canada.ca, T4A(OAS) slip): \"The gross amount of Old Age Security "
+         "pension you received in the year\"; box 18: \"Enter this amount on line 11300 of your "
+         "return\": the taxable pension of box 18 counts, the gross pension on no line")},
+    {kSlip, SlipType::T4AOAS, "box20", moves(23200, 1)},
+    {kSlip, SlipType::T4AOAS, "box21", moves(14600, 1)},
+    {kSlip, SlipType::T4AOAS, "box22", moves(43700, 1)},
+    {kSlip, SlipType::T4AOAS, "box23", moves(43700, 1), 0, nullptr, nullptr, -1, 0, kOasQuebecTax},
+
+    // ---- SlipType::T4RIF
+    {kSlip, SlipType::T4RIF, "box16", moves(13000, 1)},
+    {kSlip, SlipType::T4RIF, "box18", moves(13000, 1)},
+    {kSlip, SlipType::T4RIF, "box20", moves(13000, 1)},
+    {kSlip, SlipType::T4RIF, "box22", moves(13000, 1)},
+    {kSlip, SlipType::T4RIF, "box24",
+     noLine(
+         "T4RIF slip, box 24 (canada.ca, excess amount from a RRIF): \"The excess amount is shown "
+         "in "
+         "box 24 of your T4RIF slip and is also included in the total in box 16 of the same T4RIF "
+         "slip\": box 16 counts")},
+    {kSlip, SlipType::T4RIF, "box28", moves(43700, 1)},
+    {kSlip, SlipType::T4RIF, "box37", noLine(kAnnuityPurchase)},
+    {kSlip, SlipType::T4RIF, "amtA", moves(43700, 1), 0, nullptr, nullptr, -1, 0,
+     kQuebecTaxWithheld},
+
+    // ---- SlipType::T5
+    // Half of the 1,000 of the slip.
+    {kSlip, SlipType::T5, "sharePercent", movesBy(12100, -500.00), 50, anAmountOnTheSlip,
+     "an amount of the slip"},
+    {kSlip, SlipType::T5, "box10", noLine(kT5ActualDividends)},
+    {kSlip, SlipType::T5, "box11", moves(12000, 1)},
+    {kSlip, SlipType::T5, "box12", noLine(kDividendCredit)},
+    {kSlip, SlipType::T5, "box13", moves(12100, 1)},
+    {kSlip, SlipType::T5, "box14", moves(12100, 1)},
+    {kSlip, SlipType::T5, "box15", moves(12100, 1)},
+    {kSlip, SlipType::T5, "box16", moves(23200, 1)},
+    {kSlip, SlipType::T5, "box17", moves(12100, 1)},
+    {kSlip, SlipType::T5, "box18", moves(12700, 0.5)},
+    {kSlip, SlipType::T5, "amtE", moves(12100, 1)},
+    {kSlip, SlipType::T5, "box24", noLine(kT5ActualDividends)},
+    {kSlip, SlipType::T5, "box25", moves(12000, 1)},
+    {kSlip, SlipType::T5, "box26", noLine(kDividendCredit)},
+    {kSlip, SlipType::T5, "box34",
+     noLine("T5 slip, box 34 (canada.ca, return of investment income, what's new): \"For this year "
+            "only, "
+            "box 34, 'Capital gains dividends' Period 1 - before June 25, 2024 was added\"; \"You "
+            "should "
+            "include in box 34, any capital gains dividends from dispositions of property realized "
+            "before "
+            "June 25, 2024\": a box of the 2024 slips alone, on no line of a 2025 return, whose "
+            "capital "
+            "gains dividends are box 18's")},
+
+    // ---- SlipType::T3
+    // Half of the 1,000 of the slip.
+    {kSlip, SlipType::T3, "sharePercent", movesBy(13000, -500.00), 50, anAmountOnTheSlip,
+     "an amount of the slip"},
+    {kSlip, SlipType::T3, "box21", moves(12700, 0.5)},
+    {kSlip, SlipType::T3, "amtA", moves(13000, 1)},
+    {kSlip, SlipType::T3, "box23", noLine(kT3ActualDividends)},
+    {kSlip, SlipType::T3, "amtB", moves(13500, 1)},
+    {kSlip, SlipType::T3, "box25", moves(12100, 1)},
+    {kSlip, SlipType::T3, "box26", moves(13000, 1)},
+    {kSlip, SlipType::T3, "box30", moves(10700, 1)},
+    {kSlip, SlipType::T3, "amtC", movesWithin(11500, 1), 0, anAmountOnTheSlip,
+     "box 26 of 1,000, which includes it"},
+    {kSlip, SlipType::T3, "box32", moves(12000, 1)},
+    {kSlip, SlipType::T3, "amtD", movesNotWorked(40500, 1), 0, foreignIncomeOnTheSlip,
+     "the foreign business income of box 24"},
+    {kSlip, SlipType::T3, "box34", movesNotWorked(40500, 1), 0, foreignIncomeOnTheSlip,
+     "the foreign non-business income of box 25"},
+    // 15,000 less the 10,000 exemption.
+    {kSlip, SlipType::T3, "amtE", movesBy(13000, 5000.00), 15000.00, deathBenefitsAboveTheExemption,
+     "more than the 10,000 exemption of death benefits"},
+    {kSlip, SlipType::T3, "amtF", moves(17600, -1)},
+    {kSlip, SlipType::T3, "box38", moves(45600, 1)},
+    {kSlip, SlipType::T3, "box39", noLine(kDividendCredit)},
+    {kSlip, SlipType::T3, "box49", noLine(kT3ActualDividends)},
+    {kSlip, SlipType::T3, "box50", moves(12000, 1)},
+    {kSlip, SlipType::T3, "box51", noLine(kDividendCredit)},
+    {kSlip, SlipType::T3, "box55", movesNotWorked(12700, -1), 0, trustCapitalGains,
+     "box 21, of which it is a part"},
+    {kSlip, SlipType::T3, "box57", movesNotWorked(12700, -1), 0, trustCapitalGains,
+     "box 21, of which it is a part"},
+    {kSlip, SlipType::T3, "box59", movesNotWorked(12700, -1), 0, trustCapitalGains,
+     "box 21, of which it is a part"},
+
+    // ---- SlipType::T5003
+    {kSlip, SlipType::T5003, "amtA",
+     noLine(
+         "Form T5004 (canada.ca): \"Fill in this form if you are an investor claiming a loss or "
+         "deduction ... Attach a completed copy of this form to your income tax and benefit return "
+         "together with documents (a copy of your T5003 slip ...)\": the loss is claimed on the "
+         "T5004, line 67650 of the T1")},
+
+    // ---- SlipType::T5007
+    {kSlip, SlipType::T5007, "box10", moves(14400, 1)},
+    {kSlip, SlipType::T5007, "box11", moves(14500, 1)},
+
+    // ---- SlipType::T5013
+    {kSlip, SlipType::T5013, "box5",
+     noLine(
+         "T5013 slip (canada.ca, T5013 instructions for recipient): \"Boxes 001 to 006 and 010 to "
+         "040: We use this information to reconcile reported amounts\": the slip's amounts are "
+         "already the partner's share"),
+     50, partnershipBusinessIncome, "business income of 20,000 on the slip"},
+    {kSlip, SlipType::T5013, "amtB", moves(13500, 1)},
+    {kSlip, SlipType::T5013, "amtC", moves(13700, 1)},
+    {kSlip, SlipType::T5013, "amtD", moves(13900, 1)},
+    {kSlip, SlipType::T5013, "amtE", moves(14300, 1)},
+    {kSlip, SlipType::T5013, "amtF", moves(14100, 1)},
+    {kSlip, SlipType::T5013, "amtG", moves(12600, 1)},
+    {kSlip, SlipType::T5013, "amtH", moves(13000, 1)},
+    {kSlip, SlipType::T5013, "amtI", moves(12200, 1)},
+    {kSlip, SlipType::T5013, "amtJ", noLine(kT5013ActualDividends)},
+    {kSlip, SlipType::T5013, "amtK", moves(12000, 1)},
+    {kSlip, SlipType::T5013, "amtL", noLine(kT5013ActualDividends)},
+    {kSlip, SlipType::T5013, "amtM", noLine(kDividendCredit)},
+    {kSlip, SlipType::T5013, "amtN", moves(12000, 1)},
+    {kSlip, SlipType::T5013, "amtO", moves(12100, 1)},
+    {kSlip, SlipType::T5013, "amtP", movesNotWorked(12100, 1)},
+    {kSlip, SlipType::T5013, "box137", moves(21700, 0.5)},
+    {kSlip, SlipType::T5013, "amtQ", moves(22100, 1)},
+    {kSlip, SlipType::T5013, "amtR", movesNotWorked(12200, 1)},
+    {kSlip, SlipType::T5013, "box151", moves(12700, 0.5)},
+    {kSlip, SlipType::T5013, "amtS", moves(43700, 1)},
+    {kSlip, SlipType::T5013, "amtT", movesNotWorked(40500, 1), 0, foreignIncomeOnTheSlip,
+     "the foreign non-business income"},
+    {kSlip, SlipType::T5013, "amtU", movesNotWorked(40500, 1), 0, foreignIncomeOnTheSlip,
+     "the foreign business income"},
+    {kSlip, SlipType::T5013, "amtV", moves(22100, 1)},
+    {kSlip, SlipType::T5013, "amtW", moves(41200, 1)},
+
+    // ---- SlipType::T4PS
+    {kSlip, SlipType::T4PS, "amtA", noLine(kT4psActualDividends)},
+    {kSlip, SlipType::T4PS, "amtB", moves(12000, 1)},
+    {kSlip, SlipType::T4PS, "amtC", noLine(kDividendCredit)},
+    {kSlip, SlipType::T4PS, "amtD", noLine(kT4psActualDividends)},
+    {kSlip, SlipType::T4PS, "amtE", moves(12000, 1)},
+    {kSlip, SlipType::T4PS, "amtF", noLine(kDividendCredit)},
+    {kSlip, SlipType::T4PS, "amtG", moves(12700, 0.5)},
+    {kSlip, SlipType::T4PS, "amtH", moves(10400, 1)},
+    {kSlip, SlipType::T4PS, "amtJ", movesNotWorked(40500, 1), 0, foreignTaxOnTheT4ps,
+     "the foreign tax paid (amount L)"},
+    {kSlip, SlipType::T4PS, "amtK", movesNotWorked(40500, 1), 0, foreignTaxOnTheT4ps,
+     "the foreign tax paid (amount L)"},
+    {kSlip, SlipType::T4PS, "amtL", movesNotWorked(40500, 1), 0, foreignIncomeOnTheSlip,
+     "the foreign non-business income (amount J)"},
+
+    // ---- SlipType::T4ARCA
+    {kSlip, SlipType::T4ARCA, "amtB", moves(13000, 1)},
+    {kSlip, SlipType::T4ARCA, "amtC", moves(13000, 1)},
+    {kSlip, SlipType::T4ARCA, "amtD", moves(13000, 1)},
+    {kSlip, SlipType::T4ARCA, "amtE", moves(13000, 1)},
+    {kSlip, SlipType::T4ARCA, "amtF", moves(13000, 1)},
+    {kSlip, SlipType::T4ARCA, "amtG", moves(43700, 1)},
+
+    // ---- SlipType::T5006
+    {kSlip, SlipType::T5006, "amtA", moves(41300, 1)},
+    // 15% of the 5,000 net cost, at most 750, below the 1,000 of the slip.
+    {kSlip, SlipType::T5006, "amtB", movesBy(41400, 750.00), 0, aNetCostOfShares,
+     "a net cost of the shares (amount A, line 41300), of which line 41400 is at most 15%"},
+    {kSlip, SlipType::T5006, "amtC", noLine(kProvincialLabourFunds)},
+    {kSlip, SlipType::T5006, "amtD", noLine(kProvincialLabourFunds)},
+    {kSlip, SlipType::T5006, "amtE", moves(41800, 1)},
+
+    // ---- SlipType::RC62
+    {kSlip, SlipType::RC62, "box10", moves(11700, 1)},
+    {kSlip, SlipType::RC62, "box12", moves(21300, 1)},
+
+    // ---- SlipType::RC210
+    {kSlip, SlipType::RC210, "box10", moves(41500, 1)},
+    {kSlip, SlipType::RC210, "box11", moves(41500, 1)},
+
+    // ---- SlipType::MBSHELTERASSIST
+    {kSlip, SlipType::MBSHELTERASSIST, "benefit",
+     notYet(
+         "the Renters Affordability Tax Credit of the MB479 (line 47900)",
+         "the slip is Manitoba's Rent Assist statement (\"SAFER, Manitoba Shelter Allowance for "
+         "Elderly Renters (Rent Assist)\"); for 2025 \"the Education Property Tax Credit has been "
+         "replaced with a new $1,500 Homeowners Affordability Tax Credit\", and a renter \"may "
+         "qualify to receive up to $575 a year ... under the Renters Affordability Tax Credit\". "
+         "No "
+         "copy of the 2025 MB479 or its instructions was found: neither the credit's lines nor "
+         "what "
+         "Rent Assist received does to it are read, and a Manitoba return holds no rent paid "
+         "(docs/TaxFigures2025.md, \"Manitoba's Rent Assist slip and the renters' credit\")")},
+
+    // ---- SlipType::PRPP
+    {kSlip, SlipType::PRPP, "employeeCurrentYear", moves(20800, 1), 0, anRrspDeductionLimit,
+     "an RRSP deduction limit"},
+    {kSlip, SlipType::PRPP, "employeePriorYear", noLine(kPrppFirstSixtyDays)},
+    {kSlip, SlipType::PRPP, "employer", moves(20810, 1)},
+    {kSlip, SlipType::PRPP, "exemptCurrentYear", moves(58810, 1)},
+    {kSlip, SlipType::PRPP, "exemptPriorYear", moves(58810, 1)},
+
+    // ---- SlipType::T1204
+    {kSlip, SlipType::T1204, "box82", noLine(kT1204)},
+    {kSlip, SlipType::T1204, "box84", noLine(kT1204)},
+
+    // ---- SlipType::NR4
+    {kSlip, SlipType::NR4, "amtB", notYet(kNr4Line, kNr4Multiplier)},
+    {kSlip, SlipType::NR4, "amtC", notYet(kNr4Line, kNr4Multiplier)},
+    {kSlip, SlipType::NR4, "amtD", notYet(kNr4Line, kNr4Multiplier)},
+    {kSlip, SlipType::NR4, "amtE", notYet(kNr4Line, kNr4Multiplier)},
+
+    // ---- SlipType::T2202
+    {kSlip, SlipType::T2202, "periods", noLine(kEducationMonths), 5, nullptr, nullptr, 0},
+    // Five months of full-time studies on the certificate: the benefit of 1,633.00 falls to
+    // nothing.
+    {kSlip, SlipType::T2202, "periods", movesBy(45300, -1633.00), 5, aStudentOf30OnScheduleSix,
+     kAStudentOf30, 1},
+    {kSlip, SlipType::T2202, "periods", moves(32300, 1), 0, nullptr, nullptr, 2},
+
+    // ---- SlipType::T4FHSA
+    {kSlip, SlipType::T4FHSA, "box18", moves(20805, 1)},
+    {kSlip, SlipType::T4FHSA, "box20", noLine(kFhsaActivities)},
+    {kSlip, SlipType::T4FHSA, "box22", moves(12905, 1)},
+    {kSlip, SlipType::T4FHSA, "box24", moves(12905, 1)},
+    {kSlip, SlipType::T4FHSA, "box26", moves(12905, 1)},
+    {kSlip, SlipType::T4FHSA, "box28", moves(12905, 1)},
+    {kSlip, SlipType::T4FHSA, "box30", moves(43700, 1)},
+    {kSlip, SlipType::T4FHSA, "box32", moves(20805, -1), 0, fhsaContributions,
+     "FHSA contributions beyond the year's limit"},
+    {kSlip, SlipType::T4FHSA, "box34", moves(20805, -1), 0, fhsaContributions,
+     "FHSA contributions beyond the year's limit"},
+    {kSlip, SlipType::T4FHSA, "box36", noLine(kFhsaActivities)},
+    {kSlip, SlipType::T4FHSA, "box38", noLine(kFhsaActivities)},
+
+    // ---- WizardType::General
+    {kWizard, WizardType::General, "taxInstalmentsPaid", moves(47600, 1)},
+    {kWizard, WizardType::General, "instalmentInterest", noLine(kInstalmentInterest)},
+    // 200 x 14.5% + 800 x 29% = 29.00 + 232.00.
+    {kWizard, WizardType::General, "donations", movesBy(34900, 261.00)},
+    {kWizard, WizardType::General, "otherGifts", movesBy(34900, 261.00)},
+    {kWizard, WizardType::General, "politicalContributions", moves(40900, 1)},
+
+    // ---- WizardType::LastYear
+    {kWizard, WizardType::LastYear, "rrspDeductionLimit", moves(20800, 1), 0, rrspContributions,
+     "RRSP contributions of 5,000 on Schedule 7"},
+    {kWizard, WizardType::LastYear, "unusedRrspContributions", moves(20800, 1), 0,
+     aLimitOnScheduleSeven, "a deduction limit of 18,000 on Schedule 7"},
+    {kWizard, WizardType::LastYear, "hbpRepaymentRequired", moves(12900, 1)},
+    {kWizard, WizardType::LastYear, "llpRepaymentRequired", moves(12900, 1)},
+    {kWizard, WizardType::LastYear, "fedTuitionCarryForward", moves(32300, 1)},
+    // Ontario unused tuition carried forward from before 2017: 1,000 x 5.05% = 50.50 off the tax.
+    {kWizard, WizardType::LastYear, "provTuitionCarryForward", movesBy(42800, -50.50)},
+    // A balance of 10,000 less the 3,000 no longer deferred: 7,000 carried to next year.
+    {kWizard, WizardType::LastYear, "t1212CarryForward", movesBy(65220, 7000.00), 10000.00, aT1212,
+     "a T1212 with 3,000 of benefits no longer deferred (typed as a balance of 10,000)"},
+    {kWizard, WizardType::LastYear, "netCapitalLossCarryForward", moves(25300, 1), 0,
+     aTaxableCapitalGain, "a taxable capital gain of 2,000"},
+    {kWizard, WizardType::LastYear, "nonCapitalLossCarryForward", moves(25200, 1)},
+
+    // ---- WizardType::Dependants
+    // The parent's net income of 1,000: the threshold is 3% of it, 30.00.
+    {kWizard, WizardType::Dependants, "dependants", movesBy(33200, -30.00), 0,
+     aParentWithMedicalExpenses,
+     "a parent of 75 with medical expenses, above the threshold of 3% of the parent's net income",
+     4},
+    {kWizard, WizardType::Dependants, "dependants",
+     notYet(
+         "none: the column's name alone",
+         "the dependant record's \"Other amount\": no published form or line names such an amount, "
+         "so nothing says where it would count"),
+     3, nullptr, nullptr, 8},
+    // His taxable income of 1,000 is below his own 16,129: the whole 10,138 transfers, in place of
+    // 10,138 - (20,000 - 16,129) = 6,267.
+    {kWizard, WizardType::Dependants, "dependants", movesBy(31800, 3871.00), 0, aDisabledSonOf20,
+     "a son of 20 eligible for the disability tax credit", 10},
+    // The supplement falls by the care expenses above 3,464: 5,000 - 3,464 = 1,536.
+    {kWizard, WizardType::Dependants, "dependants", movesBy(31800, -1536.00), 5000.00,
+     aDisabledDaughterOf13,
+     "a daughter of 13 eligible for the disability tax credit (typed as 5,000, above the "
+     "threshold of the supplement)",
+     11},
+    // His own amounts of 1,000 leave 19,000 of taxable income that uses the whole 10,138: the 6,267
+    // transferred falls to nothing.
+    {kWizard, WizardType::Dependants, "dependants", movesBy(31800, -6267.00), 0, aDisabledSonOf20,
+     "a son of 20 eligible for the disability tax credit", 12},
+    {kWizard, WizardType::Dependants, "dependants", movesNotWorked(58480, -1), 0, aDisabledSonOf20,
+     "a son of 20 eligible for the disability tax credit (Ontario's line 58480)", 13},
+    {kWizard, WizardType::Dependants, "dependants", moves(32400, 1), 0, nullptr, nullptr, 14},
+    {kWizard, WizardType::Dependants, "dependants",
+     noLine(
+         "Provincial tuition designated to the person (knowledge bureau, tuition rebate programs): "
+         "\"Ontario eliminated their tuition and education credits effective September 5. 2017\": "
+         "an Ontario return has no line 58600 to take it"),
+     0, nullptr, nullptr, 15},
+
+    // ---- WizardType::Medical
+    {kWizard, WizardType::Medical, "medSelfAmount", moves(33099, 1)},
+    {kWizard, WizardType::Medical, "medSelfMonths", noLine(kMedicalPeriod), 5},
+    {kWizard, WizardType::Medical, "medSelfPremiums", moves(33099, 1)},
+    {kWizard, WizardType::Medical, "medSelfTravel", moves(33099, 1)},
+    {kWizard, WizardType::Medical, "medSelfAttendant", moves(33099, 1)},
+    {kWizard, WizardType::Medical, "medSelfOther", moves(33099, 1)},
+    {kWizard, WizardType::Medical, "dependantMedical", moves(33200, 1), 0, nullptr, nullptr, 4},
+    {kWizard, WizardType::Medical, "dependantMedical", moves(33200, 1), 0, nullptr, nullptr, 5},
+    {kWizard, WizardType::Medical, "dependantMedical", moves(33200, 1), 0, nullptr, nullptr, 6},
+    {kWizard, WizardType::Medical, "dependantMedical", moves(33200, 1), 0, nullptr, nullptr, 7},
+    {kWizard, WizardType::Medical, "dependantMedical", moves(33200, 1), 0, nullptr, nullptr, 8},
+    {kWizard, WizardType::Medical, "medSpouseAmount", moves(33099, 1)},
+    {kWizard, WizardType::Medical, "medSpousePremiums", moves(33099, 1)},
+    {kWizard, WizardType::Medical, "medSpouseTravel", moves(33099, 1)},
+    {kWizard, WizardType::Medical, "medSpouseAttendant", moves(33099, 1)},
+    {kWizard, WizardType::Medical, "medSpouseOther", moves(33099, 1)},
+
+    // ---- WizardType::Rrsp
+    {kWizard, WizardType::Rrsp, "rrspDeductionLimit", moves(20800, 1), 0,
+     contributionsOnTheRrspPage, "RRSP contributions of 5,000 on the same page"},
+    {kWizard, WizardType::Rrsp, "unusedRrspContributions", moves(20800, 1), 0,
+     aLimitOnScheduleSeven, "a deduction limit of 18,000 on Schedule 7"},
+    {kWizard, WizardType::Rrsp, "contribJanToMar", noLine(kRrspFirstSixtyDays)},
+    {kWizard, WizardType::Rrsp, "contribMarToDec", moves(20800, 1), 0, aLimitOnTheRrspPage,
+     "the limit on the same page"},
+    {kWizard, WizardType::Rrsp, "spouseContribJanToMar", noLine(kRrspFirstSixtyDays)},
+    {kWizard, WizardType::Rrsp, "spouseContribMarToDec", moves(20800, 1), 0, aLimitOnTheRrspPage,
+     "the limit on the same page"},
+
+    // ---- FormType::PROV428
+    // 75% of 200 + 50% of 800.
+    {kForm, FormType::PROV428, "politicalContributions", movesBy(42800, -550.00), 0, nullptr,
+     nullptr, -1, ProvinceCode::AB},
+    // 75% of 100 + 50% of 450 + one third of 450.
+    {kForm, FormType::PROV428, "politicalContributions", movesBy(42800, -450.00), 0, nullptr,
+     nullptr, -1, ProvinceCode::BC},
+    // 75% of 400 + 50% of 350 + one third of 250.
+    {kForm, FormType::PROV428, "politicalContributions", movesBy(42800, -558.33), 0, nullptr,
+     nullptr, -1, ProvinceCode::MB},
+    // 75% of 200 + 50% of 350 + one third of 450.
+    {kForm, FormType::PROV428, "politicalContributions", movesBy(42800, -475.00), 0, nullptr,
+     nullptr, -1, ProvinceCode::NB},
+    // 75% of 100 + 50% of 450 + one third of 450.
+    {kForm, FormType::PROV428, "politicalContributions", movesBy(42800, -450.00), 0, nullptr,
+     nullptr, -1, ProvinceCode::NL},
+    // 75% of 1,000.
+    {kForm, FormType::PROV428, "politicalContributions", movesBy(42800, -750.00), 0, nullptr,
+     nullptr, -1, ProvinceCode::NS},
+    // 100% of 100 + 50% of 800, at most 500.
+    {kForm, FormType::PROV428, "politicalContributions", movesBy(42800, -500.00), 0, nullptr,
+     nullptr, -1, ProvinceCode::NT},
+    // 100% of 100 + 50% of 800, at most 500.
+    {kForm, FormType::PROV428, "politicalContributions", movesBy(42800, -500.00), 0, nullptr,
+     nullptr, -1, ProvinceCode::NU},
+    // 75% of 500.05 + 50% of 499.95, refunded on the ON479.
+    {kForm, FormType::PROV428, "politicalContributions", movesBy(47900, 625.01), 0, nullptr,
+     nullptr, -1, ProvinceCode::ON},
+    // 75% of 100 + 50% of 450 + one third of 450.
+    {kForm, FormType::PROV428, "politicalContributions", movesBy(42800, -450.00), 0, nullptr,
+     nullptr, -1, ProvinceCode::PE},
+
+    // ---- FormType::T1
+    {kForm, FormType::T1, "43800", moves(43800, 1)},
+
+    // ---- FormType::PROV428
+    // 75% of 400 + 50% of 350 + one third of 250.
+    {kForm, FormType::PROV428, "politicalContributions", movesBy(42800, -558.33), 0, nullptr,
+     nullptr, -1, ProvinceCode::SK},
+    // 75% of 400 + 50% of 350 + one third of 250.
+    {kForm, FormType::PROV428, "politicalContributions", movesBy(42800, -558.33), 0, nullptr,
+     nullptr, -1, ProvinceCode::YT},
+};
 
 // A return of the province with a T4 of 60,200 earned there, for a single person or a married
 // one (the spouse's rows show only then).
@@ -1478,12 +2222,14 @@ struct PlaceHolder
 
 // The federal forms and slips of one province's residents alone, typed on a return of that
 // province: the QPP contributions on self-employment and the elections of a Quebec worker,
-// Manitoba's shelter assistance, Yukon's carbon price rebates.
+// Manitoba's shelter assistance, Yukon's carbon price rebates; and the labour-sponsored funds
+// slip on a return of a province that has its own credit for such shares.
 const PlaceHolder kHomeProvinces[] = {
     {CTaxData_Form::KindForm, FormType::RC381, ProvinceCode::QC},
     {CTaxData_Form::KindSlip, SlipType::MBSHELTERASSIST, ProvinceCode::MB},
     {CTaxData_Form::KindForm, FormType::T224, ProvinceCode::YT},
     {CTaxData_Form::KindForm, FormType::T225, ProvinceCode::YT},
+    {CTaxData_Form::KindSlip, SlipType::T5006, ProvinceCode::SK},
 };
 
 int homeProvince(int kind, int type)
@@ -1522,6 +2268,145 @@ QList<PlaceHolder> everyPlaceHolder()
     return holders;
 }
 
+// The row of the table for a place typed.
+const Place *rowOf(const TypedPlace &place)
+{
+    for (const Place &row : kPlaces) {
+        if (row.kind == place.kind && row.type == place.type && place.name == row.name &&
+            row.column == place.column && (row.province == 0 || row.province == place.province))
+            return &row;
+    }
+    return nullptr;
+}
+
+// The figure typed at a place: the row's size, or 1,000 of an amount.
+double sizeTyped(const TypedPlace &place, const Place *row)
+{
+    if (row && row->typed != 0.0)
+        return row->typed;
+    return place.number ? 0.0 : 1000.00;
+}
+
+// The self-employment and capital gains lines, gross and net, which the records carry as 1.00
+// where the return has nothing.
+bool oneStandsForNothing(int code, double value)
+{
+    static const QSet<int> codes = {12599, 12600, 12700, 13499, 13500, 13699, 13700,
+                                    13899, 13900, 14099, 14100, 14299, 14300};
+    return codes.contains(code) && qAbs(value - 1.0) < 0.001;
+}
+
+// The return's lines by code, as it files them: the barcode's value map, and the XML records
+// of the codes the map lacks.
+QMap<int, double> filedLines(IndividualTaxData &person)
+{
+    QMap<int, double> lines = valueMap(person);
+    for (auto it = lines.begin(); it != lines.end(); ++it) {
+        if (oneStandsForNothing(it.key(), it.value()))
+            it.value() = 0.0;
+    }
+    QMap<int, double> xml;
+    for (const auto &record : xmlLineRecords(person))
+        xml[record.first] += record.second;
+    for (auto it = xml.constBegin(); it != xml.constEnd(); ++it) {
+        if (!lines.contains(it.key()))
+            lines.insert(it.key(), it.value());
+    }
+    return lines;
+}
+
+// A return read just before a figure is typed, or just after: every line where it counts, and
+// the lines by code.
+struct Reading
+{
+    LineReading where;
+    QMap<int, double> lines;
+};
+
+Reading readReturn(FamilyTaxData &family, const CTaxData_Form *typedOn, const QByteArray &name)
+{
+    return {readLines(family, typedOn, name), filedLines(*family.taxpayer())};
+}
+
+// The readings of lines alone: a T1 field that is no line (a figure a page keeps on the T1 for
+// the calculation, a balance carried to next year) left out.
+LineReading linesOnly(const LineReading &reading)
+{
+    static const QRegularExpression t1Field(QStringLiteral("^P\\d T1 General#\\d+ \\D"));
+    LineReading lines;
+    for (auto it = reading.constBegin(); it != reading.constEnd(); ++it) {
+        if (!t1Field.match(it.key()).hasMatch())
+            lines.insert(it.key(), it.value());
+    }
+    return lines;
+}
+
+QString money(double value)
+{
+    return QString::number(value, 'f', 2);
+}
+
+// How the return's change falls short of the row's effect, or nothing: the line moves by the
+// row's size, the total that adds it by as much once, and a figure that moves no line leaves
+// every line where it counts as it was.
+QString effectFault(const Effect &effect, double typed, const Reading &before, const Reading &after)
+{
+    if (effect.line == 0) {
+        if (linesOnly(before.where) == linesOnly(after.where))
+            return {};
+        QStringList moved;
+        for (auto it = after.lines.constBegin(); it != after.lines.constEnd(); ++it) {
+            if (qAbs(before.lines.value(it.key()) - it.value()) >= 0.005)
+                moved.append(QStringLiteral("line %1 %2 -> %3")
+                                 .arg(it.key())
+                                 .arg(money(before.lines.value(it.key())))
+                                 .arg(money(it.value())));
+        }
+        for (auto it = after.where.constBegin(); it != after.where.constEnd(); ++it) {
+            if (before.where.value(it.key()) != it.value())
+                moved.append(it.key() + ' ' + before.where.value(it.key(), "0") + " -> " +
+                             it.value());
+        }
+        for (auto it = before.where.constBegin(); it != before.where.constEnd(); ++it) {
+            if (!after.where.contains(it.key()))
+                moved.append(it.key() + ' ' + it.value() + " -> 0");
+        }
+        return QStringLiteral("moves %1, where the published words give no line")
+            .arg(moved.mid(0, 4).join(", "));
+    }
+    const auto change = [&](int code) {
+        return after.lines.value(code) - before.lines.value(code);
+    };
+    const double wanted =
+        effect.exact ? effect.change : std::round(effect.perDollar * typed * 100.0) / 100.0;
+    const double moved = change(effect.line);
+    if (effect.words == kNotWorked) {
+        if (moved * effect.perDollar >= 0.005)
+            return {};
+        return QStringLiteral("line %1 moves by %2, the published form moves it %3")
+            .arg(effect.line)
+            .arg(money(moved))
+            .arg(effect.perDollar > 0 ? "up" : "down");
+    }
+    if (qAbs(moved - wanted) >= 0.005)
+        return QStringLiteral("line %1 moves by %2, the published form by %3")
+            .arg(effect.line)
+            .arg(money(moved))
+            .arg(money(wanted));
+    const LineTotal total = totalTaking(effect.line);
+    const double totalWanted = effect.within ? 0.0 : total.sign * moved;
+    if (total.total != 0 && qAbs(change(total.total) - totalWanted) >= 0.005)
+        return QStringLiteral("line %1 moves by %2, its total, line %3, by %4: counted %5")
+            .arg(effect.line)
+            .arg(money(moved))
+            .arg(total.total)
+            .arg(money(change(total.total)))
+            .arg(qAbs(moved) >= 0.005 && !effect.within
+                     ? QStringLiteral("%1 times").arg(total.sign * change(total.total) / moved)
+                     : QStringLiteral("elsewhere"));
+    return {};
+}
+
 // Every place typed, one holder at a time: its return is made once for the holder and each of
 // its places typed in turn, the reading taken just before the figure is typed and again after,
 // and the figure taken back out before the next place.
@@ -1551,6 +2436,7 @@ public:
             }
             for (const TypedPlace &place : places) {
                 m_reached.insert(keyOf(place));
+                m_places.append(place);
                 // A return the last place did not leave as it found it is made again, so that
                 // no place is read beside what another left behind.
                 if (!form) {
@@ -1562,82 +2448,51 @@ public:
         }
     }
 
-    // Each place that counts only beside another amount, typed once the partner is.
-    template <typename Entry, std::size_t N> void tryBeside(const Entry (&table)[N])
+    // Each place whose row has a partner, typed once the partner is: the partner on a return
+    // of its own, then the figure.
+    void tryBeside()
     {
-        for (const Entry &entry : table) {
+        for (const Place &row : kPlaces) {
+            if (!row.partner)
+                continue;
             const TypedPlace *place =
-                reachedPlace(entry.kind, entry.type, entry.name, entry.column, entry.province);
-            if (!place) {
-                m_listedUnreached.append(QStringLiteral("%1 %2 %3")
-                                             .arg(holderName(entry.kind, entry.type))
-                                             .arg(QString::fromLatin1(entry.name))
-                                             .arg(entry.column));
+                reachedPlace(row.kind, row.type, row.name, row.column, row.province);
+            if (!place)
                 continue;
-            }
-            if (!entry.partner) {
-                m_besideUnproven.append(placeName(*place) + " | beside " + entry.partnerWords);
-                continue;
-            }
             auto family = placeReturn(place->province, place->aboutSpouse);
             CTaxData_Form *form = holdFor(*family, place->kind, place->type);
             if (!form) {
-                m_besideUnproven.append(placeName(*place) + " | held by no return");
+                m_unheld.append(placeName(*place) + " | beside " + row.partnerWords);
                 continue;
             }
-            entry.partner(*family, form);
+            row.partner(*family, form);
             holderChanged(*family, form);
             CField *field = placeField(form, *place);
             if (!field) {
-                m_besideUnproven.append(placeName(*place) + " | its partner drops the form");
+                m_unheld.append(placeName(*place) + " | its partner drops the form");
                 continue;
             }
-            const LineReading before = readLines(*family, form, place->name);
-            setFigure(*field, entry.figure != 0.0 ? entry.figure : typedFigure(*place));
+            const Reading before = readReturn(*family, form, place->name);
+            const double typed = sizeTyped(*place, &row);
+            setFigure(*field, typed);
             holderChanged(*family, form);
-            if (readLines(*family, form, place->name) == before)
-                m_besideNotCounting.append(placeName(*place) + " | beside " + entry.partnerWords);
+            const QString fault =
+                effectFault(row.effect, typed, before, readReturn(*family, form, place->name));
+            if (!fault.isEmpty())
+                m_wrong.append(placeName(*place) + " | beside " + row.partnerWords + " | " + fault);
         }
     }
 
-    // Each figure not yet counted that needs a partner, typed beside it: it must still move no
-    // line, or it has been mended and leaves the table.
-    template <std::size_t N> void tryUncountedBeside(const UncountedPlace (&table)[N])
+    // Each figure a Quebec resident claims on the Quebec return alone, typed on a Quebec
+    // return: it must move no line there (on the return of its holder's province it counts).
+    void tryOnAQuebecReturn()
     {
-        for (const UncountedPlace &entry : table) {
-            const TypedPlace *place =
-                reachedPlace(entry.kind, entry.type, entry.name, entry.column, entry.province);
-            if (!place || !entry.partner)
+        for (const Place &row : kPlaces) {
+            if (!row.quebecWords)
                 continue;
-            auto family = placeReturn(place->province, place->aboutSpouse);
-            CTaxData_Form *form = holdFor(*family, place->kind, place->type);
-            if (!form)
+            const TypedPlace *reached = reachedPlace(row.kind, row.type, row.name, -1, 0);
+            if (!reached)
                 continue;
-            entry.partner(*family, form);
-            holderChanged(*family, form);
-            CField *field = placeField(form, *place);
-            if (!field)
-                continue;
-            const LineReading before = readLines(*family, form, place->name);
-            setFigure(*field, typedFigure(*place));
-            holderChanged(*family, form);
-            if (readLines(*family, form, place->name) != before)
-                m_uncountedCounting.append(placeName(*place));
-        }
-    }
-
-    // Each figure a Quebec resident claims on the Quebec return alone, typed on a Quebec return:
-    // it must move no line there (on the return of its holder's province it must count).
-    template <std::size_t N> void tryOnAQuebecReturn(const ElsewhereOnlyPlace (&table)[N])
-    {
-        for (const ElsewhereOnlyPlace &entry : table) {
-            const TypedPlace *reached = reachedPlace(entry.kind, entry.type, entry.name, -1, 0);
-            if (!reached) {
-                m_listedUnreached.append(QStringLiteral("%1 %2")
-                                             .arg(holderName(entry.kind, entry.type))
-                                             .arg(QString::fromLatin1(entry.name)));
-                continue;
-            }
             TypedPlace place = *reached;
             place.province = ProvinceCode::QC;
             auto family = placeReturn(ProvinceCode::QC, place.aboutSpouse);
@@ -1647,11 +2502,13 @@ public:
                 m_unheld.append(placeName(place) + " on a return of QC");
                 continue;
             }
-            const LineReading before = readLines(*family, form, place.name);
-            setFigure(*field, typedFigure(place));
+            const Reading before = readReturn(*family, form, place.name);
+            setFigure(*field, sizeTyped(place, &row));
             holderChanged(*family, form);
-            if (readLines(*family, form, place.name) != before)
-                m_countingForAQuebecResident.append(placeName(place));
+            const QString fault = effectFault(noLine(row.quebecWords), sizeTyped(place, &row),
+                                              before, readReturn(*family, form, place.name));
+            if (!fault.isEmpty())
+                m_wrong.append(placeName(place) + " on a Quebec resident's return | " + fault);
         }
     }
 
@@ -1677,29 +2534,36 @@ public:
             check(CTaxData_Form::KindWizard, type);
     }
 
-    // An entry of a table that names no place a page shows.
-    template <typename Entry, std::size_t N> void checkListed(const Entry (&table)[N])
+    // Each row of the table that names no place a page shows, and each row twice.
+    void checkRows()
     {
-        for (const Entry &entry : table) {
-            if (!reachedPlace(entry.kind, entry.type, entry.name, entry.column, entry.province))
-                m_listedUnreached.append(QStringLiteral("%1 %2 %3")
-                                             .arg(holderName(entry.kind, entry.type))
-                                             .arg(QString::fromLatin1(entry.name))
-                                             .arg(entry.column));
+        QSet<QString> seen;
+        for (const Place &row : kPlaces) {
+            const QString key = QStringLiteral("%1 %2 %3 %4 %5")
+                                    .arg(holderName(row.kind, row.type))
+                                    .arg(QString::fromLatin1(row.name))
+                                    .arg(row.column)
+                                    .arg(row.province)
+                                    .arg(row.partnerWords ? row.partnerWords : "");
+            if (seen.contains(key))
+                m_rowTwice.append(key);
+            seen.insert(key);
+            if (!reachedPlace(row.kind, row.type, row.name, row.column, row.province))
+                m_rowUnreached.append(key);
         }
     }
 
     int placeCount() const { return m_places.size(); }
-    // The places, and whether typing each alone moved a line.
-    const QList<QPair<TypedPlace, bool>> &places() const { return m_places; }
+    const QList<TypedPlace> &places() const { return m_places; }
 
     QStringList m_unheld;
     QStringList m_unlooked;
-    QStringList m_listedUnreached;
-    QStringList m_besideUnproven;
-    QStringList m_besideNotCounting;
-    QStringList m_uncountedCounting;
-    QStringList m_countingForAQuebecResident;
+    QStringList m_rowUnreached;
+    QStringList m_rowTwice;
+    QStringList m_unlisted;
+    QStringList m_sizeless;
+    // Places where the return's change differs from the row's published effect.
+    QStringList m_wrong;
     // Places whose figure, typed and then cleared again, leaves the return stating another
     // amount than before it was typed.
     QStringList m_notTakenBack;
@@ -1718,8 +2582,7 @@ private:
     const TypedPlace *reachedPlace(int kind, int type, const char *name, int column,
                                    int province) const
     {
-        for (const auto &tried : m_places) {
-            const TypedPlace &place = tried.first;
+        for (const TypedPlace &place : m_places) {
             if (place.kind == kind && place.type == type && place.name == name &&
                 place.column == column && (province == 0 || province == place.province))
                 return &place;
@@ -1727,19 +2590,32 @@ private:
         return nullptr;
     }
 
-    // Types the place's figure, notes whether a line moved, and takes it back out. The holder
-    // as the return keeps it afterwards (null once the calculation has dropped it).
+    // Types the place's figure, checks the row's effect where it needs no partner, and takes
+    // the figure back out. The holder as the return keeps it afterwards (null once the
+    // calculation has dropped it).
     CTaxData_Form *tryPlace(FamilyTaxData &family, CTaxData_Form *form, const TypedPlace &place)
     {
         CField *field = placeField(form, place);
         if (!field)
             return form;
-        const LineReading before = readLines(family, form, place.name);
+        const Place *row = rowOf(place);
+        if (!row)
+            m_unlisted.append(placeName(place));
+        const double typed = sizeTyped(place, row);
+        if (typed == 0.0) {
+            m_sizeless.append(placeName(place));
+            return form;
+        }
+        const Reading before = readReturn(family, form, place.name);
         const double was = figureOf(*field);
-        setFigure(*field, typedFigure(place));
+        setFigure(*field, typed);
         holderChanged(family, form);
-        const bool moved = readLines(family, form, place.name) != before;
-        m_places.append({place, moved});
+        if (row && !row->partner) {
+            const QString fault =
+                effectFault(row->effect, typed, before, readReturn(family, form, place.name));
+            if (!fault.isEmpty())
+                m_wrong.append(placeName(place) + " | " + fault);
+        }
         if (place.kind == CTaxData_Form::KindForm && family.getForm(place.type, false) != form) {
             m_unheld.append(placeName(place) + " | the return drops its form once it is typed");
             return nullptr;
@@ -1748,7 +2624,7 @@ private:
         holderChanged(family, form);
         if (place.kind == CTaxData_Form::KindForm && family.getForm(place.type, false) != form)
             return nullptr;
-        if (readLines(family, form, place.name) != before) {
+        if (readLines(family, form, place.name) != before.where) {
             m_notTakenBack.append(placeName(place));
             return nullptr;
         }
@@ -1757,7 +2633,7 @@ private:
 
     QSet<QString> m_looked;
     QSet<QString> m_reached;
-    QList<QPair<TypedPlace, bool>> m_places;
+    QList<TypedPlace> m_places;
 };
 
 } // namespace
@@ -1810,13 +2686,10 @@ void TestTypedAmounts::oneAmountAtATime()
             QStringLiteral("%1 faults in the %2 returns").arg(faults.size()).arg(amounts.size())));
 }
 
-// Every figure a page lets a person type counts: typed alone, on a return of a T4 of 60,200,
-// it moves a T1 line, a provincial line or a filed line (never only the form's own row). A
-// figure that moves none is listed, with the published words that say why, among the
-// informational amounts, or among those that count only beside another amount, and then moves
-// a line once that amount is typed too. The Quebec tax withheld, which counts elsewhere, moves
-// no line of a Quebec resident's federal return; a figure typed and cleared again leaves the
-// return as it was.
+// Every figure a page lets a person type lands where the published slip or form puts it: typed
+// alone on a return of a T4 of 60,200 (or beside the amount its row names), its line moves by
+// the row's size and the total that adds the line by as much once; a figure the published
+// words give no line moves none. A figure typed and cleared again leaves the return as it was.
 void TestTypedAmounts::everyTypedAmountCounts()
 {
     for (int province = 1; province < Global_Provs_Num; ++province) {
@@ -1827,40 +2700,20 @@ void TestTypedAmounts::everyTypedAmountCounts()
     for (const PlaceHolder &holder : everyPlaceHolder())
         survey.tryHolder(holder);
     QVERIFY2(survey.placeCount() > 500, qPrintable(QString::number(survey.placeCount())));
-    QStringList noEffect;
-    QStringList stillCounting;
-    QStringList listedTwice;
-    for (const auto &tried : survey.places()) {
-        const TypedPlace &place = tried.first;
-        const bool informational = listedPlace(kInformationalAmounts, place) != nullptr;
-        const bool beside = listedPlace(kCountsOnlyBeside, place) != nullptr;
-        const bool uncounted = listedPlace(kNotYetCounted, place) != nullptr;
-        if (!tried.second && !informational && !beside && !uncounted)
-            noEffect.append(placeName(place));
-        if (tried.second && (informational || beside || uncounted))
-            stillCounting.append(placeName(place));
-        if (int(informational) + int(beside) + int(uncounted) > 1)
-            listedTwice.append(placeName(place));
-    }
-    survey.tryBeside(kCountsOnlyBeside);
-    survey.tryUncountedBeside(kNotYetCounted);
-    survey.tryOnAQuebecReturn(kNotOnAQuebecResidentsReturn);
-    survey.checkListed(kInformationalAmounts);
-    survey.checkListed(kNotYetCounted);
+    survey.tryBeside();
+    survey.tryOnAQuebecReturn();
+    survey.checkRows();
     survey.checkEveryDescribedFigureLooked();
     // Every fault on a line of its own (a failure message would cut the list), and every kind
     // of fault looked for before the test fails.
     const QList<QPair<const char *, QStringList>> faultKinds = {
         {"held by no return", survey.m_unheld},
         {"on a page, looked at by no return", survey.m_unlooked},
-        {"listed, on no page", survey.m_listedUnreached},
-        {"listed twice", listedTwice},
-        {"no effect", noEffect},
-        {"counts, yet listed", stillCounting},
-        {"beside, unproven", survey.m_besideUnproven},
-        {"counts not beside its partner", survey.m_besideNotCounting},
-        {"counts beside its partner, yet listed as not counted", survey.m_uncountedCounting},
-        {"counts on a Quebec resident's federal return", survey.m_countingForAQuebecResident},
+        {"typed, in no row of the table", survey.m_unlisted},
+        {"a number typed without a size", survey.m_sizeless},
+        {"a row naming no place typed", survey.m_rowUnreached},
+        {"a row twice", survey.m_rowTwice},
+        {"not where the published form puts it", survey.m_wrong},
         {"typed and cleared, the return differs", survey.m_notTakenBack},
     };
     QStringList faults;
