@@ -1876,8 +1876,8 @@ void TestReturnFile::committedReturnsSaveUnchanged_data()
     // and out of the field count of their blocks gives the earlier digest. Checked for
     // Schedule 7's availableToDeduct, prppEmployer, limitLessPrppEmployer and keyLayout: the
     // file of bc-payroll-rrsp.r25 written with them, less those four fields and with the
-    // schedule's field count less four, has the digest the earlier writer's had. Not yet checked so: the T1's
-    // otherAdditionalDeductions, the T4's box31, the T2222's workSiteAmount1 and
+    // schedule's field count less four, has the digest the earlier writer's had. Not yet checked
+    // so: the T1's otherAdditionalDeductions, the T4's box31, the T2222's workSiteAmount1 and
     // workSiteAmount2, and the RC381's cppBaseContributions, cppEnhancedContributions,
     // qppBaseContributions and qppEnhancedContributions, added after them.
     const struct
