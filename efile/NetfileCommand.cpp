@@ -6,6 +6,7 @@
 #include "efile/CNetfileResultDlg.h"
 #include "efile/DataPpgSignupEmail.h"
 #include "efile/PpgSignupEmail_tab1.h"
+#include "efile/ReturnFilingWriter.h"
 #include "marrow/TaxData_T1New.h"
 #include "marrow/TypeCodes.h"
 #include "model/FamilyTaxData.h"
@@ -184,7 +185,7 @@ void Form_Return::internetFiling()
     }
 
     QString xml;
-    familyData->generateReturnXml(xml, kNetfileMode);
+    ReturnFilingWriter(*familyData).generateReturnXml(xml, kNetfileMode);
     const QString copyPath = testing ? testingCopyPath(familyData) : QString();
     if (testing && !writeFileSafely(copyPath, xml.toUtf8())) {
         showInformation(tr("Netfile or EFile can NOT be created. Check firewall program or "

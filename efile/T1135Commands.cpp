@@ -3,6 +3,7 @@
 #include "app/TabWndApp.h"
 #include "calc/ValidationMsgGroup.h"
 #include "efile/CFormFilingDlg.h"
+#include "efile/ReturnFilingWriter.h"
 #include "marrow/TypeCodes.h"
 #include "model/FamilyTaxData.h"
 #include "ordane/ResultNumber.h"
@@ -52,7 +53,8 @@ T1135FilingStart Form_Return::fileT1135Online()
 
     // The dialog keeps a pointer to the XML: it lives until the dialog is gone.
     CString xml;
-    if (const T1135XmlResult code = m_family->generateT1135Xml(xml); code != T1135XmlResult::Made) {
+    if (const T1135XmlResult code = ReturnFilingWriter(*m_family).generateT1135Xml(xml);
+        code != T1135XmlResult::Made) {
         showInformation(CString::formatted("%s message creation failed, error code=[%d].",
                                            "T1135 Filing", resultNumber(code)),
                         this);

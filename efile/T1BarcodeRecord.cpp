@@ -2,6 +2,7 @@
 #include "efile/T1BarcodeRecord.h"
 
 #include "app/TabWndApp.h"
+#include "efile/ReturnFilingWriter.h"
 #include "efile/ReturnXml.h"
 #include "marrow/FormTables.h"
 #include "marrow/TaxData_T1New.h"
@@ -318,6 +319,7 @@ void IndividualTaxData::writeT1BarcodeBlock(CMemoryBlock &block)
     T1ReturnBarcodeFixedData record(app ? QString(app->config.NetfileSoftwareCode) : QString());
     fillT1BarcodeFixedData(record);
     record.OutputToMemoryBlock(block);
-    appendBarcodeValues(
-        block, [this](NetfileGenObjParamStru &param) { generateNetfileRecords(2, param); });
+    appendBarcodeValues(block, [this](NetfileGenObjParamStru &param) {
+        ReturnFilingWriter(*this).generateNetfileRecords(2, param);
+    });
 }

@@ -3,8 +3,6 @@
 
 #include "marrow/DependantInfoStruct.h"
 #include "model/CPersonalSettings.h"
-#include "model/T1135XmlResult.h"
-#include "ordane/TemplateEngine.h"
 
 #include <QList>
 #include <list>
@@ -172,13 +170,7 @@ public:
     // only qv_efile and what links it may call these. tests/efile/tst_EfileMembers.cpp takes
     // the address of each, so a definition that goes missing fails that test's link.
 
-    // The electronic return of the person on screen; nothing without one.
-    void generateReturnXml(QString &out, int edition);
-    void fillNetfileHeaderValues(TemplateValues &values, int agreement, CString &email,
-                                 double &balance, int testCase);
-    void fillEfileHeaderValues(TemplateValues &values, int esign);
-    // The T1135 statement and its check, of the person on screen.
-    T1135XmlResult generateT1135Xml(QString &out);
+    // The T1135 check of the person on screen.
     int checkT1135(unsigned char edition, std::list<ValidationMsgGroup *> &groups);
     // Filing checks and ReFile of the person on screen.
     int checkNetfileEligibility(int edition, std::list<CString> &messages);

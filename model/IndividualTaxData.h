@@ -3,12 +3,10 @@
 
 #include "model/CMultiProvsTaxMgr.h"
 #include "model/FormTypeIndex.h"
-#include "model/T1135XmlResult.h"
 #include "model/TaxDataEntryStru.h"
 #include "ordane/CReservedArea.h"
 #include "ordane/CString.h"
 #include "ordane/TaxYear.h"
-#include "ordane/TemplateEngine.h"
 
 #include <QDate>
 #include <QList>
@@ -26,7 +24,6 @@ struct ImportOptions;
 class MyDataStream;
 class QTextStream;
 class QWidget;
-struct NetfileGenObjParamStru;
 class CMemoryBlock;
 class SFDBarcodeFixedData;
 class T1ReturnBarcodeFixedData;
@@ -282,23 +279,7 @@ public:
     // only qv_efile and what links it may call these. tests/efile/tst_EfileMembers.cpp takes
     // the address of each, so a definition that goes missing fails that test's link.
 
-    // The T1 return XML and its pieces, the line records and the filing envelope's header
-    // values.
-    void generateReturnXml(QString &out, int edition);
-    void makeReturnPart1Xml(QString &out, int edition);
-    void makeSpouseDataXml(QString &out);
-    void makeMailingAddressXml(QString &out);
-    void makeDeceasedPartXml(QString &out);
-    void makeBankruptcyPartXml(QString &out);
-    void generateNetfileRecords(int edition, NetfileGenObjParamStru &param);
-    int makeSFDRecordsXml(int edition, NetfileGenObjParamStru &param);
-    int makeSFDWrapperXml(int edition, NetfileGenObjParamStru &param);
-    void fillNetfileHeaderValues(TemplateValues &values, int agreement, CString &email,
-                                 double &balance, int testCase);
-    void fillEfileHeaderValues(TemplateValues &values, int esign);
-    // The T1135 statement on its own: made, no T1135, or a template failed. The check returns
-    // the form's validation result (0 without one).
-    T1135XmlResult generateT1135Xml(QString &out);
+    // The T1135 check returns the form's validation result (0 without one).
     int checkT1135(unsigned char edition, std::list<ValidationMsgGroup *> &groups);
     // Filing checks and ReFile. Each check appends its messages to the list and returns how
     // many the list holds; edition 1 EFILE, 2 NETFILE.

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "LinkedMembers.h"
+#include "efile/ReturnFilingWriter.h"
 #include "model/FamilyTaxData.h"
 #include "model/IndividualTaxData.h"
 #include "ui/Form_Return.h"
@@ -12,27 +13,32 @@ class TestEfileMembers : public QObject
 {
     Q_OBJECT
 private slots:
+    void writerMembers();
     void personMembers();
     void familyMembers();
     void editorMembers();
 };
 
+void TestEfileMembers::writerMembers()
+{
+    // The T1 return XML, the line records, the envelope's header values and the T1135.
+    QVERIFY(isDefined(&ReturnFilingWriter::generateReturnXml));
+    QVERIFY(isDefined(&ReturnFilingWriter::makeReturnPart1Xml));
+    QVERIFY(isDefined(&ReturnFilingWriter::makeSpouseDataXml));
+    QVERIFY(isDefined(&ReturnFilingWriter::makeMailingAddressXml));
+    QVERIFY(isDefined(&ReturnFilingWriter::makeDeceasedPartXml));
+    QVERIFY(isDefined(&ReturnFilingWriter::makeBankruptcyPartXml));
+    QVERIFY(isDefined(&ReturnFilingWriter::generateNetfileRecords));
+    QVERIFY(isDefined(&ReturnFilingWriter::makeSFDRecordsXml));
+    QVERIFY(isDefined(&ReturnFilingWriter::makeSFDWrapperXml));
+    QVERIFY(isDefined(&ReturnFilingWriter::fillNetfileHeaderValues));
+    QVERIFY(isDefined(&ReturnFilingWriter::fillEfileHeaderValues));
+    QVERIFY(isDefined(&ReturnFilingWriter::generateT1135Xml));
+}
+
 void TestEfileMembers::personMembers()
 {
-    // The T1 return XML, the line records and the envelope's header values.
-    QVERIFY(isDefined(&IndividualTaxData::generateReturnXml));
-    QVERIFY(isDefined(&IndividualTaxData::makeReturnPart1Xml));
-    QVERIFY(isDefined(&IndividualTaxData::makeSpouseDataXml));
-    QVERIFY(isDefined(&IndividualTaxData::makeMailingAddressXml));
-    QVERIFY(isDefined(&IndividualTaxData::makeDeceasedPartXml));
-    QVERIFY(isDefined(&IndividualTaxData::makeBankruptcyPartXml));
-    QVERIFY(isDefined(&IndividualTaxData::generateNetfileRecords));
-    QVERIFY(isDefined(&IndividualTaxData::makeSFDRecordsXml));
-    QVERIFY(isDefined(&IndividualTaxData::makeSFDWrapperXml));
-    QVERIFY(isDefined(&IndividualTaxData::fillNetfileHeaderValues));
-    QVERIFY(isDefined(&IndividualTaxData::fillEfileHeaderValues));
-    // The T1135 on its own, the filing checks and ReFile.
-    QVERIFY(isDefined(&IndividualTaxData::generateT1135Xml));
+    // The T1135 check, the filing checks and ReFile.
     QVERIFY(isDefined(&IndividualTaxData::checkT1135));
     QVERIFY(isDefined(&IndividualTaxData::checkNetfileEligibility));
     QVERIFY(isDefined(&IndividualTaxData::checkReFileBankruptcy));
@@ -58,10 +64,6 @@ void TestEfileMembers::personMembers()
 
 void TestEfileMembers::familyMembers()
 {
-    QVERIFY(isDefined(&FamilyTaxData::generateReturnXml));
-    QVERIFY(isDefined(&FamilyTaxData::fillNetfileHeaderValues));
-    QVERIFY(isDefined(&FamilyTaxData::fillEfileHeaderValues));
-    QVERIFY(isDefined(&FamilyTaxData::generateT1135Xml));
     QVERIFY(isDefined(&FamilyTaxData::checkT1135));
     QVERIFY(isDefined(&FamilyTaxData::checkNetfileEligibility));
     QVERIFY(isDefined(&FamilyTaxData::checkReFileBankruptcy));
