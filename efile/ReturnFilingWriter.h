@@ -56,6 +56,27 @@ public:
     // The T1135 statement on its own: made, no T1135, or a template failed.
     T1135XmlResult generateT1135Xml(QString &out) const;
 
+    // The barcode archive's blocks: who is eligible, the statement count, the T1 record and
+    // block, and the statement blocks in the archive's order. They change nothing in the
+    // return.
+    bool isBarcodeEligible() const;
+    int countBarcodeSFDForms() const;
+    void fillT1BarcodeFixedData(T1ReturnBarcodeFixedData &record) const;
+    void writeT1BarcodeBlock(CMemoryBlock &block) const;
+    void fillSFDBarcodeFixedData(SFDBarcodeFixedData &record) const;
+    void writeBarcodeStatementBlocks(std::vector<QByteArray> &blocks) const;
+    void writeT776BarcodeBlock(TaxData_T776New &form, CMemoryBlock &block, int blockNumber) const;
+    void writeT2042BarcodeBlock(TaxData_T2042New &form, CMemoryBlock &block, int blockNumber) const;
+    void writeT2121BarcodeBlock(TaxData_T2121New &form, CMemoryBlock &block, int blockNumber) const;
+    void writeT2125BarcodeBlock(int type, TaxData_T2125_New &form, CMemoryBlock &block,
+                                int blockNumber) const;
+    void writeT777BarcodeBlock(TaxData_T777New &form, CMemoryBlock &block, int blockNumber) const;
+    void writeTL2BarcodeBlock(TaxData_TL2_New &form, CMemoryBlock &block, int blockNumber) const;
+    void writeT2091BarcodeBlock(TaxData_T2091 &form, CMemoryBlock &block, int blockNumber) const;
+    // Appends a block per active part, numbering on from the counter.
+    void writeT5013BarcodeBlocks(CTaxData_T5013 &form, std::vector<QByteArray> &blocks,
+                                 int &counter) const;
+
 private:
     // The person's T1; null without a person, without a T1 or with more than one.
     TaxData_T1New *t1Form() const;

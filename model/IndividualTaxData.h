@@ -24,17 +24,6 @@ struct ImportOptions;
 class MyDataStream;
 class QTextStream;
 class QWidget;
-class CMemoryBlock;
-class SFDBarcodeFixedData;
-class T1ReturnBarcodeFixedData;
-class TaxData_T776New;
-class TaxData_T2042New;
-class TaxData_T2121New;
-class TaxData_T2125_New;
-class TaxData_T777New;
-class TaxData_TL2_New;
-class TaxData_T2091;
-class CTaxData_T5013;
 struct HeldSlipSums;
 struct SlipTotals;
 struct ValidationMsgGroup;
@@ -289,26 +278,6 @@ public:
     // Snapshot of the summary, re-file flag 1, filing status 2: 0, or -1 without the summary.
     int prepareReFile();
     int clearReFileFlag();
-    // The barcode archive's blocks: who is eligible, the statement count, the T1 record and
-    // block, and the statement blocks in the archive's order. They change nothing in the
-    // return.
-    bool isBarcodeEligible();
-    int countBarcodeSFDForms();
-    void fillT1BarcodeFixedData(T1ReturnBarcodeFixedData &record);
-    void writeT1BarcodeBlock(CMemoryBlock &block);
-    void fillSFDBarcodeFixedData(SFDBarcodeFixedData &record);
-    void writeBarcodeStatementBlocks(std::vector<QByteArray> &blocks);
-    void writeT776BarcodeBlock(TaxData_T776New &form, CMemoryBlock &block, int blockNumber);
-    void writeT2042BarcodeBlock(TaxData_T2042New &form, CMemoryBlock &block, int blockNumber);
-    void writeT2121BarcodeBlock(TaxData_T2121New &form, CMemoryBlock &block, int blockNumber);
-    void writeT2125BarcodeBlock(int type, TaxData_T2125_New &form, CMemoryBlock &block,
-                                int blockNumber);
-    void writeT777BarcodeBlock(TaxData_T777New &form, CMemoryBlock &block, int blockNumber);
-    void writeTL2BarcodeBlock(TaxData_TL2_New &form, CMemoryBlock &block, int blockNumber);
-    void writeT2091BarcodeBlock(TaxData_T2091 &form, CMemoryBlock &block, int blockNumber);
-    // Appends a block per active part, numbering on from the counter.
-    void writeT5013BarcodeBlocks(CTaxData_T5013 &form, std::vector<QByteArray> &blocks,
-                                 int &counter);
 
     // ==== Defined in qv_download (download/), not in this library; the model reaches it only
     // through the Auto-fill merge hook. tests/download/tst_DownloadMembers.cpp takes its

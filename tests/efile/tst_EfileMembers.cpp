@@ -34,6 +34,21 @@ void TestEfileMembers::writerMembers()
     QVERIFY(isDefined(&ReturnFilingWriter::fillNetfileHeaderValues));
     QVERIFY(isDefined(&ReturnFilingWriter::fillEfileHeaderValues));
     QVERIFY(isDefined(&ReturnFilingWriter::generateT1135Xml));
+    // The barcode archive's blocks.
+    QVERIFY(isDefined(&ReturnFilingWriter::isBarcodeEligible));
+    QVERIFY(isDefined(&ReturnFilingWriter::countBarcodeSFDForms));
+    QVERIFY(isDefined(&ReturnFilingWriter::fillT1BarcodeFixedData));
+    QVERIFY(isDefined(&ReturnFilingWriter::writeT1BarcodeBlock));
+    QVERIFY(isDefined(&ReturnFilingWriter::fillSFDBarcodeFixedData));
+    QVERIFY(isDefined(&ReturnFilingWriter::writeBarcodeStatementBlocks));
+    QVERIFY(isDefined(&ReturnFilingWriter::writeT776BarcodeBlock));
+    QVERIFY(isDefined(&ReturnFilingWriter::writeT2042BarcodeBlock));
+    QVERIFY(isDefined(&ReturnFilingWriter::writeT2121BarcodeBlock));
+    QVERIFY(isDefined(&ReturnFilingWriter::writeT2125BarcodeBlock));
+    QVERIFY(isDefined(&ReturnFilingWriter::writeT777BarcodeBlock));
+    QVERIFY(isDefined(&ReturnFilingWriter::writeTL2BarcodeBlock));
+    QVERIFY(isDefined(&ReturnFilingWriter::writeT2091BarcodeBlock));
+    QVERIFY(isDefined(&ReturnFilingWriter::writeT5013BarcodeBlocks));
 }
 
 void TestEfileMembers::personMembers()
@@ -45,21 +60,6 @@ void TestEfileMembers::personMembers()
     QVERIFY(isDefined(&IndividualTaxData::checkReFileRestrictions));
     QVERIFY(isDefined(&IndividualTaxData::prepareReFile));
     QVERIFY(isDefined(&IndividualTaxData::clearReFileFlag));
-    // The barcode archive's blocks.
-    QVERIFY(isDefined(&IndividualTaxData::isBarcodeEligible));
-    QVERIFY(isDefined(&IndividualTaxData::countBarcodeSFDForms));
-    QVERIFY(isDefined(&IndividualTaxData::fillT1BarcodeFixedData));
-    QVERIFY(isDefined(&IndividualTaxData::writeT1BarcodeBlock));
-    QVERIFY(isDefined(&IndividualTaxData::fillSFDBarcodeFixedData));
-    QVERIFY(isDefined(&IndividualTaxData::writeBarcodeStatementBlocks));
-    QVERIFY(isDefined(&IndividualTaxData::writeT776BarcodeBlock));
-    QVERIFY(isDefined(&IndividualTaxData::writeT2042BarcodeBlock));
-    QVERIFY(isDefined(&IndividualTaxData::writeT2121BarcodeBlock));
-    QVERIFY(isDefined(&IndividualTaxData::writeT2125BarcodeBlock));
-    QVERIFY(isDefined(&IndividualTaxData::writeT777BarcodeBlock));
-    QVERIFY(isDefined(&IndividualTaxData::writeTL2BarcodeBlock));
-    QVERIFY(isDefined(&IndividualTaxData::writeT2091BarcodeBlock));
-    QVERIFY(isDefined(&IndividualTaxData::writeT5013BarcodeBlocks));
 }
 
 void TestEfileMembers::familyMembers()
