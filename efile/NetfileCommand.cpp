@@ -6,6 +6,7 @@
 #include "efile/CNetfileResultDlg.h"
 #include "efile/DataPpgSignupEmail.h"
 #include "efile/PpgSignupEmail_tab1.h"
+#include "efile/ReturnFilingChecks.h"
 #include "efile/ReturnFilingWriter.h"
 #include "marrow/TaxData_T1New.h"
 #include "marrow/TypeCodes.h"
@@ -134,13 +135,13 @@ void Form_Return::internetFiling()
 
     if (amended) {
         std::list<CString> messages;
-        familyData->checkReFileBankruptcy(AppEdition, messages);
+        ReturnFilingChecks(*familyData).checkReFileBankruptcy(AppEdition, messages);
         if (!passes(messages, this))
             return;
     }
     {
         std::list<CString> messages;
-        familyData->checkNetfileEligibility(AppEdition, messages);
+        ReturnFilingChecks(*familyData).checkNetfileEligibility(AppEdition, messages);
         if (!passes(messages, this))
             return;
     }
@@ -149,7 +150,7 @@ void Form_Return::internetFiling()
         return;
     if (amended) {
         std::list<CString> messages;
-        familyData->checkReFileRestrictions(messages);
+        ReturnFilingChecks(*familyData).checkReFileRestrictions(messages);
         if (!passes(messages, this))
             return;
     }

@@ -3,6 +3,7 @@
 #include "app/TabWndApp.h"
 #include "calc/ValidationMsgGroup.h"
 #include "efile/CFormFilingDlg.h"
+#include "efile/ReturnFilingChecks.h"
 #include "efile/ReturnFilingWriter.h"
 #include "marrow/TypeCodes.h"
 #include "model/FamilyTaxData.h"
@@ -14,7 +15,7 @@ int Form_Return::validateT1135(unsigned char edition, int formType, bool showSuc
 {
     if (formType == FormType::T1135 && m_family) {
         std::list<ValidationMsgGroup *> groups;
-        const int count = m_family->checkT1135(edition, groups);
+        const int count = ReturnFilingChecks(*m_family).checkT1135(edition, groups);
         if (count > 0) {
             if (askFirst && !askQuestion(CString(tr("Form contains validation errors. Do you want "
                                                     "to view the validation errors?")),

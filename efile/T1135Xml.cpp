@@ -4,9 +4,9 @@
 #include "app/TabWndApp.h"
 #include "brevant/BrevantForms.h"
 #include "calc/ValidationMsgGroup.h"
+#include "efile/ReturnFilingChecks.h"
 #include "efile/ReturnFilingWriter.h"
 #include "marrow/TypeCodes.h"
-#include "model/FamilyTaxData.h"
 #include "model/IndividualTaxData.h"
 #include "model/PersonForms.h"
 #include "ordane/FileHelpers.h"
@@ -62,15 +62,10 @@ T1135XmlResult ReturnFilingWriter::generateT1135Xml(QString &out) const
                                               : T1135XmlResult::TemplateFailed;
 }
 
-int FamilyTaxData::checkT1135(unsigned char edition, std::list<ValidationMsgGroup *> &groups)
+int ReturnFilingChecks::checkT1135(unsigned char edition,
+                                   std::list<ValidationMsgGroup *> &groups) const
 {
-    IndividualTaxData *person = getCurrentPersonData();
-    return person ? person->checkT1135(edition, groups) : 0;
-}
-
-int IndividualTaxData::checkT1135(unsigned char edition, std::list<ValidationMsgGroup *> &groups)
-{
-    auto *t1135 = formOf<TaxData_T1135New>(*this, FormType::T1135);
+    auto *t1135 = m_person ? formOf<TaxData_T1135New>(*m_person, FormType::T1135) : nullptr;
     if (!t1135)
         return 0;
     QStringList messages;

@@ -166,19 +166,6 @@ public:
     CPersonalSettings &personalSettings() { return m_settings; }
     int routingFlag() const { return m_routingFlag; }
 
-    // ==== Defined in qv_efile (efile/), not in this library. The model links no filing code:
-    // only qv_efile and what links it may call these. tests/efile/tst_EfileMembers.cpp takes
-    // the address of each, so a definition that goes missing fails that test's link.
-
-    // The T1135 check of the person on screen.
-    int checkT1135(unsigned char edition, std::list<ValidationMsgGroup *> &groups);
-    // Filing checks and ReFile of the person on screen.
-    int checkNetfileEligibility(int edition, std::list<CString> &messages);
-    int checkReFileBankruptcy(int edition, std::list<CString> &messages);
-    int checkReFileRestrictions(std::list<CString> &messages);
-    int prepareReFile();
-    int clearReFileFlag();
-
     // ==== Defined in qv_wizards (wizards/AmountSharing.cpp), not in this library: only
     // qv_wizards and what links it may call these. tests/wizards/tst_WizardsMembers.cpp takes
     // the address of each, so a definition that goes missing fails that test's link.

@@ -264,21 +264,6 @@ public:
     QString getSpouseLastName();
     QDate getSpouseBirthDate();
 
-    // ==== Defined in qv_efile (efile/), not in this library. The model links no filing code:
-    // only qv_efile and what links it may call these. tests/efile/tst_EfileMembers.cpp takes
-    // the address of each, so a definition that goes missing fails that test's link.
-
-    // The T1135 check returns the form's validation result (0 without one).
-    int checkT1135(unsigned char edition, std::list<ValidationMsgGroup *> &groups);
-    // Filing checks and ReFile. Each check appends its messages to the list and returns how
-    // many the list holds; edition 1 EFILE, 2 NETFILE.
-    int checkNetfileEligibility(int edition, std::list<CString> &messages);
-    int checkReFileBankruptcy(int edition, std::list<CString> &messages);
-    int checkReFileRestrictions(std::list<CString> &messages);
-    // Snapshot of the summary, re-file flag 1, filing status 2: 0, or -1 without the summary.
-    int prepareReFile();
-    int clearReFileFlag();
-
     // ==== Defined in qv_download (download/), not in this library; the model reaches it only
     // through the Auto-fill merge hook. tests/download/tst_DownloadMembers.cpp takes its
     // address.

@@ -8,6 +8,7 @@
 #include "ScriptedPresenter.h"
 #include "TestMain.h"
 #include "efile/BarcodeArchiveSource.h"
+#include "efile/ReturnFilingChecks.h"
 #include "efile/ReturnFilingWriter.h"
 #include "efile/SfdBarcodeBlocks.h"
 #include "efile/T1BarcodeRecord.h"
@@ -878,7 +879,7 @@ void TestBarcodeArchive::reFiledReturnCarriesAmendedAmounts()
         loadReturnFile(m_dir.filePath(QString("return%1.r25").arg(m_saves)), &result, kEdition);
     QCOMPARE(result, 0);
     QVERIFY(family);
-    QCOMPARE(family->prepareReFile(), 0);
+    QCOMPARE(ReturnFilingChecks(*family).prepareReFile(), 0);
     IndividualTaxData *person = family->taxpayer();
     QList<TaxDataEntryStru *> t4s;
     person->collectSlipsOfType(1, t4s);

@@ -1,12 +1,11 @@
-// The members that the filing library defines for the return model and the editor: each one
-// declared under "Defined in qv_efile" in model/IndividualTaxData.h, model/FamilyTaxData.h and
-// ui/Form_Return.h. This binary links qv_efile and what it links, not the program's entry.
+// The members of the filing library's writer and checks of the return, and those it defines for
+// the editor (declared under "Defined in qv_efile" in ui/Form_Return.h). This binary links
+// qv_efile and what it links, not the program's entry.
 #include <QtTest>
 
 #include "LinkedMembers.h"
+#include "efile/ReturnFilingChecks.h"
 #include "efile/ReturnFilingWriter.h"
-#include "model/FamilyTaxData.h"
-#include "model/IndividualTaxData.h"
 #include "ui/Form_Return.h"
 
 class TestEfileMembers : public QObject
@@ -14,8 +13,7 @@ class TestEfileMembers : public QObject
     Q_OBJECT
 private slots:
     void writerMembers();
-    void personMembers();
-    void familyMembers();
+    void checksMembers();
     void editorMembers();
 };
 
@@ -51,25 +49,14 @@ void TestEfileMembers::writerMembers()
     QVERIFY(isDefined(&ReturnFilingWriter::writeT5013BarcodeBlocks));
 }
 
-void TestEfileMembers::personMembers()
+void TestEfileMembers::checksMembers()
 {
-    // The T1135 check, the filing checks and ReFile.
-    QVERIFY(isDefined(&IndividualTaxData::checkT1135));
-    QVERIFY(isDefined(&IndividualTaxData::checkNetfileEligibility));
-    QVERIFY(isDefined(&IndividualTaxData::checkReFileBankruptcy));
-    QVERIFY(isDefined(&IndividualTaxData::checkReFileRestrictions));
-    QVERIFY(isDefined(&IndividualTaxData::prepareReFile));
-    QVERIFY(isDefined(&IndividualTaxData::clearReFileFlag));
-}
-
-void TestEfileMembers::familyMembers()
-{
-    QVERIFY(isDefined(&FamilyTaxData::checkT1135));
-    QVERIFY(isDefined(&FamilyTaxData::checkNetfileEligibility));
-    QVERIFY(isDefined(&FamilyTaxData::checkReFileBankruptcy));
-    QVERIFY(isDefined(&FamilyTaxData::checkReFileRestrictions));
-    QVERIFY(isDefined(&FamilyTaxData::prepareReFile));
-    QVERIFY(isDefined(&FamilyTaxData::clearReFileFlag));
+    QVERIFY(isDefined(&ReturnFilingChecks::checkNetfileEligibility));
+    QVERIFY(isDefined(&ReturnFilingChecks::checkReFileBankruptcy));
+    QVERIFY(isDefined(&ReturnFilingChecks::checkReFileRestrictions));
+    QVERIFY(isDefined(&ReturnFilingChecks::checkT1135));
+    QVERIFY(isDefined(&ReturnFilingChecks::prepareReFile));
+    QVERIFY(isDefined(&ReturnFilingChecks::clearReFileFlag));
 }
 
 void TestEfileMembers::editorMembers()

@@ -14,6 +14,7 @@
 #include "efile/FilingServices.h"
 #include "efile/PpgAfterNetfile_tab1.h"
 #include "efile/PpgSignupEmail_tab1.h"
+#include "efile/ReturnFilingChecks.h"
 #include "efile/ReturnFilingWriter.h"
 #include "marrow/CSharableTaxData_Form.h"
 #include "marrow/EmploymentSlips.h"
@@ -514,7 +515,7 @@ void TestNetfile::amendedRoad()
     Form_Return *editor = openSaved();
     QVERIFY(editor);
     FamilyTaxData *family = editor->family();
-    QCOMPARE(family->prepareReFile(), 0);
+    QCOMPARE(ReturnFilingChecks(*family).prepareReFile(), 0);
     t1Of(family)->email = QString();
     m_presenter->queueAnswer(goOn ? QMessageBox::Yes : QMessageBox::No);
     ModalDriver driver;

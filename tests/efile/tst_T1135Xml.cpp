@@ -6,6 +6,7 @@
 #include "app/TabWndApp.h"
 #include "brevant/BrevantForms.h"
 #include "calc/ValidationMsgGroup.h"
+#include "efile/ReturnFilingChecks.h"
 #include "efile/ReturnFilingWriter.h"
 #include "efile/T1135Xml.h"
 #include "marrow/TypeCodes.h"
@@ -281,7 +282,7 @@ void TestT1135Xml::withoutT1135()
     QCOMPARE(ReturnFilingWriter(person).generateT1135Xml(xml), T1135XmlResult::NoT1135);
     QCOMPARE(xml, QString("kept"));
     std::list<ValidationMsgGroup *> groups;
-    QCOMPARE(person.checkT1135(2, groups), 0);
+    QCOMPARE(ReturnFilingChecks(person).checkT1135(2, groups), 0);
     QVERIFY(groups.empty());
 }
 
@@ -347,7 +348,7 @@ void TestT1135Xml::checkNamesMissingData()
         cleared->reset();
     }
     std::list<ValidationMsgGroup *> groups;
-    const int count = person.checkT1135(2, groups);
+    const int count = ReturnFilingChecks(person).checkT1135(2, groups);
     if (message.isEmpty()) {
         QCOMPARE(count, 0);
         QVERIFY(groups.empty());
@@ -374,7 +375,7 @@ void TestT1135Xml::checkCountsEveryMessage()
     f->province = 0;
     std::list<ValidationMsgGroup *> groups;
     groups.push_back(new ValidationMsgGroup);
-    QCOMPARE(family.checkT1135(2, groups), 3);
+    QCOMPARE(ReturnFilingChecks(family).checkT1135(2, groups), 3);
     QCOMPARE(int(groups.size()), 2);
     QCOMPARE(groups.back()->m_msgs,
              (std::list<CString>{"T1135: the certifier's first name is missing.",
