@@ -6,6 +6,7 @@
 #include "ReturnFixture.h"
 #include "TestMain.h"
 #include "efile/BarcodeArchiveSource.h"
+#include "efile/ReturnFilingWriter.h"
 #include "marrow/TaxData_T1New.h"
 #include "marrow/TypeCodes.h"
 #include "model/FamilyTaxData.h"
@@ -73,12 +74,12 @@ void BenchEfile::generateReturnXml()
 {
     QFETCH(int, edition);
     QString xml;
-    m_family.generateReturnXml(xml, edition);
+    ReturnFilingWriter(m_family).generateReturnXml(xml, edition);
     QVERIFY(xml.contains("<t1:SelectedFinancialDataRecordCount>06<"));
     QBENCHMARK
     {
         xml.clear();
-        m_family.generateReturnXml(xml, edition);
+        ReturnFilingWriter(m_family).generateReturnXml(xml, edition);
     }
 }
 

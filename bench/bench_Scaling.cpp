@@ -23,6 +23,7 @@
 #include "ReturnFixture.h"
 #include "TestMain.h"
 #include "efile/BarcodeArchiveSource.h"
+#include "efile/ReturnFilingWriter.h"
 #include "marrow/DependantInfoStruct.h"
 #include "marrow/EmploymentSlips.h"
 #include "marrow/FederalForms.h"
@@ -422,12 +423,12 @@ void BenchScaling::returnXml()
     fetchSize();
     FamilyTaxData &f = family();
     QString xml;
-    f.generateReturnXml(xml, 2);
+    ReturnFilingWriter(f).generateReturnXml(xml, 2);
     QVERIFY(xml.contains("<t1:"));
     passes(ReturnXml, [&] {
         const MeasuredStretch measured = stretch(ReturnXml);
         xml.clear();
-        f.generateReturnXml(xml, 2);
+        ReturnFilingWriter(f).generateReturnXml(xml, 2);
     });
 }
 

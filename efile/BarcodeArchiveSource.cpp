@@ -1,6 +1,8 @@
 // Who carries a barcode archive, how many statement blocks it holds, and their order.
 #include "efile/BarcodeArchiveSource.h"
 
+#include "efile/ReturnFilingWriter.h"
+
 #include "marrow/BusinessForms.h"
 #include "marrow/CheckSIN.h"
 #include "marrow/FederalForms.h"
@@ -10,7 +12,7 @@
 #include "model/IndividualTaxData.h"
 #include "ordane/BarcodeItems.h"
 
-bool IndividualTaxData::isBarcodeEligible()
+bool ReturnFilingWriter::isBarcodeEligible() const
 {
     const TaxData_T1New *t1 = t1Form();
     if (!t1 || t1->sin.IsEmptyIfRemoveBlank())
@@ -23,13 +25,13 @@ bool IndividualTaxData::isBarcodeEligible()
     return !t1->IsEmmigrant() && !t1->IsImmigrant();
 }
 
-int IndividualTaxData::countBarcodeSFDForms()
+int ReturnFilingWriter::countBarcodeSFDForms() const
 {
     const TaxData_T1New *t1 = t1Form();
     if (!t1 || t1->IsBankrupt())
         return 0;
     int count = 0;
-    for (const TaxDataEntryStru *entry : m_formList) {
+    for (const TaxDataEntryStru *entry : m_person->m_formList) {
         if (entry->type == FormType::T1163 || entry->type == FormType::T1273)
             continue;
         if (entry->type == FormType::T5013) {
@@ -39,56 +41,56 @@ int IndividualTaxData::countBarcodeSFDForms()
             ++count;
         }
     }
-    count -= getFormCount(FormType::T777S);
+    count -= m_person->getFormCount(FormType::T777S);
     return qMax(0, count);
 }
 
 namespace {
 
-// Writes the form's block through the person's writer for its class; false when the form is
+// Writes the form's block through the writer's member for its class; false when the form is
 // of another class.
 template <typename Form>
-bool writeBlockAs(IndividualTaxData &person, CTaxData_Form &form,
-                  void (IndividualTaxData::*write)(Form &, CMemoryBlock &, int),
+bool writeBlockAs(const ReturnFilingWriter &writer, CTaxData_Form &form,
+                  void (ReturnFilingWriter::*write)(Form &, CMemoryBlock &, int) const,
                   CMemoryBlock &block, int blockNumber)
 {
     auto *typed = dynamic_cast<Form *>(&form);
     if (!typed)
         return false;
-    (person.*write)(*typed, block, blockNumber);
+    (writer.*write)(*typed, block, blockNumber);
     return true;
 }
 
 // One statement's block for a row of the archive's order; false when the form is not of the
 // row's class.
-bool writeStatementBlock(IndividualTaxData &person, int row, CTaxData_Form &form,
+bool writeStatementBlock(const ReturnFilingWriter &writer, int row, CTaxData_Form &form,
                          CMemoryBlock &block, int blockNumber)
 {
     switch (row) {
     case FormType::T776:
-        return writeBlockAs(person, form, &IndividualTaxData::writeT776BarcodeBlock, block,
+        return writeBlockAs(writer, form, &ReturnFilingWriter::writeT776BarcodeBlock, block,
                             blockNumber);
     case FormType::T2042:
-        return writeBlockAs(person, form, &IndividualTaxData::writeT2042BarcodeBlock, block,
+        return writeBlockAs(writer, form, &ReturnFilingWriter::writeT2042BarcodeBlock, block,
                             blockNumber);
     case FormType::T2121:
-        return writeBlockAs(person, form, &IndividualTaxData::writeT2121BarcodeBlock, block,
+        return writeBlockAs(writer, form, &ReturnFilingWriter::writeT2121BarcodeBlock, block,
                             blockNumber);
     case FormType::T2125:
     case FormType::T2125C:
         if (auto *t2125 = dynamic_cast<TaxData_T2125_New *>(&form)) {
-            person.writeT2125BarcodeBlock(row, *t2125, block, blockNumber);
+            writer.writeT2125BarcodeBlock(row, *t2125, block, blockNumber);
             return true;
         }
         return false;
     case FormType::T777:
-        return writeBlockAs(person, form, &IndividualTaxData::writeT777BarcodeBlock, block,
+        return writeBlockAs(writer, form, &ReturnFilingWriter::writeT777BarcodeBlock, block,
                             blockNumber);
     case FormType::TL2:
-        return writeBlockAs(person, form, &IndividualTaxData::writeTL2BarcodeBlock, block,
+        return writeBlockAs(writer, form, &ReturnFilingWriter::writeTL2BarcodeBlock, block,
                             blockNumber);
     case FormType::T2091:
-        return writeBlockAs(person, form, &IndividualTaxData::writeT2091BarcodeBlock, block,
+        return writeBlockAs(writer, form, &ReturnFilingWriter::writeT2091BarcodeBlock, block,
                             blockNumber);
     default:
         return false;
@@ -97,16 +99,18 @@ bool writeStatementBlock(IndividualTaxData &person, int row, CTaxData_Form &form
 
 } // namespace
 
-void IndividualTaxData::writeBarcodeStatementBlocks(std::vector<QByteArray> &blocks)
+void ReturnFilingWriter::writeBarcodeStatementBlocks(std::vector<QByteArray> &blocks) const
 {
     // The rows of the archive's order; the last takes both T2091 types, in list order.
     const int order[] = {FormType::T776,  FormType::T2042,  FormType::T2121,
                          FormType::T2125, FormType::T2125C, FormType::T5013,
                          FormType::T777,  FormType::TL2,    FormType::T2091};
+    if (!m_person)
+        return;
     int blockNumber = 0;
     CMemoryBlock block;
     for (int row : order) {
-        for (TaxDataEntryStru *entry : m_formList) {
+        for (TaxDataEntryStru *entry : m_person->m_formList) {
             const bool inRow = row == FormType::T2091 ? entry->type == FormType::T2091 ||
                                                             entry->type == FormType::T2091WS
                                                       : entry->type == row;
@@ -130,15 +134,15 @@ bool makeBarcodeArchiveBlocks(const IndividualTaxData &constPerson, BarcodeArchi
 {
     // The writers read the person through the form layer's non-const members; in the value-map
     // kind the line records leave every form as it was (two saves give the same bytes).
-    auto &person = const_cast<IndividualTaxData &>(constPerson);
-    if (!person.isBarcodeEligible())
+    const ReturnFilingWriter writer(const_cast<IndividualTaxData &>(constPerson));
+    if (!writer.isBarcodeEligible())
         return false;
     CMemoryBlock t1Block;
-    person.writeT1BarcodeBlock(t1Block);
+    writer.writeT1BarcodeBlock(t1Block);
     blocks.t1Block = t1Block.bytes();
-    const int count = person.countBarcodeSFDForms();
+    const int count = writer.countBarcodeSFDForms();
     if (count == 1 || count == 2)
-        person.writeBarcodeStatementBlocks(blocks.sfdBlocks);
+        writer.writeBarcodeStatementBlocks(blocks.sfdBlocks);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "efile/DlgFilingResult.h"
 #include "efile/FilingExchanges.h"
 #include "efile/FormFilingExchanges.h"
+#include "efile/ReturnFilingWriter.h"
 #include "efile/T1135Xml.h"
 #include "marrow/FormTables.h"
 #include "marrow/TypeCodes.h"
@@ -220,7 +221,8 @@ int CFormFilingDlg::fileT1135(TemplateValues &values)
     CString email;
     double balance = 0;
     if (m_family)
-        m_family->fillNetfileHeaderValues(values, agreement, email, balance, testCase);
+        ReturnFilingWriter(*m_family).fillNetfileHeaderValues(values, agreement, email, balance,
+                                                              testCase);
 
     T1135FilingResult result;
     const QByteArray xml = m_formBody ? m_formBody->toUtf8() : QByteArray();

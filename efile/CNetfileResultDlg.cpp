@@ -9,6 +9,7 @@
 #include "efile/DlgFilingResult.h"
 #include "efile/FilingExchanges.h"
 #include "efile/PpgAfterNetfile_tab1.h"
+#include "efile/ReturnFilingWriter.h"
 #include "model/FamilyTaxData.h"
 #include "ordane/Clock.h"
 #include "ordane/Utilities.h"
@@ -226,7 +227,8 @@ void CNetfileResultDlg::submitNetfile()
         TemplateValues values;
         CString email;
         if (m_family)
-            m_family->fillNetfileHeaderValues(values, agreement, email, m_balance, testCase);
+            ReturnFilingWriter(*m_family).fillNetfileHeaderValues(values, agreement, email,
+                                                                  m_balance, testCase);
         m_email = email;
         status = postNetfileReturn(values, m_request ? m_request->toUtf8() : QByteArray(), result,
                                    setup);
@@ -290,7 +292,7 @@ void CNetfileResultDlg::submitEfile(const QString &efilerNumber, const QString &
             values.insert("testid", CString(m_testCase));
     }
     if (m_family)
-        m_family->fillEfileHeaderValues(values, 1);
+        ReturnFilingWriter(*m_family).fillEfileHeaderValues(values, 1);
     const QString dcn = efilerNumber + values.value("dcn");
 
     FilingResult result(1);

@@ -1,9 +1,10 @@
 // The values of the filing envelope's header templates, NETFILE and EFILE.
+#include "efile/ReturnFilingWriter.h"
+
 #include "app/TabWndApp.h"
 #include "brevant/BrevantForms.h"
 #include "marrow/TaxData_T1New.h"
 #include "marrow/TypeCodes.h"
-#include "model/FamilyTaxData.h"
 #include "model/IndividualTaxData.h"
 #include "model/PersonForms.h"
 #include "ordane/FilingFormats.h"
@@ -48,15 +49,16 @@ void putSignature(TemplateValues &values, const Form &form, const char *signedKe
 
 } // namespace
 
-void IndividualTaxData::fillNetfileHeaderValues(TemplateValues &values, int agreement,
-                                                CString &email, double &balance, int testCase)
+void ReturnFilingWriter::fillNetfileHeaderValues(TemplateValues &values, int agreement,
+                                                 CString &email, double &balance,
+                                                 int testCase) const
 {
     const TaxData_T1New *t1 = t1Form();
     if (!t1)
         return;
     CString sin, first, second, last;
     QDate born;
-    getIdentityForFiling(sin, first, second, last, email, born, balance);
+    m_person->getIdentityForFiling(sin, first, second, last, email, born, balance);
     putText(values, "sin", sin);
     values.insert("bod", GetDateStr(born, 2));
     values.insert("agreement", CString(QString::number(agreement)));
@@ -67,7 +69,7 @@ void IndividualTaxData::fillNetfileHeaderValues(TemplateValues &values, int agre
         values.insert("testcaseID", CString(QString::number(testCase)));
 }
 
-void IndividualTaxData::fillEfileHeaderValues(TemplateValues &values, int esign)
+void ReturnFilingWriter::fillEfileHeaderValues(TemplateValues &values, int esign) const
 {
     const TaxData_T1New *t1 = t1Form();
     if (!t1)
@@ -76,7 +78,7 @@ void IndividualTaxData::fillEfileHeaderValues(TemplateValues &values, int esign)
     const bool testing = app && app->config.MODEDEBUG;
     putText(values, "efilerID", app ? app->config.BusinessEFileNum : CString());
     putText(values, "efpasd", app ? app->config.BusinessEFilePassword : CString());
-    const auto *t183 = formOf<TaxData_T183New>(*this, FormType::T183);
+    const auto *t183 = formOf<TaxData_T183New>(*m_person, FormType::T183);
     putText(values, "dcn", t183 ? t183->getDCN() : CString());
     if (testing) {
         bool ok = false;
@@ -87,10 +89,10 @@ void IndividualTaxData::fillEfileHeaderValues(TemplateValues &values, int esign)
     CString sin, first, second, last, email;
     QDate born;
     double balance = 0;
-    getIdentityForFiling(sin, first, second, last, email, born, balance);
+    m_person->getIdentityForFiling(sin, first, second, last, email, born, balance);
     putFirstTimeKeys(values, t1->filedBefore, first, second, last);
 
-    const auto *rc71 = formOf<CTaxData_RC71>(*this, FormType::RC71);
+    const auto *rc71 = formOf<CTaxData_RC71>(*m_person, FormType::RC71);
     if (rc71) {
         values.insert("rc71_exist", CString());
         values.insert("rc71sign", "0");
@@ -115,17 +117,4 @@ void IndividualTaxData::fillEfileHeaderValues(TemplateValues &values, int esign)
         values.insert("rc71_needed", " ");
         putSignature(values, *rc71, "rc71signed", "rc71signdate", "rc71signtime");
     }
-}
-
-void FamilyTaxData::fillNetfileHeaderValues(TemplateValues &values, int agreement, CString &email,
-                                            double &balance, int testCase)
-{
-    if (IndividualTaxData *person = getCurrentPersonData())
-        person->fillNetfileHeaderValues(values, agreement, email, balance, testCase);
-}
-
-void FamilyTaxData::fillEfileHeaderValues(TemplateValues &values, int esign)
-{
-    if (IndividualTaxData *person = getCurrentPersonData())
-        person->fillEfileHeaderValues(values, esign);
 }

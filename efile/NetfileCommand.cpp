@@ -6,6 +6,8 @@
 #include "efile/CNetfileResultDlg.h"
 #include "efile/DataPpgSignupEmail.h"
 #include "efile/PpgSignupEmail_tab1.h"
+#include "efile/ReturnFilingChecks.h"
+#include "efile/ReturnFilingWriter.h"
 #include "marrow/TaxData_T1New.h"
 #include "marrow/TypeCodes.h"
 #include "model/FamilyTaxData.h"
@@ -133,13 +135,13 @@ void Form_Return::internetFiling()
 
     if (amended) {
         std::list<CString> messages;
-        familyData->checkReFileBankruptcy(AppEdition, messages);
+        ReturnFilingChecks(*familyData).checkReFileBankruptcy(AppEdition, messages);
         if (!passes(messages, this))
             return;
     }
     {
         std::list<CString> messages;
-        familyData->checkNetfileEligibility(AppEdition, messages);
+        ReturnFilingChecks(*familyData).checkNetfileEligibility(AppEdition, messages);
         if (!passes(messages, this))
             return;
     }
@@ -148,7 +150,7 @@ void Form_Return::internetFiling()
         return;
     if (amended) {
         std::list<CString> messages;
-        familyData->checkReFileRestrictions(messages);
+        ReturnFilingChecks(*familyData).checkReFileRestrictions(messages);
         if (!passes(messages, this))
             return;
     }
@@ -184,7 +186,7 @@ void Form_Return::internetFiling()
     }
 
     QString xml;
-    familyData->generateReturnXml(xml, kNetfileMode);
+    ReturnFilingWriter(*familyData).generateReturnXml(xml, kNetfileMode);
     const QString copyPath = testing ? testingCopyPath(familyData) : QString();
     if (testing && !writeFileSafely(copyPath, xml.toUtf8())) {
         showInformation(tr("Netfile or EFile can NOT be created. Check firewall program or "

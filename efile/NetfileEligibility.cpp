@@ -2,6 +2,7 @@
 #include "app/TabWndApp.h"
 #include "brevant/BrevantForms.h"
 #include "efile/FilingChecks.h"
+#include "efile/ReturnFilingChecks.h"
 #include "marrow/BusinessForms.h"
 #include "marrow/FormTables.h"
 #include "marrow/TaxData_T1New.h"
@@ -30,17 +31,26 @@ bool testingMode()
 
 } // namespace
 
-int FamilyTaxData::checkNetfileEligibility(int edition, std::list<CString> &messages)
+ReturnFilingChecks::ReturnFilingChecks(IndividualTaxData &person) : m_person(&person) {}
+
+ReturnFilingChecks::ReturnFilingChecks(const FamilyTaxData &family)
+    : m_person(family.getCurrentPersonData())
 {
-    IndividualTaxData *person = getCurrentPersonData();
-    return person ? person->checkNetfileEligibility(edition, messages) : int(messages.size());
+}
+
+TaxData_T1New *ReturnFilingChecks::t1Form() const
+{
+    return m_person ? dynamic_cast<TaxData_T1New *>(m_person->getT1Data()) : nullptr;
 }
 
 // Every problem is listed, in this order, so the user sees them all at once; only a missing T1
 // ends the check early, as the later steps read it.
-int IndividualTaxData::checkNetfileEligibility(int edition, std::list<CString> &messages)
+int ReturnFilingChecks::checkNetfileEligibility(int edition, std::list<CString> &messages) const
 {
-    if (!IsProvinceSupported(m_province))
+    if (!m_person)
+        return int(messages.size());
+    IndividualTaxData &person = *m_person;
+    if (!IsProvinceSupported(person.m_province))
         messages.push_back(kUnsupported);
     const TaxData_T1New *t1 = t1Form();
     if (!t1) {
@@ -54,8 +64,8 @@ int IndividualTaxData::checkNetfileEligibility(int edition, std::list<CString> &
     else if (edition == 1 && sin.startsWith('0'))
         messages.push_back(kEfileSinPrefix);
 
-    if (const auto *schD =
-            dynamic_cast<const TaxData_T1248SchD *>(getForm(FormType::T1248SCHD, 0, false))) {
+    if (const auto *schD = dynamic_cast<const TaxData_T1248SchD *>(
+            person.getForm(FormType::T1248SCHD, 0, false))) {
         if (!schD->isEligibleForNetFile())
             messages.push_back(kResidencyType);
     }
@@ -80,10 +90,10 @@ int IndividualTaxData::checkNetfileEligibility(int edition, std::list<CString> &
             messages.push_back(kBankrupt);
     }
 
-    if (m_province != 11 && present(t1->f44000))
+    if (person.m_province != 11 && present(t1->f44000))
         messages.push_back(kMultipleJurisdictions);
 
-    if (hasForm(FormType::T1DD)) {
+    if (person.hasForm(FormType::T1DD)) {
         // The certification tests file returns with a T1DD: the request simply leaves it out.
         if (testingMode())
             gMsgInformation(0, kT1DDSkipped, nullptr);
@@ -91,12 +101,12 @@ int IndividualTaxData::checkNetfileEligibility(int edition, std::list<CString> &
             messages.push_back(kT1DD);
     }
 
-    if (countFormsOfType(FormType::T2209) > kMaxT2209Forms)
+    if (person.countFormsOfType(FormType::T2209) > kMaxT2209Forms)
         messages.push_back(kTooManyT2209);
-    if (countSFDForms() > kMaxSFDForms)
+    if (person.countSFDForms() > kMaxSFDForms)
         messages.push_back(kTooManySFD);
 
-    for (const TaxDataEntryStru *entry : m_formList) {
+    for (const TaxDataEntryStru *entry : person.m_formList) {
         if (entry->type == FormType::T1273) {
             messages.push_back(kCaisT1273);
         } else if (entry->type == FormType::T1163) {
@@ -108,7 +118,7 @@ int IndividualTaxData::checkNetfileEligibility(int edition, std::list<CString> &
 
     // Asked so that a plug-in sees the question, but no plug-in code makes a return ineligible
     // yet: which codes should, and with which message, is still open.
-    m_provsTaxMgr.getNetfileIneligibility();
+    person.m_provsTaxMgr.getNetfileIneligibility();
 
     return int(messages.size());
 }

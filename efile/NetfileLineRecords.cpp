@@ -3,6 +3,7 @@
 #include "efile/NetfileLineRecords.h"
 
 #include "efile/CNetfileGenObj.h"
+#include "efile/ReturnFilingWriter.h"
 #include "marrow/BusinessForms.h"
 #include "marrow/EfileRecords.h"
 #include "marrow/FederalForms.h"
@@ -93,30 +94,36 @@ bool hasAnyFieldCode(const NetfileCodeMap &codes, std::initializer_list<int> lis
     return hasAnyFieldCode(codes, list.begin(), int(list.size()));
 }
 
-void IndividualTaxData::generateNetfileRecords(int edition, NetfileGenObjParamStru &param)
+void ReturnFilingWriter::markSchedule8(TaxData_T1New &t1, bool indicatorsWritten)
 {
+    t1.sch8Marker = indicatorsWritten ? 8 : -1;
+}
+
+void ReturnFilingWriter::generateNetfileRecords(int edition, NetfileGenObjParamStru &param) const
+{
+    if (!m_person)
+        return;
+    IndividualTaxData &person = *m_person;
     CNetfileGenObj walker;
-    enumForms(walker, &param);
+    person.enumForms(walker, &param);
 
     TaxData_T1New *t1 = t1Form();
     if (!t1)
         return;
     const NetfileCodeMap noCodes;
     const NetfileCodeMap &codes = param.codes ? *param.codes : noCodes;
-    // The value map serves the barcode archive of a save: it must leave the return as it is.
-    const bool xml = param.outputKind == NetfileGenObjParamStru::OutputXml;
-    if (xml)
-        t1->sch8Marker = -1;
 
     // Schedule 8 indicators.
     const bool sch8Triggered = t1->f22200 >= kAmountTolerance || t1->f31000 >= kAmountTolerance;
-    if (sch8Triggered && !hasForm(FormType::SCH8) && !hasForm(FormType::RC381)) {
+    const bool sch8Indicators =
+        sch8Triggered && !person.hasForm(FormType::SCH8) && !person.hasForm(FormType::RC381);
+    if (param.outputKind == NetfileGenObjParamStru::OutputXml)
+        markSchedule8(*t1, sch8Indicators);
+    if (sch8Indicators) {
         if (t1->sch8Flag) {
             NETFILE_DOLLAR_VALUE_Func(50329, 1, param);
             NETFILE_DOLLAR_VALUE_Func(50330, 1, param);
         }
-        if (xml)
-            t1->sch8Marker = 8;
         NETFILE_DOLLAR_VALUE_Func(50340, 1, param);
         NETFILE_DOLLAR_VALUE_Func(50339, 1, param);
     }
@@ -130,12 +137,12 @@ void IndividualTaxData::generateNetfileRecords(int edition, NetfileGenObjParamSt
         int netCode;
         const CFloatField &net;
     } pairs[] = {
-        {hasRentalIncome(), 12599, t1->grossRentalIncome, 12600, t1->f12600},
-        {hasBusinessIncome(), 13499, t1->f13499, 13500, t1->f13500},
-        {hasFishingIncome(), 14299, t1->f14299, 14300, t1->f14300},
-        {hasFarmingIncome(), 14099, t1->f14099, 14100, t1->f14100},
-        {hasCommissionIncome(), 13899, t1->f13899, 13900, t1->f13900},
-        {hasProfessionalIncome(), 13699, t1->f13699, 13700, t1->f13700},
+        {person.hasRentalIncome(), 12599, t1->grossRentalIncome, 12600, t1->f12600},
+        {person.hasBusinessIncome(), 13499, t1->f13499, 13500, t1->f13500},
+        {person.hasFishingIncome(), 14299, t1->f14299, 14300, t1->f14300},
+        {person.hasFarmingIncome(), 14099, t1->f14099, 14100, t1->f14100},
+        {person.hasCommissionIncome(), 13899, t1->f13899, 13900, t1->f13900},
+        {person.hasProfessionalIncome(), 13699, t1->f13699, 13700, t1->f13700},
     };
     for (const auto &pair : pairs) {
         if (!pair.has) {
@@ -172,7 +179,7 @@ void IndividualTaxData::generateNetfileRecords(int edition, NetfileGenObjParamSt
         NETFILE_DOLLAR_FIELD_IFZEROTHENONE_Func(12700, t1->f12700, param);
 
     // Schedule 6.
-    auto *sch6 = formOf<TaxData_Sch6>(*this, FormType::SCH6);
+    auto *sch6 = formOf<TaxData_Sch6>(person, FormType::SCH6);
     if (!wrote55220 && sch6 && sch6->isFirstPartInNetfile() &&
         t1->maritalStatus == MaritalStatus::Widowed && sch6->noEligibleSpouse == 0)
         NETFILE_NUMERIC_VALUE_Func(55220, 1, param);
@@ -185,15 +192,15 @@ void IndividualTaxData::generateNetfileRecords(int edition, NetfileGenObjParamSt
         NETFILE_DOLLAR_VALUE_Func(55320, t1->f55320, param);
     }
 
-    if (hasForm(FormType::T778) && t1->f21400 >= kAmountTolerance)
-        NETFILE_DOLLAR_VALUE_Func(55300, getT778Amount(), param);
+    if (person.hasForm(FormType::T778) && t1->f21400 >= kAmountTolerance)
+        NETFILE_DOLLAR_VALUE_Func(55300, person.getT778Amount(), param);
 
-    if (!hasForm(FormType::T5004))
+    if (!person.hasForm(FormType::T5004))
         writeSupport(67650, t1->support67650, param);
 
     // Minimum-tax supports, unless the T691 writes them. Beside a claim of carrying charges or
     // of one of the deductions the minimum tax adds back, some are filed even when nil, as 1.
-    if (!hasForm(FormType::T691)) {
+    if (!person.hasForm(FormType::T691)) {
         writeSupport(67830, t1->support67830, param);
         const bool carryingCharges = t1->f22100 > kOneDollar;
         if (carryingCharges)
@@ -211,29 +218,31 @@ void IndividualTaxData::generateNetfileRecords(int edition, NetfileGenObjParamSt
         writeSupport(67910, t1->support67910 + t1->support67910b, param);
     }
 
-    if (!hasForm(FormType::T936)) {
+    if (!person.hasForm(FormType::T936)) {
         writeSupport(68080, t1->support68080, param);
         writeSupport(68100, t1->support68100, param);
         writeSupport(68110, t1->support68110, param);
     }
 
     // Farming loss, whole dollars without the sign.
-    if (hasFarmingIncome() && t1->farmingLossFlag && t1->f54950 < 0)
+    if (person.hasFarmingIncome() && t1->farmingLossFlag && t1->f54950 < 0)
         NETFILE_DOLLAR_VALUE_Func(54950, qAbs(std::trunc(double(t1->f54950))), param);
 
     if (edition & 2)
         return;
     int preparer = 1;
-    if (hasForm(FormType::RC71))
+    if (person.hasForm(FormType::RC71))
         preparer = 3;
     else if (t1->preparerIndicator == 1)
         preparer = 2;
     NETFILE_NUMERIC_VALUE_Func(49000, preparer, param);
 }
 
-int IndividualTaxData::makeSFDRecordsXml(int edition, NetfileGenObjParamStru &param)
+int ReturnFilingWriter::makeSFDRecordsXml(int edition, NetfileGenObjParamStru &param) const
 {
-    const int count = countSFDForms();
+    if (!m_person)
+        return 0;
+    const int count = m_person->countSFDForms();
     if (count < 1 || !param.output)
         return 0;
     writeXMLString(*param.output, "t1:SelectedFinancialDataRecordCount",
@@ -246,7 +255,7 @@ int IndividualTaxData::makeSFDRecordsXml(int edition, NetfileGenObjParamStru &pa
         order << FormType::T777 << FormType::TL2;
     int written = 0;
     for (int type : order) {
-        for (TaxDataEntryStru *entry : m_formList) {
+        for (TaxDataEntryStru *entry : m_person->m_formList) {
             if (entry->type != type || !entry->data)
                 continue;
             if (auto *t5013 = dynamic_cast<CTaxData_T5013 *>(entry->data)) {
@@ -267,12 +276,12 @@ int IndividualTaxData::makeSFDRecordsXml(int edition, NetfileGenObjParamStru &pa
     return written;
 }
 
-int IndividualTaxData::makeSFDWrapperXml(int edition, NetfileGenObjParamStru &param)
+int ReturnFilingWriter::makeSFDWrapperXml(int edition, NetfileGenObjParamStru &param) const
 {
-    if (!param.output)
+    if (!m_person || !param.output)
         return 0;
     int written = 0;
-    for (TaxDataEntryStru *entry : m_formList) {
+    for (TaxDataEntryStru *entry : m_person->m_formList) {
         if (entry->type != FormType::T2091WS && entry->type != FormType::T2091)
             continue;
         if (!dynamic_cast<TaxData_T2091 *>(entry->data))

@@ -1,9 +1,10 @@
 // ReFile: the checks of a return being filed again and its preparation for re-filing.
 #include "efile/FilingChecks.h"
+
+#include "efile/ReturnFilingChecks.h"
 #include "marrow/TaxData_T1KSNew.h"
 #include "marrow/TaxData_T1New.h"
 #include "marrow/TypeCodes.h"
-#include "model/FamilyTaxData.h"
 #include "model/IndividualTaxData.h"
 
 #include <QFileInfo>
@@ -34,31 +35,7 @@ QString reFileCopyPath(const QString &path, const QDateTime &time)
     return path + stamp;
 }
 
-int FamilyTaxData::checkReFileBankruptcy(int edition, std::list<CString> &messages)
-{
-    IndividualTaxData *person = getCurrentPersonData();
-    return person ? person->checkReFileBankruptcy(edition, messages) : int(messages.size());
-}
-
-int FamilyTaxData::checkReFileRestrictions(std::list<CString> &messages)
-{
-    IndividualTaxData *person = getCurrentPersonData();
-    return person ? person->checkReFileRestrictions(messages) : int(messages.size());
-}
-
-int FamilyTaxData::prepareReFile()
-{
-    IndividualTaxData *person = getCurrentPersonData();
-    return person ? person->prepareReFile() : -1;
-}
-
-int FamilyTaxData::clearReFileFlag()
-{
-    IndividualTaxData *person = getCurrentPersonData();
-    return person ? person->clearReFileFlag() : 0;
-}
-
-int IndividualTaxData::checkReFileBankruptcy(int, std::list<CString> &messages)
+int ReturnFilingChecks::checkReFileBankruptcy(int, std::list<CString> &messages) const
 {
     const TaxData_T1New *t1 = t1Form();
     if (t1 && (t1->IsBankrupt() || t1->IsPostBankrupt()))
@@ -66,12 +43,14 @@ int IndividualTaxData::checkReFileBankruptcy(int, std::list<CString> &messages)
     return int(messages.size());
 }
 
-int IndividualTaxData::checkReFileRestrictions(std::list<CString> &messages)
+int ReturnFilingChecks::checkReFileRestrictions(std::list<CString> &messages) const
 {
-    const bool snapshot =
-        dynamic_cast<TaxData_T1KSNew *>(getForm(FormType::T1KSREFILE, 0, false)) != nullptr;
+    if (!m_person)
+        return int(messages.size());
+    const bool snapshot = dynamic_cast<TaxData_T1KSNew *>(
+                              m_person->getForm(FormType::T1KSREFILE, 0, false)) != nullptr;
     const bool summary =
-        dynamic_cast<TaxData_T1KSNew *>(getForm(FormType::T1KS, 0, false)) != nullptr;
+        dynamic_cast<TaxData_T1KSNew *>(m_person->getForm(FormType::T1KS, 0, false)) != nullptr;
     if (!snapshot || !summary)
         messages.push_back(kReFileBroken);
 
@@ -85,23 +64,26 @@ int IndividualTaxData::checkReFileRestrictions(std::list<CString> &messages)
     return int(messages.size());
 }
 
-int IndividualTaxData::prepareReFile()
+int ReturnFilingChecks::prepareReFile() const
 {
-    auto *snapshot = dynamic_cast<TaxData_T1KSNew *>(getForm(FormType::T1KSREFILE, 0, true));
+    if (!m_person)
+        return -1;
+    auto *snapshot =
+        dynamic_cast<TaxData_T1KSNew *>(m_person->getForm(FormType::T1KSREFILE, 0, true));
     if (!snapshot)
         return -1;
-    auto *summary = dynamic_cast<TaxData_T1KSNew *>(getForm(FormType::T1KS, 0, false));
+    auto *summary = dynamic_cast<TaxData_T1KSNew *>(m_person->getForm(FormType::T1KS, 0, false));
     TaxData_T1New *t1 = t1Form();
     if (!summary || !t1)
         return -1;
     // The snapshot keeps the figures of the return as first filed.
     *snapshot = *summary;
     t1->reFileFlag = 1;
-    recordFilingResult(FormType::T1, 2, QString());
+    m_person->recordFilingResult(FormType::T1, 2, QString());
     return 0;
 }
 
-int IndividualTaxData::clearReFileFlag()
+int ReturnFilingChecks::clearReFileFlag() const
 {
     if (TaxData_T1New *t1 = t1Form())
         t1->reFileFlag = 0;

@@ -4,6 +4,7 @@
 #include "app/WaitCursor.h"
 #include "app/dialogs/DlgFilingTerm.h"
 #include "efile/FilingChecks.h"
+#include "efile/ReturnFilingChecks.h"
 #include "model/FamilyTaxData.h"
 #include "ordane/Clock.h"
 #include "ui/Form_Return.h"
@@ -14,7 +15,7 @@
 bool Form_Return::checkReFileAllowed()
 {
     std::list<CString> problems;
-    if (!family() || family()->checkReFileBankruptcy(2, problems) == 0)
+    if (!family() || ReturnFilingChecks(*family()).checkReFileBankruptcy(2, problems) == 0)
         return true;
     showInformation(problems.front(), this);
     return false;
@@ -52,7 +53,7 @@ void Form_Return::setReFile()
         return;
     }
 
-    if (familyData->prepareReFile() != 0) {
+    if (ReturnFilingChecks(*familyData).prepareReFile() != 0) {
         // Nothing is saved: the return lacks its summary.
         showInformation(FilingChecks::kReFileBroken, this);
         refreshPages();

@@ -2,12 +2,13 @@
 // records and the end part.
 #include "efile/ReturnXml.h"
 
+#include "efile/ReturnFilingWriter.h"
+
 #include "app/TabWndApp.h"
 #include "brevant/BrevantForms.h"
 #include "marrow/FormTables.h"
 #include "marrow/TaxData_T1New.h"
 #include "marrow/TypeCodes.h"
-#include "model/FamilyTaxData.h"
 #include "model/IndividualTaxData.h"
 #include "ordane/AmountTolerance.h"
 #include "ordane/FilingFormats.h"
@@ -114,13 +115,7 @@ void makeReturnEndPart(QString &out, int edition)
     out += QString::fromUtf8(bytes);
 }
 
-void FamilyTaxData::generateReturnXml(QString &out, int edition)
-{
-    if (IndividualTaxData *person = getCurrentPersonData())
-        person->generateReturnXml(out, edition);
-}
-
-void IndividualTaxData::generateReturnXml(QString &out, int edition)
+void ReturnFilingWriter::generateReturnXml(QString &out, int edition) const
 {
     const TaxData_T1New *t1 = t1Form();
     if (!t1)
@@ -149,7 +144,7 @@ void IndividualTaxData::generateReturnXml(QString &out, int edition)
     makeReturnEndPart(out, edition);
 }
 
-void IndividualTaxData::makeReturnPart1Xml(QString &out, int edition)
+void ReturnFilingWriter::makeReturnPart1Xml(QString &out, int edition) const
 {
     const TaxData_T1New *t1 = t1Form();
     if (!t1)
@@ -183,14 +178,14 @@ void IndividualTaxData::makeReturnPart1Xml(QString &out, int edition)
     values.insert("taxprov", provinceAbbreviation(t1->province));
     if (t1->currentResidenceProvince > 0)
         values.insert("resprov", provinceAbbreviation(t1->currentResidenceProvince));
-    fillProvinceKeys(values, *t1, m_province);
+    fillProvinceKeys(values, *t1, m_person->m_province);
 
     // The names go in already escaped.
     if (t1->filedBefore) {
         CString sin, first, second, last, email;
         QDate born;
         double balance = 0;
-        getIdentityForFiling(sin, first, second, last, email, born, balance);
+        m_person->getIdentityForFiling(sin, first, second, last, email, born, balance);
         values.insert("firstname", first.IsEmpty() ? CString("X") : convertToXMLString(first));
         values.insert("lastname", convertToXMLString(t1->lastName));
     } else {
@@ -228,7 +223,7 @@ void IndividualTaxData::makeReturnPart1Xml(QString &out, int edition)
     if (!t1->email.IsEmptyIfRemoveBlank())
         putText(values, "email", t1->email);
     putNumber(values, "language", t1->language + 1);
-    if (hasSpouseData()) {
+    if (m_person->hasSpouseData()) {
         QString block;
         makeSpouseDataXml(block);
         values.insert("tpTaxpayerSpouseData_block", block);
@@ -236,7 +231,7 @@ void IndividualTaxData::makeReturnPart1Xml(QString &out, int edition)
     values.insert("citizen", t1->citizen == 0 ? "1" : t1->citizen == 1 ? "2" : "0");
     if (t1->citizen == 0 && (t1->elecanauth == 0 || t1->elecanauth == 1))
         values.insert("elecanauth", t1->elecanauth == 0 ? "01" : "02");
-    values.insert("isIndian", hasForm(FormType::T90) ? "1" : "0");
+    values.insert("isIndian", m_person->hasForm(FormType::T90) ? "1" : "0");
     if (t1->isDonorInfoNeeded())
         values.insert("Donor", t1->organDonor == 0 ? "1" : "2");
 
@@ -246,7 +241,7 @@ void IndividualTaxData::makeReturnPart1Xml(QString &out, int edition)
                                 values, TemplateResource);
 }
 
-void IndividualTaxData::makeSpouseDataXml(QString &out)
+void ReturnFilingWriter::makeSpouseDataXml(QString &out) const
 {
     const TaxData_T1New *t1 = t1Form();
     if (!t1)
@@ -269,7 +264,7 @@ void IndividualTaxData::makeSpouseDataXml(QString &out)
                                  repayment);
 }
 
-void IndividualTaxData::makeMailingAddressXml(QString &out)
+void ReturnFilingWriter::makeMailingAddressXml(QString &out) const
 {
     const TaxData_T1New *t1 = t1Form();
     if (!t1)
@@ -308,7 +303,7 @@ void IndividualTaxData::makeMailingAddressXml(QString &out)
     writeXMLCloseTagString(out, "tp:TaxpayerMailingAddress");
 }
 
-void IndividualTaxData::makeDeceasedPartXml(QString &out)
+void ReturnFilingWriter::makeDeceasedPartXml(QString &out) const
 {
     const TaxData_T1New *t1 = t1Form();
     if (!t1)
@@ -320,7 +315,7 @@ void IndividualTaxData::makeDeceasedPartXml(QString &out)
     processTemplatePartInString(out, ":/net/net/epartdec.xmt", values, TemplatePlain);
 }
 
-void IndividualTaxData::makeBankruptcyPartXml(QString &out)
+void ReturnFilingWriter::makeBankruptcyPartXml(QString &out) const
 {
     const TaxData_T1New *t1 = t1Form();
     if (!t1)

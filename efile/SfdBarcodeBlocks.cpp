@@ -2,6 +2,7 @@
 // form, and the blocks of the T2125, T2121, T2042, T776, T777, TL2, T2091 and T5013.
 #include "efile/SfdBarcodeBlocks.h"
 
+#include "efile/ReturnFilingWriter.h"
 #include "efile/T1BarcodeRecord.h"
 #include "marrow/BusinessForms.h"
 #include "marrow/FederalForms.h"
@@ -188,12 +189,12 @@ void finishBlock(const SFDBarcodeFixedData &record, CMemoryBlock &block, CTaxDat
 }
 
 // The block of a statement with the common filling: the T777, TL2 and T2091.
-void writeCommonStatementBlock(IndividualTaxData &person, CTaxData_Form &form, CMemoryBlock &block,
-                               int blockNumber, const char *activity)
+void writeCommonStatementBlock(const ReturnFilingWriter &writer, CTaxData_Form &form,
+                               CMemoryBlock &block, int blockNumber, const char *activity)
 {
     SFDBarcodeFixedData record;
     startHeader(record, blockNumber, activity);
-    person.fillSFDBarcodeFixedData(record);
+    writer.fillSFDBarcodeFixedData(record);
     finishBlock(record, block, form);
 }
 
@@ -255,7 +256,7 @@ SFDBarcodeFixedData::SFDBarcodeFixedData()
         item(n).SetAllCharsTo(' ');
 }
 
-void IndividualTaxData::fillSFDBarcodeFixedData(SFDBarcodeFixedData &record)
+void ReturnFilingWriter::fillSFDBarcodeFixedData(SFDBarcodeFixedData &record) const
 {
     const TaxData_T1New *t1 = t1Form();
     HeaderValues v;
@@ -275,8 +276,8 @@ void IndividualTaxData::fillSFDBarcodeFixedData(SFDBarcodeFixedData &record)
     fillGroups(record, nullptr);
 }
 
-void IndividualTaxData::writeT2125BarcodeBlock(int type, TaxData_T2125_New &form,
-                                               CMemoryBlock &block, int blockNumber)
+void ReturnFilingWriter::writeT2125BarcodeBlock(int type, TaxData_T2125_New &form,
+                                                CMemoryBlock &block, int blockNumber) const
 {
     const bool professional = type == FormType::T2125 && form.kind != 0;
     writeStatementBlock(
@@ -294,8 +295,8 @@ void IndividualTaxData::writeT2125BarcodeBlock(int type, TaxData_T2125_New &form
         });
 }
 
-void IndividualTaxData::writeT2121BarcodeBlock(TaxData_T2121New &form, CMemoryBlock &block,
-                                               int blockNumber)
+void ReturnFilingWriter::writeT2121BarcodeBlock(TaxData_T2121New &form, CMemoryBlock &block,
+                                                int blockNumber) const
 {
     HeaderValues v = identificationValues(form.identification);
     v.firstIndicator = indicator(form.partnershipFlag);
@@ -309,8 +310,8 @@ void IndividualTaxData::writeT2121BarcodeBlock(TaxData_T2121New &form, CMemoryBl
     });
 }
 
-void IndividualTaxData::writeT2042BarcodeBlock(TaxData_T2042New &form, CMemoryBlock &block,
-                                               int blockNumber)
+void ReturnFilingWriter::writeT2042BarcodeBlock(TaxData_T2042New &form, CMemoryBlock &block,
+                                                int blockNumber) const
 {
     writeStatementBlock(form, block, blockNumber, "05",
                         businessValues(form, QString::fromLatin1(indicator(form.partnershipFlag))),
@@ -320,8 +321,8 @@ void IndividualTaxData::writeT2042BarcodeBlock(TaxData_T2042New &form, CMemoryBl
                         });
 }
 
-void IndividualTaxData::writeT776BarcodeBlock(TaxData_T776New &form, CMemoryBlock &block,
-                                              int blockNumber)
+void ReturnFilingWriter::writeT776BarcodeBlock(TaxData_T776New &form, CMemoryBlock &block,
+                                               int blockNumber) const
 {
     HeaderValues v = identificationValues(form.identification);
     v.firstIndicator = QStringLiteral("0");
@@ -334,28 +335,29 @@ void IndividualTaxData::writeT776BarcodeBlock(TaxData_T776New &form, CMemoryBloc
     writeStatementBlock(form, block, blockNumber, "01", v, [](SFDBarcodeFixedData &) {});
 }
 
-void IndividualTaxData::writeT777BarcodeBlock(TaxData_T777New &form, CMemoryBlock &block,
-                                              int blockNumber)
+void ReturnFilingWriter::writeT777BarcodeBlock(TaxData_T777New &form, CMemoryBlock &block,
+                                               int blockNumber) const
 {
     writeCommonStatementBlock(*this, form, block, blockNumber, "07");
 }
 
-void IndividualTaxData::writeTL2BarcodeBlock(TaxData_TL2_New &form, CMemoryBlock &block,
-                                             int blockNumber)
+void ReturnFilingWriter::writeTL2BarcodeBlock(TaxData_TL2_New &form, CMemoryBlock &block,
+                                              int blockNumber) const
 {
     writeCommonStatementBlock(*this, form, block, blockNumber, "08");
 }
 
-void IndividualTaxData::writeT2091BarcodeBlock(TaxData_T2091 &form, CMemoryBlock &block,
-                                               int blockNumber)
+void ReturnFilingWriter::writeT2091BarcodeBlock(TaxData_T2091 &form, CMemoryBlock &block,
+                                                int blockNumber) const
 {
     // The worksheet's own type code gives "12", the form's "11".
     writeCommonStatementBlock(*this, form, block, blockNumber,
                               form.getType() == FormType::T2091WS ? "12" : "11");
 }
 
-void IndividualTaxData::writeT5013BarcodeBlocks(CTaxData_T5013 &form,
-                                                std::vector<QByteArray> &blocks, int &counter)
+void ReturnFilingWriter::writeT5013BarcodeBlocks(CTaxData_T5013 &form,
+                                                 std::vector<QByteArray> &blocks,
+                                                 int &counter) const
 {
     for (int part = 1; part <= CTaxData_T5013::kBarcodeParts; ++part) {
         const int kind = form.partKind(part);

@@ -3,6 +3,8 @@
 #include "app/TabWndApp.h"
 #include "calc/ValidationMsgGroup.h"
 #include "efile/CFormFilingDlg.h"
+#include "efile/ReturnFilingChecks.h"
+#include "efile/ReturnFilingWriter.h"
 #include "marrow/TypeCodes.h"
 #include "model/FamilyTaxData.h"
 #include "ordane/ResultNumber.h"
@@ -13,7 +15,7 @@ int Form_Return::validateT1135(unsigned char edition, int formType, bool showSuc
 {
     if (formType == FormType::T1135 && m_family) {
         std::list<ValidationMsgGroup *> groups;
-        const int count = m_family->checkT1135(edition, groups);
+        const int count = ReturnFilingChecks(*m_family).checkT1135(edition, groups);
         if (count > 0) {
             if (askFirst && !askQuestion(CString(tr("Form contains validation errors. Do you want "
                                                     "to view the validation errors?")),
@@ -52,7 +54,8 @@ T1135FilingStart Form_Return::fileT1135Online()
 
     // The dialog keeps a pointer to the XML: it lives until the dialog is gone.
     CString xml;
-    if (const T1135XmlResult code = m_family->generateT1135Xml(xml); code != T1135XmlResult::Made) {
+    if (const T1135XmlResult code = ReturnFilingWriter(*m_family).generateT1135Xml(xml);
+        code != T1135XmlResult::Made) {
         showInformation(CString::formatted("%s message creation failed, error code=[%d].",
                                            "T1135 Filing", resultNumber(code)),
                         this);

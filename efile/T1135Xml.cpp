@@ -4,8 +4,9 @@
 #include "app/TabWndApp.h"
 #include "brevant/BrevantForms.h"
 #include "calc/ValidationMsgGroup.h"
+#include "efile/ReturnFilingChecks.h"
+#include "efile/ReturnFilingWriter.h"
 #include "marrow/TypeCodes.h"
-#include "model/FamilyTaxData.h"
 #include "model/IndividualTaxData.h"
 #include "model/PersonForms.h"
 #include "ordane/FileHelpers.h"
@@ -38,15 +39,9 @@ int makeT1135EndPart(QString &out, const TemplateValues &values)
     return processTemplatePartInString(out, templatePath("t1135partend"), values, TemplateResource);
 }
 
-T1135XmlResult FamilyTaxData::generateT1135Xml(QString &out)
+T1135XmlResult ReturnFilingWriter::generateT1135Xml(QString &out) const
 {
-    IndividualTaxData *person = getCurrentPersonData();
-    return person ? person->generateT1135Xml(out) : T1135XmlResult::NoT1135;
-}
-
-T1135XmlResult IndividualTaxData::generateT1135Xml(QString &out)
-{
-    auto *t1135 = formOf<TaxData_T1135New>(*this, FormType::T1135);
+    auto *t1135 = m_person ? formOf<TaxData_T1135New>(*m_person, FormType::T1135) : nullptr;
     if (!t1135)
         return T1135XmlResult::NoT1135;
     TemplateValues values;
@@ -67,15 +62,10 @@ T1135XmlResult IndividualTaxData::generateT1135Xml(QString &out)
                                               : T1135XmlResult::TemplateFailed;
 }
 
-int FamilyTaxData::checkT1135(unsigned char edition, std::list<ValidationMsgGroup *> &groups)
+int ReturnFilingChecks::checkT1135(unsigned char edition,
+                                   std::list<ValidationMsgGroup *> &groups) const
 {
-    IndividualTaxData *person = getCurrentPersonData();
-    return person ? person->checkT1135(edition, groups) : 0;
-}
-
-int IndividualTaxData::checkT1135(unsigned char edition, std::list<ValidationMsgGroup *> &groups)
-{
-    auto *t1135 = formOf<TaxData_T1135New>(*this, FormType::T1135);
+    auto *t1135 = m_person ? formOf<TaxData_T1135New>(*m_person, FormType::T1135) : nullptr;
     if (!t1135)
         return 0;
     QStringList messages;

@@ -2,6 +2,7 @@
 #include "efile/T1BarcodeRecord.h"
 
 #include "app/TabWndApp.h"
+#include "efile/ReturnFilingWriter.h"
 #include "efile/ReturnXml.h"
 #include "marrow/FormTables.h"
 #include "marrow/TaxData_T1New.h"
@@ -177,7 +178,7 @@ void writeBarcodeValueMap(const NetfileCodeMap &codes, CMemoryBlock &block)
     }
 }
 
-void IndividualTaxData::fillT1BarcodeFixedData(T1ReturnBarcodeFixedData &record)
+void ReturnFilingWriter::fillT1BarcodeFixedData(T1ReturnBarcodeFixedData &record) const
 {
     const TaxData_T1New *t1 = t1Form();
     if (!t1)
@@ -187,10 +188,10 @@ void IndividualTaxData::fillT1BarcodeFixedData(T1ReturnBarcodeFixedData &record)
     at(3).SetAllCharsTo('0');
     at(4).SetValueLeftPadding(t1->sin.value());
     at(5).SetValue(GetDateStr(t1->birthDate.date(), 1));
-    at(6).SetValue(provinceAbbreviation(m_province));
-    at(7).SetValue(provinceAbbreviation(m_province));
+    at(6).SetValue(provinceAbbreviation(m_person->m_province));
+    at(7).SetValue(provinceAbbreviation(m_person->m_province));
     at(8).SetValue(QString::asprintf("%1d", int(t1->maritalStatus) + 1));
-    if (hasSpouseData()) {
+    if (m_person->hasSpouseData()) {
         // The record carries the number without blanks; the T1 keeps it as it was typed.
         QString spouseSin = t1->spouseSin.value();
         spouseSin.remove(QLatin1Char(' '));
@@ -253,12 +254,12 @@ void IndividualTaxData::fillT1BarcodeFixedData(T1ReturnBarcodeFixedData &record)
     if (t1->IsBankrupt()) {
         at(28).SetValue("1");
         at(29).SetValueLeftPadding(paddedNumber(roundBankruptcyAmount(t1->postBankruptNetIncome)));
-        if (m_province == 3) {
+        if (m_person->m_province == 3) {
             at(30).SetValueLeftPadding(
                 paddedNumber(roundBankruptcyAmount(t1->postBankruptAdjustedNetIncome)));
         }
     }
-    at(31).SetValue(QString::asprintf("%02d", countSFDForms()));
+    at(31).SetValue(QString::asprintf("%02d", m_person->countSFDForms()));
     at(34).SetAllCharsTo(' ');
     at(36).SetValue(canClaimSpouse && t1->selfEmployedDeadline ? "1" : "0");
     const int citizen = t1->citizen;
@@ -285,7 +286,7 @@ void IndividualTaxData::fillT1BarcodeFixedData(T1ReturnBarcodeFixedData &record)
             if (t1->settlementLand == 1)
                 at(39).SetValue("2");
         }
-    } else if (m_province == 7) {
+    } else if (m_person->m_province == 7) {
         setYesNo(at(40), t1->tlichoLand);
         if (t1->delineLand == 0) {
             at(41).SetValue("1");
@@ -293,7 +294,7 @@ void IndividualTaxData::fillT1BarcodeFixedData(T1ReturnBarcodeFixedData &record)
         } else if (t1->delineLand == 1) {
             at(41).SetValue("2");
         }
-    } else if (m_province == 5) {
+    } else if (m_person->m_province == 5) {
         setYesNo(at(39), t1->aboriginalLand);
     }
 
@@ -310,7 +311,7 @@ void IndividualTaxData::fillT1BarcodeFixedData(T1ReturnBarcodeFixedData &record)
         at(48).SetValue(t1->organDonor == 0 ? "1" : "2");
 }
 
-void IndividualTaxData::writeT1BarcodeBlock(CMemoryBlock &block)
+void ReturnFilingWriter::writeT1BarcodeBlock(CMemoryBlock &block) const
 {
     if (!t1Form())
         return;

@@ -1,8 +1,9 @@
 // The barcode archive of a person record: the hook through which filing supplies its blocks.
 //
 // IndividualTaxData::writeBarcodeArchive writes the archive's framing; the blocks inside it
-// belong to the filing subsystem, which installs its source at start-up (entry). Until
-// then every person is written as not eligible: a single int 0, which every reader accepts.
+// are written by filing's writer of the return (efile/ReturnFilingWriter.h), whose source the
+// entry installs at start-up. Until then every person is written as not eligible: a single
+// int 0, which every reader accepts.
 #pragma once
 
 #include <QByteArray>

@@ -3,8 +3,6 @@
 
 #include "marrow/DependantInfoStruct.h"
 #include "model/CPersonalSettings.h"
-#include "model/T1135XmlResult.h"
-#include "ordane/TemplateEngine.h"
 
 #include <QList>
 #include <list>
@@ -167,25 +165,6 @@ public:
     const DependantInfoStruct &dependants() const { return m_dependants; }
     CPersonalSettings &personalSettings() { return m_settings; }
     int routingFlag() const { return m_routingFlag; }
-
-    // ==== Defined in qv_efile (efile/), not in this library. The model links no filing code:
-    // only qv_efile and what links it may call these. tests/efile/tst_EfileMembers.cpp takes
-    // the address of each, so a definition that goes missing fails that test's link.
-
-    // The electronic return of the person on screen; nothing without one.
-    void generateReturnXml(QString &out, int edition);
-    void fillNetfileHeaderValues(TemplateValues &values, int agreement, CString &email,
-                                 double &balance, int testCase);
-    void fillEfileHeaderValues(TemplateValues &values, int esign);
-    // The T1135 statement and its check, of the person on screen.
-    T1135XmlResult generateT1135Xml(QString &out);
-    int checkT1135(unsigned char edition, std::list<ValidationMsgGroup *> &groups);
-    // Filing checks and ReFile of the person on screen.
-    int checkNetfileEligibility(int edition, std::list<CString> &messages);
-    int checkReFileBankruptcy(int edition, std::list<CString> &messages);
-    int checkReFileRestrictions(std::list<CString> &messages);
-    int prepareReFile();
-    int clearReFileFlag();
 
     // ==== Defined in qv_wizards (wizards/AmountSharing.cpp), not in this library: only
     // qv_wizards and what links it may call these. tests/wizards/tst_WizardsMembers.cpp takes

@@ -3,12 +3,10 @@
 
 #include "model/CMultiProvsTaxMgr.h"
 #include "model/FormTypeIndex.h"
-#include "model/T1135XmlResult.h"
 #include "model/TaxDataEntryStru.h"
 #include "ordane/CReservedArea.h"
 #include "ordane/CString.h"
 #include "ordane/TaxYear.h"
-#include "ordane/TemplateEngine.h"
 
 #include <QDate>
 #include <QList>
@@ -26,18 +24,6 @@ struct ImportOptions;
 class MyDataStream;
 class QTextStream;
 class QWidget;
-struct NetfileGenObjParamStru;
-class CMemoryBlock;
-class SFDBarcodeFixedData;
-class T1ReturnBarcodeFixedData;
-class TaxData_T776New;
-class TaxData_T2042New;
-class TaxData_T2121New;
-class TaxData_T2125_New;
-class TaxData_T777New;
-class TaxData_TL2_New;
-class TaxData_T2091;
-class CTaxData_T5013;
 struct HeldSlipSums;
 struct SlipTotals;
 struct ValidationMsgGroup;
@@ -277,57 +263,6 @@ public:
     QString getSpouseFirstName();
     QString getSpouseLastName();
     QDate getSpouseBirthDate();
-
-    // ==== Defined in qv_efile (efile/), not in this library. The model links no filing code:
-    // only qv_efile and what links it may call these. tests/efile/tst_EfileMembers.cpp takes
-    // the address of each, so a definition that goes missing fails that test's link.
-
-    // The T1 return XML and its pieces, the line records and the filing envelope's header
-    // values.
-    void generateReturnXml(QString &out, int edition);
-    void makeReturnPart1Xml(QString &out, int edition);
-    void makeSpouseDataXml(QString &out);
-    void makeMailingAddressXml(QString &out);
-    void makeDeceasedPartXml(QString &out);
-    void makeBankruptcyPartXml(QString &out);
-    void generateNetfileRecords(int edition, NetfileGenObjParamStru &param);
-    int makeSFDRecordsXml(int edition, NetfileGenObjParamStru &param);
-    int makeSFDWrapperXml(int edition, NetfileGenObjParamStru &param);
-    void fillNetfileHeaderValues(TemplateValues &values, int agreement, CString &email,
-                                 double &balance, int testCase);
-    void fillEfileHeaderValues(TemplateValues &values, int esign);
-    // The T1135 statement on its own: made, no T1135, or a template failed. The check returns
-    // the form's validation result (0 without one).
-    T1135XmlResult generateT1135Xml(QString &out);
-    int checkT1135(unsigned char edition, std::list<ValidationMsgGroup *> &groups);
-    // Filing checks and ReFile. Each check appends its messages to the list and returns how
-    // many the list holds; edition 1 EFILE, 2 NETFILE.
-    int checkNetfileEligibility(int edition, std::list<CString> &messages);
-    int checkReFileBankruptcy(int edition, std::list<CString> &messages);
-    int checkReFileRestrictions(std::list<CString> &messages);
-    // Snapshot of the summary, re-file flag 1, filing status 2: 0, or -1 without the summary.
-    int prepareReFile();
-    int clearReFileFlag();
-    // The barcode archive's blocks: who is eligible, the statement count, the T1 record and
-    // block, and the statement blocks in the archive's order. They change nothing in the
-    // return.
-    bool isBarcodeEligible();
-    int countBarcodeSFDForms();
-    void fillT1BarcodeFixedData(T1ReturnBarcodeFixedData &record);
-    void writeT1BarcodeBlock(CMemoryBlock &block);
-    void fillSFDBarcodeFixedData(SFDBarcodeFixedData &record);
-    void writeBarcodeStatementBlocks(std::vector<QByteArray> &blocks);
-    void writeT776BarcodeBlock(TaxData_T776New &form, CMemoryBlock &block, int blockNumber);
-    void writeT2042BarcodeBlock(TaxData_T2042New &form, CMemoryBlock &block, int blockNumber);
-    void writeT2121BarcodeBlock(TaxData_T2121New &form, CMemoryBlock &block, int blockNumber);
-    void writeT2125BarcodeBlock(int type, TaxData_T2125_New &form, CMemoryBlock &block,
-                                int blockNumber);
-    void writeT777BarcodeBlock(TaxData_T777New &form, CMemoryBlock &block, int blockNumber);
-    void writeTL2BarcodeBlock(TaxData_TL2_New &form, CMemoryBlock &block, int blockNumber);
-    void writeT2091BarcodeBlock(TaxData_T2091 &form, CMemoryBlock &block, int blockNumber);
-    // Appends a block per active part, numbering on from the counter.
-    void writeT5013BarcodeBlocks(CTaxData_T5013 &form, std::vector<QByteArray> &blocks,
-                                 int &counter);
 
     // ==== Defined in qv_download (download/), not in this library; the model reaches it only
     // through the Auto-fill merge hook. tests/download/tst_DownloadMembers.cpp takes its

@@ -31,7 +31,7 @@ constexpr const char *kT1135Certifier = "O'Neil & <Co>";
 // c (1 to 7) and column apart: 1000c + 0.25, + 0.5, + 0.75, capital + 1, gain -(1000c + 2).
 TaxData_T1135New *addT1135Statement(IndividualTaxData &person);
 
-// The records of generateNetfileRecords in the kind asked for.
+// The records of ReturnFilingWriter::generateNetfileRecords in the kind asked for.
 struct Records
 {
     CString text;

@@ -1,4 +1,5 @@
 #include "ReviewCorpusSupport.h"
+#include "efile/ReturnFilingWriter.h"
 
 void ReviewCorpusFixture::init()
 {
@@ -799,7 +800,7 @@ QString textOf(CTaxData_Form *t1, const char *name)
 LineRecords xmlLineRecords(IndividualTaxData &person)
 {
     QString xml;
-    person.generateReturnXml(xml, kNetfileEdition);
+    ReturnFilingWriter(person).generateReturnXml(xml, kNetfileEdition);
     xml.remove(QRegularExpression("<sfd:SelectedFinancialData>.*?</sfd:SelectedFinancialData>",
                                   QRegularExpression::DotMatchesEverythingOption));
     LineRecords records;
@@ -814,8 +815,9 @@ LineRecords xmlLineRecords(IndividualTaxData &person)
 
 QMap<int, double> valueMap(IndividualTaxData &person)
 {
-    const NetfileCodeMap codes = barcodeValueMap(
-        [&person](NetfileGenObjParamStru &param) { person.generateNetfileRecords(2, param); });
+    const NetfileCodeMap codes = barcodeValueMap([&person](NetfileGenObjParamStru &param) {
+        ReturnFilingWriter(person).generateNetfileRecords(2, param);
+    });
     QMap<int, double> values;
     for (auto it = codes.constBegin(); it != codes.constEnd(); ++it)
         values.insert(it.key(), it.value().tag == NetfileTaggedValue::Integer

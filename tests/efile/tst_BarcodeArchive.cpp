@@ -8,6 +8,8 @@
 #include "ScriptedPresenter.h"
 #include "TestMain.h"
 #include "efile/BarcodeArchiveSource.h"
+#include "efile/ReturnFilingChecks.h"
+#include "efile/ReturnFilingWriter.h"
 #include "efile/SfdBarcodeBlocks.h"
 #include "efile/T1BarcodeRecord.h"
 #include "marrow/BusinessForms.h"
@@ -877,7 +879,7 @@ void TestBarcodeArchive::reFiledReturnCarriesAmendedAmounts()
         loadReturnFile(m_dir.filePath(QString("return%1.r25").arg(m_saves)), &result, kEdition);
     QCOMPARE(result, 0);
     QVERIFY(family);
-    QCOMPARE(family->prepareReFile(), 0);
+    QCOMPARE(ReturnFilingChecks(*family).prepareReFile(), 0);
     IndividualTaxData *person = family->taxpayer();
     QList<TaxDataEntryStru *> t4s;
     person->collectSlipsOfType(1, t4s);
@@ -892,7 +894,7 @@ void TestBarcodeArchive::reFiledReturnCarriesAmendedAmounts()
     QVERIFY(person->getForm(FormType::T1KSREFILE, 0, false));
 
     QString xml;
-    family->generateReturnXml(xml, 2);
+    ReturnFilingWriter(*family).generateReturnXml(xml, 2);
     QCOMPARE(xml.count("<t1:L10100>"), 1);
     QVERIFY2(xml.contains("<t1:L10100>31000.00</t1:L10100>"), qPrintable(xml));
 
@@ -904,7 +906,7 @@ void TestBarcodeArchive::reFiledReturnCarriesAmendedAmounts()
     param.output = &text;
     param.counter = &counter;
     param.codes = &codes;
-    person->generateNetfileRecords(2, param);
+    ReturnFilingWriter(*person).generateNetfileRecords(2, param);
     QCOMPARE(codes.value(10100), NetfileTaggedValue::cents(31000));
 
     const Archive archive = taxpayerArchive(*family);
@@ -930,7 +932,7 @@ void TestBarcodeArchive::t776GrossRentsAreTheYearsRents()
     QVERIFY(qAbs(double(t776->otherRental)) >= 0.01);
 
     QString xml;
-    family.generateReturnXml(xml, 2);
+    ReturnFilingWriter(family).generateReturnXml(xml, 2);
     QVERIFY2(xml.contains("<sfd:SelectedFinancialData><t1:L12599>12000.00</t1:L12599>"
                           "<t1:L12600>8999.60</t1:L12600></sfd:SelectedFinancialData>"),
              qPrintable(xml));

@@ -1,73 +1,62 @@
-// The members that the filing library defines for the return model and the editor: each one
-// declared under "Defined in qv_efile" in model/IndividualTaxData.h, model/FamilyTaxData.h and
-// ui/Form_Return.h. This binary links qv_efile and what it links, not the program's entry.
+// The members of the filing library's writer and checks of the return, and those it defines for
+// the editor (declared under "Defined in qv_efile" in ui/Form_Return.h). This binary links
+// qv_efile and what it links, not the program's entry.
 #include <QtTest>
 
 #include "LinkedMembers.h"
-#include "model/FamilyTaxData.h"
-#include "model/IndividualTaxData.h"
+#include "efile/ReturnFilingChecks.h"
+#include "efile/ReturnFilingWriter.h"
 #include "ui/Form_Return.h"
 
 class TestEfileMembers : public QObject
 {
     Q_OBJECT
 private slots:
-    void personMembers();
-    void familyMembers();
+    void writerMembers();
+    void checksMembers();
     void editorMembers();
 };
 
-void TestEfileMembers::personMembers()
+void TestEfileMembers::writerMembers()
 {
-    // The T1 return XML, the line records and the envelope's header values.
-    QVERIFY(isDefined(&IndividualTaxData::generateReturnXml));
-    QVERIFY(isDefined(&IndividualTaxData::makeReturnPart1Xml));
-    QVERIFY(isDefined(&IndividualTaxData::makeSpouseDataXml));
-    QVERIFY(isDefined(&IndividualTaxData::makeMailingAddressXml));
-    QVERIFY(isDefined(&IndividualTaxData::makeDeceasedPartXml));
-    QVERIFY(isDefined(&IndividualTaxData::makeBankruptcyPartXml));
-    QVERIFY(isDefined(&IndividualTaxData::generateNetfileRecords));
-    QVERIFY(isDefined(&IndividualTaxData::makeSFDRecordsXml));
-    QVERIFY(isDefined(&IndividualTaxData::makeSFDWrapperXml));
-    QVERIFY(isDefined(&IndividualTaxData::fillNetfileHeaderValues));
-    QVERIFY(isDefined(&IndividualTaxData::fillEfileHeaderValues));
-    // The T1135 on its own, the filing checks and ReFile.
-    QVERIFY(isDefined(&IndividualTaxData::generateT1135Xml));
-    QVERIFY(isDefined(&IndividualTaxData::checkT1135));
-    QVERIFY(isDefined(&IndividualTaxData::checkNetfileEligibility));
-    QVERIFY(isDefined(&IndividualTaxData::checkReFileBankruptcy));
-    QVERIFY(isDefined(&IndividualTaxData::checkReFileRestrictions));
-    QVERIFY(isDefined(&IndividualTaxData::prepareReFile));
-    QVERIFY(isDefined(&IndividualTaxData::clearReFileFlag));
+    // The T1 return XML, the line records, the envelope's header values and the T1135.
+    QVERIFY(isDefined(&ReturnFilingWriter::generateReturnXml));
+    QVERIFY(isDefined(&ReturnFilingWriter::makeReturnPart1Xml));
+    QVERIFY(isDefined(&ReturnFilingWriter::makeSpouseDataXml));
+    QVERIFY(isDefined(&ReturnFilingWriter::makeMailingAddressXml));
+    QVERIFY(isDefined(&ReturnFilingWriter::makeDeceasedPartXml));
+    QVERIFY(isDefined(&ReturnFilingWriter::makeBankruptcyPartXml));
+    QVERIFY(isDefined(&ReturnFilingWriter::generateNetfileRecords));
+    QVERIFY(isDefined(&ReturnFilingWriter::makeSFDRecordsXml));
+    QVERIFY(isDefined(&ReturnFilingWriter::makeSFDWrapperXml));
+    QVERIFY(isDefined(&ReturnFilingWriter::fillNetfileHeaderValues));
+    QVERIFY(isDefined(&ReturnFilingWriter::fillEfileHeaderValues));
+    QVERIFY(isDefined(&ReturnFilingWriter::generateT1135Xml));
     // The barcode archive's blocks.
-    QVERIFY(isDefined(&IndividualTaxData::isBarcodeEligible));
-    QVERIFY(isDefined(&IndividualTaxData::countBarcodeSFDForms));
-    QVERIFY(isDefined(&IndividualTaxData::fillT1BarcodeFixedData));
-    QVERIFY(isDefined(&IndividualTaxData::writeT1BarcodeBlock));
-    QVERIFY(isDefined(&IndividualTaxData::fillSFDBarcodeFixedData));
-    QVERIFY(isDefined(&IndividualTaxData::writeBarcodeStatementBlocks));
-    QVERIFY(isDefined(&IndividualTaxData::writeT776BarcodeBlock));
-    QVERIFY(isDefined(&IndividualTaxData::writeT2042BarcodeBlock));
-    QVERIFY(isDefined(&IndividualTaxData::writeT2121BarcodeBlock));
-    QVERIFY(isDefined(&IndividualTaxData::writeT2125BarcodeBlock));
-    QVERIFY(isDefined(&IndividualTaxData::writeT777BarcodeBlock));
-    QVERIFY(isDefined(&IndividualTaxData::writeTL2BarcodeBlock));
-    QVERIFY(isDefined(&IndividualTaxData::writeT2091BarcodeBlock));
-    QVERIFY(isDefined(&IndividualTaxData::writeT5013BarcodeBlocks));
+    QVERIFY(isDefined(&ReturnFilingWriter::isBarcodeEligible));
+    QVERIFY(isDefined(&ReturnFilingWriter::countBarcodeSFDForms));
+    QVERIFY(isDefined(&ReturnFilingWriter::fillT1BarcodeFixedData));
+    QVERIFY(isDefined(&ReturnFilingWriter::writeT1BarcodeBlock));
+    QVERIFY(isDefined(&ReturnFilingWriter::fillSFDBarcodeFixedData));
+    QVERIFY(isDefined(&ReturnFilingWriter::writeBarcodeStatementBlocks));
+    QVERIFY(isDefined(&ReturnFilingWriter::writeT776BarcodeBlock));
+    QVERIFY(isDefined(&ReturnFilingWriter::writeT2042BarcodeBlock));
+    QVERIFY(isDefined(&ReturnFilingWriter::writeT2121BarcodeBlock));
+    QVERIFY(isDefined(&ReturnFilingWriter::writeT2125BarcodeBlock));
+    QVERIFY(isDefined(&ReturnFilingWriter::writeT777BarcodeBlock));
+    QVERIFY(isDefined(&ReturnFilingWriter::writeTL2BarcodeBlock));
+    QVERIFY(isDefined(&ReturnFilingWriter::writeT2091BarcodeBlock));
+    QVERIFY(isDefined(&ReturnFilingWriter::writeT5013BarcodeBlocks));
 }
 
-void TestEfileMembers::familyMembers()
+void TestEfileMembers::checksMembers()
 {
-    QVERIFY(isDefined(&FamilyTaxData::generateReturnXml));
-    QVERIFY(isDefined(&FamilyTaxData::fillNetfileHeaderValues));
-    QVERIFY(isDefined(&FamilyTaxData::fillEfileHeaderValues));
-    QVERIFY(isDefined(&FamilyTaxData::generateT1135Xml));
-    QVERIFY(isDefined(&FamilyTaxData::checkT1135));
-    QVERIFY(isDefined(&FamilyTaxData::checkNetfileEligibility));
-    QVERIFY(isDefined(&FamilyTaxData::checkReFileBankruptcy));
-    QVERIFY(isDefined(&FamilyTaxData::checkReFileRestrictions));
-    QVERIFY(isDefined(&FamilyTaxData::prepareReFile));
-    QVERIFY(isDefined(&FamilyTaxData::clearReFileFlag));
+    QVERIFY(isDefined(&ReturnFilingChecks::checkNetfileEligibility));
+    QVERIFY(isDefined(&ReturnFilingChecks::checkReFileBankruptcy));
+    QVERIFY(isDefined(&ReturnFilingChecks::checkReFileRestrictions));
+    QVERIFY(isDefined(&ReturnFilingChecks::checkT1135));
+    QVERIFY(isDefined(&ReturnFilingChecks::prepareReFile));
+    QVERIFY(isDefined(&ReturnFilingChecks::clearReFileFlag));
 }
 
 void TestEfileMembers::editorMembers()

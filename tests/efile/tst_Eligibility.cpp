@@ -7,6 +7,7 @@
 #include "app/TabWndApp.h"
 #include "brevant/BrevantForms.h"
 #include "efile/FilingChecks.h"
+#include "efile/ReturnFilingChecks.h"
 #include "marrow/BusinessForms.h"
 #include "marrow/TaxData_T1KSNew.h"
 #include "marrow/TypeCodes.h"
@@ -209,7 +210,7 @@ void TestEligibility::eligibility()
     applyTokens(person, t1, tokens);
     ScriptedPresenter presenter;
     std::list<CString> messages;
-    const int count = person.checkNetfileEligibility(edition, messages);
+    const int count = ReturnFilingChecks(person).checkNetfileEligibility(edition, messages);
     QTEST(toStrings(messages), "messages");
     QCOMPARE(count, int(messages.size()));
     QCOMPARE(presenter.shownTexts(), QStringList());
@@ -233,7 +234,7 @@ void TestEligibility::withoutT1EndsAtOnce()
         QVERIFY(person.addForm(FormType::T2209, 0, true, 0, false));
     QVERIFY(person.addForm(FormType::T1DD, 0, true, 0, false));
     std::list<CString> messages;
-    const int count = person.checkNetfileEligibility(2, messages);
+    const int count = ReturnFilingChecks(person).checkNetfileEligibility(2, messages);
     QCOMPARE(count, int(messages.size()));
     QTEST(toStrings(messages), "messages");
 }
@@ -244,7 +245,7 @@ void TestEligibility::appendsToTheCallersList()
     TaxData_T1New *t1 = setUpPerson(person);
     t1->f44000 = 3;
     std::list<CString> messages{"earlier"};
-    QCOMPARE(person.checkNetfileEligibility(2, messages), 2);
+    QCOMPARE(ReturnFilingChecks(person).checkNetfileEligibility(2, messages), 2);
     QCOMPARE(toStrings(messages), (QStringList{"earlier", kMultipleJurisdictions}));
 }
 
@@ -257,7 +258,7 @@ void TestEligibility::t1ddInTestingMode()
     QVERIFY(person.addForm(FormType::T1DD, 0, true, 0, false));
     ScriptedPresenter presenter;
     std::list<CString> messages;
-    QCOMPARE(person.checkNetfileEligibility(2, messages), 0);
+    QCOMPARE(ReturnFilingChecks(person).checkNetfileEligibility(2, messages), 0);
     QCOMPARE(presenter.shown().size(), 1);
     const ShownMessage shown = presenter.shown().value(0);
     QCOMPARE(shown.kind, "information");
@@ -309,7 +310,7 @@ void TestEligibility::reFileBankruptcy()
         t1->bankruptDate.setDate(bankruptDate);
     for (int edition : {1, 2}) {
         std::list<CString> messages;
-        const int count = person.checkReFileBankruptcy(edition, messages);
+        const int count = ReturnFilingChecks(person).checkReFileBankruptcy(edition, messages);
         QCOMPARE(count, int(messages.size()));
         QTEST(toStrings(messages), "messages");
     }
@@ -338,7 +339,7 @@ void TestEligibility::reFileRestrictions()
     for (int type : forms)
         QVERIFY(person.addForm(type, 0, true, 0, false));
     std::list<CString> messages;
-    const int count = person.checkReFileRestrictions(messages);
+    const int count = ReturnFilingChecks(person).checkReFileRestrictions(messages);
     QCOMPARE(count, int(messages.size()));
     QTEST(toStrings(messages), "messages");
 }
@@ -354,7 +355,7 @@ void TestEligibility::prepareReFile()
     summary->fullName = QString("Mary O'Neil");
     QVERIFY(!person.hasForm(FormType::T1KSREFILE));
 
-    QCOMPARE(person.prepareReFile(), 0);
+    QCOMPARE(ReturnFilingChecks(person).prepareReFile(), 0);
     auto *snapshot =
         dynamic_cast<TaxData_T1KSNew *>(person.getForm(FormType::T1KSREFILE, 0, false));
     QVERIFY(snapshot);
@@ -367,13 +368,13 @@ void TestEligibility::prepareReFile()
     QVERIFY(person.getFormIntByKey(2, flag));
     QCOMPARE(flag, 1);
     std::list<CString> messages;
-    QCOMPARE(person.checkReFileRestrictions(messages), 0);
+    QCOMPARE(ReturnFilingChecks(person).checkReFileRestrictions(messages), 0);
 
     // A later change of the summary leaves the snapshot as it was.
     summary->gstCredit = 10;
     QCOMPARE(double(snapshot->gstCredit), 321.5);
 
-    QCOMPARE(person.clearReFileFlag(), 0);
+    QCOMPARE(ReturnFilingChecks(person).clearReFileFlag(), 0);
     QCOMPARE(int(t1->reFileFlag), 0);
     QCOMPARE(int(t1->filingStatus), 2);
 }
@@ -383,7 +384,7 @@ void TestEligibility::prepareReFileWithoutSummary()
     IndividualTaxData person(0, &m_dependants);
     TaxData_T1New *t1 = setUpPerson(person);
     t1->filingStatus = 1;
-    QCOMPARE(person.prepareReFile(), -1);
+    QCOMPARE(ReturnFilingChecks(person).prepareReFile(), -1);
     QCOMPARE(int(t1->reFileFlag), 0);
     QCOMPARE(int(t1->filingStatus), 1);
 }
@@ -400,20 +401,20 @@ void TestEligibility::familyForwardsToPersonOnScreen()
 
     family.setCurrentPersonIndex(-1);
     std::list<CString> messages;
-    QCOMPARE(family.checkNetfileEligibility(2, messages), 1);
-    QCOMPARE(family.checkReFileBankruptcy(2, messages), 2);
-    QCOMPARE(family.checkReFileRestrictions(messages), 3);
+    QCOMPARE(ReturnFilingChecks(family).checkNetfileEligibility(2, messages), 1);
+    QCOMPARE(ReturnFilingChecks(family).checkReFileBankruptcy(2, messages), 2);
+    QCOMPARE(ReturnFilingChecks(family).checkReFileRestrictions(messages), 3);
     QCOMPARE(toStrings(messages), (QStringList{kBankrupt, kReFileBankruptcy, kReFileBroken}));
-    QCOMPARE(family.prepareReFile(), 0);
+    QCOMPARE(ReturnFilingChecks(family).prepareReFile(), 0);
     QCOMPARE(int(spouse->reFileFlag), 1);
     QCOMPARE(int(taxpayer->reFileFlag), 0);
-    QCOMPARE(family.clearReFileFlag(), 0);
+    QCOMPARE(ReturnFilingChecks(family).clearReFileFlag(), 0);
     QCOMPARE(int(spouse->reFileFlag), 0);
 
     family.setCurrentPersonIndex(-2);
     messages.clear();
-    QCOMPARE(family.checkNetfileEligibility(2, messages), 0);
-    QCOMPARE(family.prepareReFile(), -1);
+    QCOMPARE(ReturnFilingChecks(family).checkNetfileEligibility(2, messages), 0);
+    QCOMPARE(ReturnFilingChecks(family).prepareReFile(), -1);
 }
 
 void TestEligibility::reFileCopyPath_data()

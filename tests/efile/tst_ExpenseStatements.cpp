@@ -1,6 +1,7 @@
 // The partnership's amounts (the T5013 slip and form) reaching their lines of the return XML,
 // and the statement of employment expenses beside a claim on line 22900.
 #include "ReviewCorpusSupport.h"
+#include "efile/ReturnFilingWriter.h"
 
 class TestExpenseStatements : public ReviewCorpusFixture
 {
@@ -174,7 +175,7 @@ void TestExpenseStatements::employmentExpensesStatement()
     if (QTest::currentTestFailed())
         return;
     QString xml;
-    family->taxpayer()->generateReturnXml(xml, kNetfileEdition);
+    ReturnFilingWriter(*family->taxpayer()).generateReturnXml(xml, kNetfileEdition);
     QStringList statements;
     QRegularExpressionMatchIterator it =
         QRegularExpression("<sfd:SelectedFinancialData>(.*?)</sfd:SelectedFinancialData>",

@@ -14,6 +14,7 @@
 #include "efile/CFormFilingDlg.h"
 #include "efile/FilingServices.h"
 #include "efile/FormFilingExchanges.h"
+#include "efile/ReturnFilingWriter.h"
 #include "marrow/TypeCodes.h"
 #include "model/FamilyTaxData.h"
 #include "model/IndividualTaxData.h"
@@ -358,8 +359,10 @@ Form_Return *TestFormFiling::openForFiling(CString &xml)
 {
     m_server->setResponse(kT1135Path, LocalServer::Response::answer(200, kT1135Confirmed));
     Form_Return *editor = openEditor(true);
-    return editor && editor->family()->generateT1135Xml(xml) == T1135XmlResult::Made ? editor
-                                                                                     : nullptr;
+    return editor && ReturnFilingWriter(*editor->family()).generateT1135Xml(xml) ==
+                         T1135XmlResult::Made
+               ? editor
+               : nullptr;
 }
 
 void TestFormFiling::trisReader_data()
@@ -840,7 +843,7 @@ void TestFormFiling::t1135Outcomes()
     QCOMPARE(countRequests(seen, kReportPath), reports);
     // The statement as the command made it, after the page was committed and recalculated.
     QString xml;
-    QCOMPARE(family->generateT1135Xml(xml), T1135XmlResult::Made);
+    QCOMPARE(ReturnFilingWriter(*family).generateT1135Xml(xml), T1135XmlResult::Made);
     const QByteArray body = firstRequest(seen, kT1135Path).body;
     QVERIFY(body.contains("<t1rq:TaxReturnForm>\r\n" + xml.trimmed().toUtf8() + "</t1rq:"));
     QVERIFY(body.contains("<comm:OriginatingIP>0.0.0.0</comm:OriginatingIP>"));

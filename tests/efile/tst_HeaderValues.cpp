@@ -5,6 +5,7 @@
 #include "TestMain.h"
 #include "app/TabWndApp.h"
 #include "brevant/BrevantForms.h"
+#include "efile/ReturnFilingWriter.h"
 #include "marrow/TypeCodes.h"
 #include "model/FamilyTaxData.h"
 
@@ -85,7 +86,7 @@ void TestHeaderValues::netfile()
     TemplateValues values;
     CString email;
     double balance = 0;
-    person.fillNetfileHeaderValues(values, 1, email, balance, testCase);
+    ReturnFilingWriter(person).fillNetfileHeaderValues(values, 1, email, balance, testCase);
     QFETCH(Pairs, expected);
     std::sort(expected.begin(), expected.end());
     QCOMPARE(pairsOf(values), expected);
@@ -151,7 +152,7 @@ void TestHeaderValues::efile()
         rc71->signTimestamp = QString("2026-02-21T09:00:00");
     }
     TemplateValues values;
-    person.fillEfileHeaderValues(values, 1);
+    ReturnFilingWriter(person).fillEfileHeaderValues(values, 1);
     QFETCH(Pairs, expected);
     std::sort(expected.begin(), expected.end());
     QCOMPARE(pairsOf(values), expected);
@@ -162,15 +163,15 @@ void TestHeaderValues::efileTestCase()
     IndividualTaxData person(0, &m_dependants);
     setUpPerson(person)->filedBefore = true;
     TemplateValues values{{"testid", "12"}};
-    person.fillEfileHeaderValues(values, 1);
+    ReturnFilingWriter(person).fillEfileHeaderValues(values, 1);
     QVERIFY(!values.contains("testcaseID"));
     QCOMPARE(values.value("firsttime"), CString("0"));
     QVERIFY(!values.contains("givenname"));
     appInstance()->config.MODEDEBUG = true;
-    person.fillEfileHeaderValues(values, 1);
+    ReturnFilingWriter(person).fillEfileHeaderValues(values, 1);
     QCOMPARE(values.value("testcaseID"), CString("12"));
     TemplateValues zero{{"testid", "0"}};
-    person.fillEfileHeaderValues(zero, 1);
+    ReturnFilingWriter(person).fillEfileHeaderValues(zero, 1);
     QVERIFY(!zero.contains("testcaseID"));
 }
 
@@ -183,10 +184,10 @@ void TestHeaderValues::familyForwards()
     TemplateValues values;
     CString email;
     double balance = 1;
-    family.fillNetfileHeaderValues(values, 0, email, balance, 0);
+    ReturnFilingWriter(family).fillNetfileHeaderValues(values, 0, email, balance, 0);
     QCOMPARE(values.value("sin"), CString("527000145"));
     TemplateValues efile;
-    family.fillEfileHeaderValues(efile, 1);
+    ReturnFilingWriter(family).fillEfileHeaderValues(efile, 1);
     QCOMPARE(efile.value("givenname"), CString("Mary"));
 }
 

@@ -7,6 +7,7 @@
 #include "brevant/BrevantForms.h"
 #include "efile/CNetfileGenObj.h"
 #include "efile/NetfileLineRecords.h"
+#include "efile/ReturnFilingWriter.h"
 #include "marrow/BusinessForms.h"
 #include "marrow/FederalForms.h"
 #include "marrow/FederalSchedules.h"
@@ -203,7 +204,7 @@ void TestLineRecords::valueMap()
     }
 
     Records r(2, NetfileGenObjParamStru::OutputValueMap);
-    person.generateNetfileRecords(2, r.param);
+    ReturnFilingWriter(person).generateNetfileRecords(2, r.param);
     for (const auto &entry : present) {
         QVERIFY2(r.codes.contains(entry.first), qPrintable(QString::number(entry.first)));
         QCOMPARE(r.codes.value(entry.first), entry.second);
@@ -240,7 +241,7 @@ void TestLineRecords::line49000()
     if (rc71)
         add<CTaxData_RC71>(person, FormType::RC71);
     Records r(edition, kind);
-    person.generateNetfileRecords(edition, r.param);
+    ReturnFilingWriter(person).generateNetfileRecords(edition, r.param);
     QCOMPARE(r.codes.contains(49000), value != 0);
     if (value != 0) {
         QCOMPARE(r.codes.value(49000), integer(value));
@@ -258,14 +259,14 @@ void TestLineRecords::valueMapLeavesReturnAlone()
     TaxData_T1New before;
     before.copyValuesFrom(*t1);
     Records map(2, NetfileGenObjParamStru::OutputValueMap);
-    person.generateNetfileRecords(2, map.param);
+    ReturnFilingWriter(person).generateNetfileRecords(2, map.param);
     QVERIFY(map.codes.contains(50340));
     QVERIFY(!t1->isDifferentFrom(before));
     Records xml(2, NetfileGenObjParamStru::OutputXml);
-    person.generateNetfileRecords(2, xml.param);
+    ReturnFilingWriter(person).generateNetfileRecords(2, xml.param);
     QCOMPARE(int(t1->sch8Marker), 8);
     t1->f31000 = 0;
-    person.generateNetfileRecords(2, xml.param);
+    ReturnFilingWriter(person).generateNetfileRecords(2, xml.param);
     QCOMPARE(int(t1->sch8Marker), -1);
 }
 
@@ -285,7 +286,7 @@ void TestLineRecords::noCodeTwice()
     add<TaxData_T2042New>(person, FormType::T2042);
     add<TaxData_T778New>(person, FormType::T778);
     Records r(1, NetfileGenObjParamStru::OutputXml);
-    person.generateNetfileRecords(1, r.param);
+    ReturnFilingWriter(person).generateNetfileRecords(1, r.param);
     QStringList seen;
     for (const QString &element : r.text.split("</")) {
         const int open = element.lastIndexOf('<');
@@ -326,7 +327,7 @@ void TestLineRecords::sfdRecords()
     add<TaxData_T776New>(person, FormType::T776)->grossRental = 12;
     add<TaxData_T2125_New>(person, FormType::T2125C)->grossIncome = 131;
     Records r(2, NetfileGenObjParamStru::OutputXml);
-    QCOMPARE(person.makeSFDRecordsXml(2, r.param), 3);
+    QCOMPARE(ReturnFilingWriter(person).makeSFDRecordsXml(2, r.param), 3);
     const QString open = "<sfd:SelectedFinancialData>";
     const QString close = "</sfd:SelectedFinancialData>";
     QCOMPARE(QString(r.text),
@@ -345,11 +346,11 @@ void TestLineRecords::bankruptKeepsT2091()
     add<TaxData_T2091>(person, FormType::T2091WS);
     add<TaxData_T2091>(person, FormType::T2091);
     QString out;
-    person.generateReturnXml(out, 2);
+    ReturnFilingWriter(person).generateReturnXml(out, 2);
     QVERIFY(!out.contains("SelectedFinancialDataRecordCount"));
     QCOMPARE(out.count("<sfd:SelectedFinancialData>"), 2);
     Records r(2, NetfileGenObjParamStru::OutputXml);
-    QCOMPARE(person.makeSFDWrapperXml(2, r.param), 2);
+    QCOMPARE(ReturnFilingWriter(person).makeSFDWrapperXml(2, r.param), 2);
 }
 
 // The federal tax on split income is a line of the T1 like the other lines of the net federal
@@ -370,7 +371,7 @@ void TestLineRecords::splitIncomeLines()
     t1206->federalTax = 3300;
     t1206->netTax = 3300;
     Records r(2, NetfileGenObjParamStru::OutputXml);
-    person.generateNetfileRecords(2, r.param);
+    ReturnFilingWriter(person).generateNetfileRecords(2, r.param);
     QCOMPARE(r.codes.value(40424), cents(3300));
     QCOMPARE(r.codes.value(40400), cents(10550));
     QVERIFY(!r.codes.contains(40425));
@@ -391,7 +392,7 @@ void TestLineRecords::transfersFromDependants()
     t1->f31800 = 6267;
     t1->f32400 = 4000;
     Records r(2, NetfileGenObjParamStru::OutputXml);
-    person.generateNetfileRecords(2, r.param);
+    ReturnFilingWriter(person).generateNetfileRecords(2, r.param);
     QCOMPARE(r.codes.value(31800), cents(6267));
     QCOMPARE(r.codes.value(32400), cents(4000));
     QVERIFY(r.text.contains("<t1:L31800>6267.00</t1:L31800>"));
@@ -427,7 +428,7 @@ void TestLineRecords::shelterTotalOnLine67650()
     t5004->shelters.amountAt(1, 1) = 450;
     t5004->Calculate01();
     Records r(2, NetfileGenObjParamStru::OutputValueMap);
-    person.generateNetfileRecords(2, r.param);
+    ReturnFilingWriter(person).generateNetfileRecords(2, r.param);
     QCOMPARE(r.codes.value(67650), cents(750));
 }
 

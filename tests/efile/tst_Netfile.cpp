@@ -14,6 +14,8 @@
 #include "efile/FilingServices.h"
 #include "efile/PpgAfterNetfile_tab1.h"
 #include "efile/PpgSignupEmail_tab1.h"
+#include "efile/ReturnFilingChecks.h"
+#include "efile/ReturnFilingWriter.h"
 #include "marrow/CSharableTaxData_Form.h"
 #include "marrow/EmploymentSlips.h"
 #include "marrow/TaxData_T1New.h"
@@ -378,7 +380,7 @@ void TestNetfile::acceptedFromTheMainWindow()
     QCOMPARE(requests.size(), 2);
     QCOMPARE(returnPosts(), 1);
     QString xml;
-    loaded->generateReturnXml(xml, 2);
+    ReturnFilingWriter(*loaded).generateReturnXml(xml, 2);
     QVERIFY(!returnElement(xml.toUtf8()).isEmpty());
     QCOMPARE(returnElement(requests[1].body), returnElement(xml.toUtf8()));
     QVERIFY(requests[1].body.contains(
@@ -513,7 +515,7 @@ void TestNetfile::amendedRoad()
     Form_Return *editor = openSaved();
     QVERIFY(editor);
     FamilyTaxData *family = editor->family();
-    QCOMPARE(family->prepareReFile(), 0);
+    QCOMPARE(ReturnFilingChecks(*family).prepareReFile(), 0);
     t1Of(family)->email = QString();
     m_presenter->queueAnswer(goOn ? QMessageBox::Yes : QMessageBox::No);
     ModalDriver driver;
@@ -1114,7 +1116,7 @@ void TestNetfile::efileMode()
         m_server->setResponse(kEfilePath, LocalServer::Response::answer(200, reply));
 
     QString xml;
-    editor->family()->generateReturnXml(xml, 1);
+    ReturnFilingWriter(*editor->family()).generateReturnXml(xml, 1);
     QString heading;
     QString body;
     ModalDriver driver;

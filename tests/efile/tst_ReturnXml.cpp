@@ -5,6 +5,7 @@
 #include "TestMain.h"
 #include "app/TabWndApp.h"
 #include "brevant/BrevantForms.h"
+#include "efile/ReturnFilingWriter.h"
 #include "efile/ReturnXml.h"
 #include "marrow/BusinessForms.h"
 #include "marrow/FederalForms.h"
@@ -236,7 +237,7 @@ private:
     QByteArray generate(IndividualTaxData &person, int edition)
     {
         QString out;
-        person.generateReturnXml(out, edition);
+        ReturnFilingWriter(person).generateReturnXml(out, edition);
         return out.toUtf8();
     }
     DependantInfoStruct m_dependants;
@@ -426,7 +427,7 @@ void TestReturnXml::spouseBlock()
     t1->spouseNetIncome = netIncome;
     t1->spouseUccbAmount = benefit;
     QString block;
-    person.makeSpouseDataXml(block);
+    ReturnFilingWriter(person).makeSpouseDataXml(block);
     QTEST(block, "block");
 }
 
@@ -572,7 +573,7 @@ void TestReturnXml::homeAddress()
     t1->homeAddressSame = index;
     t1->careOf = careOf;
     QString out;
-    person.makeMailingAddressXml(out);
+    ReturnFilingWriter(person).makeMailingAddressXml(out);
     QFETCH(QString, address);
     QCOMPARE(out, "<tp:TaxpayerMailingAddress>" + address + "</tp:TaxpayerMailingAddress>");
 }
@@ -616,7 +617,7 @@ void TestReturnXml::textOutsideXmlIsDropped()
     t1->street = "1 Main" + bad + " St";
     for (int edition : {1, 2}) {
         QString xml;
-        person.generateReturnXml(xml, edition);
+        ReturnFilingWriter(person).generateReturnXml(xml, edition);
         QStringList outside;
         for (const QChar c : xml) {
             const ushort u = c.unicode();
@@ -645,7 +646,7 @@ void TestReturnXml::familyForwardsToPersonOnScreen()
     spouse->sin = QString("527000145");
     family.setCurrentPersonIndex(PersonSpouse);
     QString out;
-    family.generateReturnXml(out, 2);
+    ReturnFilingWriter(family).generateReturnXml(out, 2);
     QCOMPARE(elementText(out.toUtf8(), "tp:TaxpayerSocialInsuranceNumber"), QString("527000145"));
 }
 

@@ -6,6 +6,8 @@
 #include "app/TabWndApp.h"
 #include "brevant/BrevantForms.h"
 #include "calc/ValidationMsgGroup.h"
+#include "efile/ReturnFilingChecks.h"
+#include "efile/ReturnFilingWriter.h"
 #include "efile/T1135Xml.h"
 #include "marrow/TypeCodes.h"
 #include "model/FamilyTaxData.h"
@@ -80,7 +82,7 @@ void TestT1135Xml::readsBackWithTinyXml()
     IndividualTaxData person(0, &m_dependants);
     setUpStatement(person);
     QString xml;
-    QCOMPARE(person.generateT1135Xml(xml), T1135XmlResult::Made);
+    QCOMPARE(ReturnFilingWriter(person).generateT1135Xml(xml), T1135XmlResult::Made);
 
     TiXmlDocument doc;
     doc.Parse(xml.toUtf8().constData());
@@ -155,7 +157,7 @@ void TestT1135Xml::propertiesLieBetweenParts2And3()
     IndividualTaxData person(0, &m_dependants);
     setUpStatement(person);
     QString xml;
-    QCOMPARE(person.generateT1135Xml(xml), T1135XmlResult::Made);
+    QCOMPARE(ReturnFilingWriter(person).generateT1135Xml(xml), T1135XmlResult::Made);
     TiXmlDocument doc;
     doc.Parse(xml.toUtf8().constData());
     QVERIFY2(!doc.Error(), doc.ErrorDesc());
@@ -182,7 +184,7 @@ void TestT1135Xml::startsAndEndsWithTheStatement()
     FamilyTaxData family(0);
     setUpStatement(*family.getPersonData(PersonTaxpayer));
     QString xml;
-    QCOMPARE(family.generateT1135Xml(xml), T1135XmlResult::Made);
+    QCOMPARE(ReturnFilingWriter(family).generateT1135Xml(xml), T1135XmlResult::Made);
     QVERIFY2(xml.startsWith("<t1135:ForeignIncomeVerificationStatement>\r\n"
                             "\t<t1135:SoftwareID>Q25M</t1135:SoftwareID>\r\n"
                             "\t<t1135:SoftwareRevisionDate>2026-03-03"
@@ -195,7 +197,7 @@ void TestT1135Xml::startsAndEndsWithTheStatement()
     // The spouse on screen has no T1135: the family forwards to the person shown.
     family.setCurrentPersonIndex(PersonSpouse);
     QString none = "kept";
-    QCOMPARE(family.generateT1135Xml(none), T1135XmlResult::NoT1135);
+    QCOMPARE(ReturnFilingWriter(family).generateT1135Xml(none), T1135XmlResult::NoT1135);
     QCOMPARE(none, QString("kept"));
 }
 
@@ -235,7 +237,7 @@ void TestT1135Xml::optionalLines()
     f->certifierPosition = position;
     f->preparerName = preparer;
     QString xml;
-    QCOMPARE(person.generateT1135Xml(xml), T1135XmlResult::Made);
+    QCOMPARE(ReturnFilingWriter(person).generateT1135Xml(xml), T1135XmlResult::Made);
     for (const QString &text : present)
         QVERIFY2(xml.contains(text), qPrintable(text));
     for (const QString &text : absent)
@@ -258,7 +260,7 @@ void TestT1135Xml::emptyPropertyRowsAreLeftOut()
             f->fundsOutsideCanada.amountAt(0, column) = 0.004;
     f->fundsOutsideCanada.textAt(0, TaxData_T1135New::ColDescription) = QString(" ");
     QString xml;
-    QCOMPARE(person.generateT1135Xml(xml), T1135XmlResult::Made);
+    QCOMPARE(ReturnFilingWriter(person).generateT1135Xml(xml), T1135XmlResult::Made);
     TiXmlDocument doc;
     doc.Parse(xml.toUtf8().constData());
     QVERIFY2(!doc.Error(), doc.ErrorDesc());
@@ -277,10 +279,10 @@ void TestT1135Xml::withoutT1135()
     IndividualTaxData person(0, &m_dependants);
     setUpPerson(person);
     QString xml = "kept";
-    QCOMPARE(person.generateT1135Xml(xml), T1135XmlResult::NoT1135);
+    QCOMPARE(ReturnFilingWriter(person).generateT1135Xml(xml), T1135XmlResult::NoT1135);
     QCOMPARE(xml, QString("kept"));
     std::list<ValidationMsgGroup *> groups;
-    QCOMPARE(person.checkT1135(2, groups), 0);
+    QCOMPARE(ReturnFilingChecks(person).checkT1135(2, groups), 0);
     QVERIFY(groups.empty());
 }
 
@@ -346,7 +348,7 @@ void TestT1135Xml::checkNamesMissingData()
         cleared->reset();
     }
     std::list<ValidationMsgGroup *> groups;
-    const int count = person.checkT1135(2, groups);
+    const int count = ReturnFilingChecks(person).checkT1135(2, groups);
     if (message.isEmpty()) {
         QCOMPARE(count, 0);
         QVERIFY(groups.empty());
@@ -373,7 +375,7 @@ void TestT1135Xml::checkCountsEveryMessage()
     f->province = 0;
     std::list<ValidationMsgGroup *> groups;
     groups.push_back(new ValidationMsgGroup);
-    QCOMPARE(family.checkT1135(2, groups), 3);
+    QCOMPARE(ReturnFilingChecks(family).checkT1135(2, groups), 3);
     QCOMPARE(int(groups.size()), 2);
     QCOMPARE(groups.back()->m_msgs,
              (std::list<CString>{"T1135: the certifier's first name is missing.",

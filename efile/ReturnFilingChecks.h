@@ -1,0 +1,40 @@
+// ReturnFilingChecks: whether a person's return may be filed electronically or filed again
+// (ReFile), the T1135's own check, and the return's ReFile state. The texts are in
+// efile/FilingChecks.h.
+#pragma once
+
+#include "ordane/CString.h"
+
+#include <list>
+
+class FamilyTaxData;
+class IndividualTaxData;
+class TaxData_T1New;
+struct ValidationMsgGroup;
+
+class ReturnFilingChecks
+{
+public:
+    explicit ReturnFilingChecks(IndividualTaxData &person);
+    // Checks the return of the person on screen; with no one shown the checks add nothing and
+    // ReFile cannot be prepared.
+    explicit ReturnFilingChecks(const FamilyTaxData &family);
+
+    // Each check appends its messages to the list and returns how many the list holds;
+    // edition 1 EFILE, 2 NETFILE.
+    int checkNetfileEligibility(int edition, std::list<CString> &messages) const;
+    int checkReFileBankruptcy(int edition, std::list<CString> &messages) const;
+    int checkReFileRestrictions(std::list<CString> &messages) const;
+    // The T1135's validation as one group; the number of messages it added (0 without one).
+    int checkT1135(unsigned char edition, std::list<ValidationMsgGroup *> &groups) const;
+
+    // Snapshot of the summary, re-file flag 1, filing status 2: 0, or -1 without the summary.
+    int prepareReFile() const;
+    int clearReFileFlag() const;
+
+private:
+    // The person's T1; null without a person, without a T1 or with more than one.
+    TaxData_T1New *t1Form() const;
+
+    IndividualTaxData *m_person;
+};

@@ -1,0 +1,18 @@
+// The writer's person: the one given, or the family's person on screen.
+#include "efile/ReturnFilingWriter.h"
+
+#include "marrow/TaxData_T1New.h"
+#include "model/FamilyTaxData.h"
+#include "model/IndividualTaxData.h"
+
+ReturnFilingWriter::ReturnFilingWriter(IndividualTaxData &person) : m_person(&person) {}
+
+ReturnFilingWriter::ReturnFilingWriter(const FamilyTaxData &family)
+    : m_person(family.getCurrentPersonData())
+{
+}
+
+TaxData_T1New *ReturnFilingWriter::t1Form() const
+{
+    return m_person ? dynamic_cast<TaxData_T1New *>(m_person->getT1Data()) : nullptr;
+}
