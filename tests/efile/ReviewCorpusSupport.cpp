@@ -572,7 +572,7 @@ static std::unique_ptr<FamilyTaxData> ontarioRdspIncomeAlone()
     return family;
 }
 
-// ---- returns whose line records the issue of each line tried
+// ---- returns that try each line of their records on its own
 
 std::unique_ptr<FamilyTaxData> ontarioEmployeeWhoMoved()
 {

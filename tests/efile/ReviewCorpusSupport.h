@@ -249,7 +249,7 @@ std::unique_ptr<FamilyTaxData> quebecEmployeeExemptFromEi();
 // dependant (Schedule 5, with the box at its top).
 std::unique_ptr<FamilyTaxData> ontarioMarriedPersonWithEligibleDependant();
 
-// ---- returns whose line records the issue of each line tried
+// ---- returns that try each line of their records on its own
 
 // T4 75,000 in Ontario with 3,000 of moving expenses (T1-M) and 2,000 of employment expenses
 // (T777).

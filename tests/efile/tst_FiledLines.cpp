@@ -152,7 +152,7 @@ void TestFiledLines::netfileReachesTheReturnXml()
     }
 }
 
-// The lines the issue of each return named, as the return XML sends them, worked from the
+// The lines each return is made for, as the return XML sends them, worked from the
 // published forms.
 void TestFiledLines::linesSent_data()
 {

@@ -890,7 +890,7 @@ const char *const kElectionByMonths =
     "earnings, enter the month in 2017 for which you choose to revoke this election in box 374 "
     "below\": the election is a month (lines 50372 and 50374, Form CPT30), which counts through "
     "the contributory months; an amount of earnings it covers is on no line";
-const char *const kNoPublishedWords = "no published words found for it in this change";
+const char *const kNoPublishedWords = "no published words were found for it";
 const char *const kInternetActivities =
     "T2125 Part 2, Internet business activities: \"If your webpages or websites generate "
     "business or professional income, fill in this part of the form. How many Internet webpages "
