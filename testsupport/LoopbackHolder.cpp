@@ -54,22 +54,9 @@ namespace {
 
 LoopbackHolder::LoopbackHolder(bool ipv6, quint16 port, bool asOtherUser, bool reuseAddress)
 {
-    int told[2];
-    int hold[2];
-    if (::pipe(told) != 0)
-        return;
-    if (::pipe(hold) != 0) {
-        ::close(told[0]);
-        ::close(told[1]);
-        return;
-    }
-    m_pid = ::fork();
-    if (m_pid == 0)
-        holdInChild(ipv6, port, asOtherUser, reuseAddress, told[1], hold[0]);
-    ::close(told[1]);
-    ::close(hold[0]);
-    m_told = told[0];
-    m_hold = hold[1];
+    startHeldChild(
+        [&](int tell, int wait) { holdInChild(ipv6, port, asOtherUser, reuseAddress, tell, wait); },
+        m_pid, m_told, m_hold);
     if (m_pid < 0 || ::read(m_told, &m_said, 1) != 1)
         m_said = 0;
 }

@@ -73,22 +73,8 @@ namespace {
 
 QuietFlood::QuietFlood(quint16 port, int count, const QByteArray &said)
 {
-    int opened[2];
-    int hold[2];
-    if (::pipe(opened) != 0)
-        return;
-    if (::pipe(hold) != 0) {
-        ::close(opened[0]);
-        ::close(opened[1]);
-        return;
-    }
-    m_pid = ::fork();
-    if (m_pid == 0)
-        holdQuietConnections(port, count, said, opened[1], hold[0]);
-    ::close(opened[1]);
-    ::close(hold[0]);
-    m_opened = opened[0];
-    m_hold = hold[1];
+    startHeldChild([&](int tell, int wait) { holdQuietConnections(port, count, said, tell, wait); },
+                   m_pid, m_opened, m_hold);
 }
 
 QuietFlood::~QuietFlood()

@@ -754,18 +754,18 @@ const FieldDescriptionRow kRC381[] = {
            "Contributions on employment income"),
     result("cppBaseContributions", "Base CPP contributions"),
     result("qppBaseContributions", "Base QPP contributions"),
-    result("baseContributions", "Line 30800: Base CPP or QPP contributions on employment income"),
+    result("baseContributions", "Base CPP or QPP contributions on employment income (line 30800)"),
     result("cppEnhancedContributions", "First additional and second CPP contributions"),
     result("qppEnhancedContributions", "First additional and second QPP contributions"),
-    result("enhancedContributions", "Line 22215: First additional and second CPP or QPP "
-                                    "contributions on employment income"),
-    result("overpayment", "Line 44800: CPP overpayment"),
-    result("selfEmployedDeduction", "Line 22200: Deduction for CPP or QPP contributions on "
-                                    "self-employment and other earnings"),
-    result("selfEmployedCredit", "Line 31000: CPP or QPP contributions on self-employment and "
-                                 "other earnings"),
-    result("selfEmployedPayable", "Line 42100: CPP contributions payable on self-employment "
-                                  "and other earnings"),
+    result("enhancedContributions", "First additional and second CPP or QPP contributions on "
+                                    "employment income (line 22215)"),
+    result("overpayment", "CPP overpayment (line 44800)"),
+    result("selfEmployedDeduction", "Deduction for CPP or QPP contributions on self-employment "
+                                    "and other earnings (line 22200)"),
+    result("selfEmployedCredit",
+           "CPP or QPP contributions on self-employment and other earnings (line 31000)"),
+    result("selfEmployedPayable", "CPP contributions payable on self-employment and other "
+                                  "earnings (line 42100)"),
 };
 
 const FieldDescriptionRow kRC383[] = {

@@ -98,10 +98,11 @@ void TestExpenseStatements::partnershipAmountsReachTheirLines_data()
     // Income tax deducted: line 43700, 9,000 + 1,000.
     QTest::newRow("income tax deducted") << kSlip << TypedAmounts{{"amtS", 1000.00}}
                                          << QList<int>{43700} << QStringList{"L43700 10000.00"};
-    // Box 5, the person's percentage, beside an amount: 1,000 x 25% = 250 on line 12100.
-    QTest::newRow("interest at the person's percentage")
+    // Box 5, the partner's share (%) of the partnership, beside an amount: the slip's amounts
+    // are already the partner's share, so box 5 scales none of them: 1,000 on line 12100.
+    QTest::newRow("interest with the partner's share beside it")
         << kSlip << TypedAmounts{{"box5", 25.00}, {"amtO", 1000.00}} << QList<int>{12100}
-        << QStringList{"L12100 250.00"};
+        << QStringList{"L12100 1000.00"};
     // Box 137, a business investment loss of 1,000 (shown in brackets on the slip, typed as
     // the loss): line 21699 1,000.00; line 21700, the allowable part at the 50% inclusion rate
     // (Chart 6 of Guide T4037, no reduction for earlier capital gains deductions): 500.00.
@@ -119,12 +120,12 @@ void TestExpenseStatements::partnershipAmountsReachTheirLines_data()
     QTest::newRow("business investment loss typed negative")
         << kSlip << TypedAmounts{{"box137", -1000.00}} << QList<int>{21699, 21700, 23600}
         << QStringList{"L21699 1000.00", "L21700 500.00", "L23600 59133.00"};
-    // At box 5's 25%: a loss of 1,000 x 25% = 250 (21699), allowable 125.00 (21700); net
-    // income 59,633 - 125 = 59,508.00.
-    QTest::newRow("business investment loss at the person's percentage")
+    // Beside box 5's 25% the loss is the slip's as it stands, the partner's share already: the
+    // same 1,000 (21699), 500.00 allowable (21700) and net income 59,133.00 as above.
+    QTest::newRow("business investment loss with the partner's share beside it")
         << kSlip << TypedAmounts{{"box5", 25.00}, {"box137", 1000.00}}
         << QList<int>{21699, 21700, 23600}
-        << QStringList{"L21699 250.00", "L21700 125.00", "L23600 59508.00"};
+        << QStringList{"L21699 1000.00", "L21700 500.00", "L23600 59133.00"};
     // The investment tax credit a partnership allocates, 1,000: a credit already, earned this
     // year on the T2038(IND) (Part A line 3, "ITC allocated from a partnership"), claimed on
     // line 41200 within the federal tax (basic federal tax 8,782.27 - 3,102.12 = 5,680.15, no

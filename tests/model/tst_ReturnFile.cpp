@@ -1669,7 +1669,9 @@ void TestReturnFile::guardedSave()
     runtime.reset();
     temporaryFolder.reset();
     if (child > 0) {
-        ::kill(child, SIGTERM);
+        // The child is a copy of this test, its fatal-signal handler too, which would report
+        // a failure and start a debugger: end it without one.
+        ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
     }
@@ -1887,51 +1889,51 @@ void TestReturnFile::committedReturnsSaveUnchanged_data()
         const char *digest;
     } rows[] = {
         {"tests/fixtures/returns", "ab-dividends.r25",
-         "c220893fe6f501ea41e4e722dab09dd96aea4fa4e1da9ee6c70ce2e4309113b8"},
+         "2f897e72989d72361dfc02b68bd6b95eb0770fad17a7de6216a959846f8f39e7"},
         {"tests/fixtures/returns", "bc-25021.r25",
-         "c3339f30badd69daa5de7ffc7b4ca2220ca727e30207c8be055dae94dfc3e9a5"},
+         "d5b308585b30110b511265dea5ae808024e0c7a75d1e2edcca4f68ef1c769d49"},
         {"tests/fixtures/returns", "bc-payroll-rrsp.r25",
-         "4bfa25203ea4e5dd8fa5906857bc5b4709e46ed389d546c392d8bf948d22e5e0"},
+         "bf4bbe845974830c48b5a41360abc2c36b164f93dafdd8def1603d5ef9cad473"},
         {"tests/fixtures/returns", "mb-single-parent.r25",
-         "9e7d6b97770219ef48c51b0c693e707c149c89859bc933b49bdaecdaf685bd95"},
+         "435b7d906c4e87d8250339f1b953d27bcea2bbfa2d0c10b02a394d0a1fcdf9cd"},
         {"tests/fixtures/returns", "nb-70000.r25",
-         "0a3da3b9ba00bbbbb4fa0b91c10dc54c4fb4a8da264bbed6aa69355287a23944"},
+         "928d13a8c7ddcd5990ca49149e3e028963da3153f3df7f91a264b9b9fa5cfeb0"},
         {"tests/fixtures/returns", "nb-dividends.r25",
-         "905ba015fa1801fd8bfbde5bf3b4cf44782aba4bba1bac8418aa982ecb391876"},
+         "4da797d25457df68ac2a533b031ca4f5e009bc4f52c3de0ec4b763fb2d164552"},
         {"tests/fixtures/returns", "nl-30000.r25",
-         "d0bbbc88ef8790ae726203e476af0f9533175b771211be1d1ec68149fc9dd342"},
+         "f793bcd2b8e333c55a4db3ecd3a114f9a32bd9151c1593542a87bbfb11d5c351"},
         {"tests/fixtures/returns", "nl-dividends.r25",
-         "f04acfe287ec606dca6ee76aa0251e89044e8340cdb34eeae97697b861747316"},
+         "8a8da02345271a77849432cd438e7348fb5d3d27c4b6104a85bdbc225417ad82"},
         {"tests/fixtures/returns", "ns-20000.r25",
-         "b73719cb29e460044294b45c16d6024b03a08afbb5d0c54e18159149f4ebfc6d"},
+         "9243f1ff6806a52e46547f8b42e8b0a356f325203c9f527ae7ccb967e1962461"},
         {"tests/fixtures/returns", "ns-50000.r25",
-         "bf9fe4bcfe9fcd70433d41f4b81784ffa99c54911e0721c59841ada515ed04d8"},
+         "2655c6be117db28bb947cb13c922f5933ffccc2c173396169906645d17ef0861"},
         {"tests/fixtures/returns", "nt-dividends.r25",
-         "3380283c9f1b14d61c183df58a1555f0720f845dcc7c1ad407a94a52da4fd538"},
+         "755c77baf56931d546f99059e53cd1338d59f7534caee10507688421f68d38d1"},
         {"tests/fixtures/returns", "nu-dividends.r25",
-         "04fe2e2f602f572a6e46cbf61beb812c588e2511c0088d51ba34c16d6bb209e9"},
+         "a044e030442ac5f12d52d43d2bd0c21e1787a3ca26df223fc0951460c0205dcb"},
         {"tests/fixtures/returns", "on-200000.r25",
-         "7d0bba488240e623d8315a28b36b343f2a0c92acfb6076c29bb54a96e0d3b306"},
+         "0049b67352018a13f320584e715e8c15658cea73c5ea8c8648cb38799d1d4ecc"},
         {"tests/fixtures/returns", "on-60000.r25",
-         "e3b0025c86ca69d1abbd0a54d07c92dedeaa4ce4d0801c27859914cd32caa83f"},
+         "6298f5fe0a74523697a3b006578eff645b80b00c852f3bb100523fddd12e1cc8"},
         {"tests/fixtures/returns", "on-single-parent.r25",
-         "4b83a883fb08f07a02ce70b7dceb96527bb96b8535f36c0c0f86ef3eae73f78e"},
+         "c29f69b03198378d4ccfd17ae1f87cb1cda40e1e0a1a461d66d2f5fab8a461aa"},
         {"tests/fixtures/returns", "pe-27000.r25",
-         "20b93fc119016cdfc5b19736c74518ffdc29c1b96c859a2338675b25f7ba5930"},
+         "5915ce423332309555d62723f25ca646aaedc64e25711aed5d3fe8d78b639a11"},
         {"tests/fixtures/returns", "qc-50000.r25",
-         "27cfa7b06896e4f36d632d7da65ef663bbf18ff96e671cda205e196d6523e60b"},
+         "608ded8fdfaf16f876dc3663f97c6f079a120b0d5d5ac9e77c86bc03f61897a5"},
         {"tests/fixtures/returns", "sk-single-parent.r25",
-         "3d31a30498ae2b2fa9917a44fe0cb4a083b12af4ae2fd4576751b41aff9b7b55"},
+         "196af30b42636d9ed19b372b94ed271e3d0fba76090721acfe1737007d8f648a"},
         {"tests/fixtures/returns", "yt-180000.r25",
-         "4f5b828df30f2bb93521c7bed8ca91c63d317a89d05aeac694a31ebc18aedc0f"},
+         "f9525d9679412c52388c9ca7d68491df9a15987e1045025065a9ada60269861d"},
         {"tests/fixtures/returns", "yt-single-parent.r25",
-         "6747826c6fcc6ed235a225471c3ff8074a97cae0b697c77dbc5d716765776bc5"},
+         "b377ac407010dc1c8ed267a5fc6001327721d6ce79386127e69e6cf6ba28d061"},
         {"fuzz/seeds", "archives.r25",
-         "7d87a89ac275629053ffd60c66dafeb0f32b38b05b1d383395c633bed5799839"},
+         "5af270e02a977cf4eb5f0d0066acda223d31bca93b6b5c59b5a7438cc53da02c"},
         {"fuzz/seeds", "couple.r25",
-         "b7f39178a83efc7ea295c8399a2e945bfe1c574de15b41c448aa2772e4090ead"},
+         "237ce7dce050e6f4732176e24f21575d0390d7f28e1b8c06353b07a52139fc46"},
         {"fuzz/seeds", "single.r25",
-         "6958dd1e41b34db72822cafb49e9249ce18bd61b81959bf1c0cda634d5b29104"},
+         "56f52c85065d504788c41f568ae9a25d4d3c5353d2d2a2df8b7d8d495279112a"},
     };
     for (const auto &row : rows) {
         QTest::newRow(row.name) << QString::fromLatin1(QV_SOURCE_DIR "/%1/%2")

@@ -578,16 +578,18 @@ void TestPrintOutput::rc381ReAddsToTheReturn()
     // additional; QPP 1,056.00 x 5.4 / 6.4 = 891.00 base, 165.00 first additional.
     const double cppBase = amountAt("Base CPP contributions");
     const double qppBase = amountAt("Base QPP contributions");
-    const double cppMore = amountAt("First additional and second CPP");
-    const double qppMore = amountAt("First additional and second QPP");
+    const double cppMore = amountAt("First additional and second CPP contributions");
+    const double qppMore = amountAt("First additional and second QPP contributions");
     QCOMPARE(cppBase, 1311.75);
     QCOMPARE(qppBase, 891.0);
     QCOMPARE(cppMore, 265.0);
     QCOMPARE(qppMore, 165.0);
-    QCOMPARE(amountAt("30800 "), cppBase + qppBase);
-    QCOMPARE(amountAt("22215 "), cppMore + qppMore);
-    QCOMPARE(amountAt("30800 "), amountOf(*r.t1, "30800"));
-    QCOMPARE(amountAt("22215 "), amountOf(*r.t1, "22215"));
+    const double base = amountAt("Base CPP or QPP contributions");
+    const double more = amountAt("First additional and second CPP or QPP");
+    QCOMPARE(base, cppBase + qppBase);
+    QCOMPARE(more, cppMore + qppMore);
+    QCOMPARE(base, amountOf(*r.t1, "30800"));
+    QCOMPARE(more, amountOf(*r.t1, "22215"));
 }
 
 void TestPrintOutput::countsPrintAsCounts()
