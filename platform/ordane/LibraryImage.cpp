@@ -1,6 +1,7 @@
 // Library files checked before loading: the ELF program headers held against the file size, the
 // digest table, and the sealed private copy.
 #include "ordane/LibraryImage.h"
+#include "ordane/WriteAll.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -72,21 +73,6 @@ bool imageFits(int descriptor)
 // Larger than any table or library of ours: such a file is not read.
 constexpr qint64 kMaxTableBytes = 64LL * 1024;
 constexpr quint64 kMaxLibraryBytes = 256ULL * 1024 * 1024;
-
-// Every one of the bytes written to the descriptor, or false.
-bool writeAll(int descriptor, const char *bytes, size_t size)
-{
-    while (size > 0) {
-        const ssize_t done = ::write(descriptor, bytes, size);
-        if (done < 0 && errno == EINTR)
-            continue;
-        if (done <= 0)
-            return false;
-        bytes += done;
-        size -= size_t(done);
-    }
-    return true;
-}
 
 // The source's bytes appended to the copy to its end; false on a read or write error or past
 // the bound.

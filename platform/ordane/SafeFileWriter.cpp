@@ -1,6 +1,7 @@
 // SafeFile and writeFileSafely: a private temporary file beside the target, written, synced
 // once and renamed; the folder synced after.
 #include "ordane/SafeFileWriter.h"
+#include "ordane/WriteAll.h"
 
 #include "ordane/PrivateFiles.h"
 
@@ -131,22 +132,6 @@ QByteArray absoluteFolder(const QByteArray &folder)
         QDir::cleanPath(QFileInfo(QFile::decodeName(folder)).absoluteFilePath()));
 }
 
-// Every byte, or false: a write cut short by a size limit or a full disk returns a short
-// count first, and the next one the error.
-bool writeAll(int descriptor, const char *data, qint64 left)
-{
-    while (left > 0) {
-        const ssize_t done = ::write(descriptor, data, size_t(left));
-        if (done < 0 && errno == EINTR)
-            continue;
-        if (done <= 0)
-            return false;
-        data += done;
-        left -= done;
-    }
-    return true;
-}
-
 } // namespace
 
 SafeFile::SafeFile(const QString &path) : m_path(path) {}
@@ -215,7 +200,7 @@ qint64 SafeFile::writeData(const char *data, qint64 size)
 {
     if (m_failed || m_descriptor < 0)
         return -1;
-    if (!writeAll(m_descriptor, data, size)) {
+    if (size > 0 && !writeAll(m_descriptor, data, size_t(size))) {
         // A short count without an error is a size limit or a full disk met at its edge.
         m_error = errno != 0 ? errno : ENOSPC;
         m_failed = true;
