@@ -17,7 +17,7 @@
 #include "ordane/SaveRecord.h"
 #include "ordane/Utilities.h"
 
-unsigned char AppEdition = 0;
+Edition AppEdition = Edition::NetFile;
 CString appTitle;
 
 namespace {
@@ -50,7 +50,7 @@ TabWndApp *TabWndApp::createInstance(int &argc, char **argv)
 TabWndApp::TabWndApp(int &argc, char **argv)
     : QApplication(argc, argv), screenRect(), retFileModel(new ReturnFileEntriesModel())
 {
-    AppEdition = 2;
+    AppEdition = Edition::NetFile;
     appTitle = gMsgGetTitle(AppEdition);
 }
 

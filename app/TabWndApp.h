@@ -7,6 +7,7 @@
 #include "app/CSqliteDBManager.h"
 #include "app/CT1AppConfig.h"
 #include "ordane/CString.h"
+#include "ordane/Edition.h"
 #include "ordane/QWebClient.h"
 
 class ReturnFileEntriesModel;
@@ -14,8 +15,8 @@ class QModelIndex;
 class QSqlDatabase;
 class QWidget;
 
-// 1 EFILE, 2 NETFILE; 0 until the application object exists.
-extern unsigned char AppEdition;
+// The program's edition: NetFile (the application object sets it again when it starts).
+extern Edition AppEdition;
 // The edition's title, with " - Testing" in testing mode; the main window's title.
 extern CString appTitle;
 

@@ -65,14 +65,14 @@ void BenchEfile::initTestCase()
 
 void BenchEfile::generateReturnXml_data()
 {
-    QTest::addColumn<int>("edition");
-    QTest::newRow("NETFILE") << 2;
-    QTest::newRow("EFILE") << 1;
+    QTest::addColumn<Edition>("edition");
+    QTest::newRow("NETFILE") << Edition::NetFile;
+    QTest::newRow("EFILE") << Edition::EFile;
 }
 
 void BenchEfile::generateReturnXml()
 {
-    QFETCH(int, edition);
+    QFETCH(Edition, edition);
     QString xml;
     ReturnFilingWriter(m_family).generateReturnXml(xml, edition);
     QVERIFY(xml.contains("<t1:SelectedFinancialDataRecordCount>06<"));

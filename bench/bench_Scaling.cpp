@@ -423,12 +423,12 @@ void BenchScaling::returnXml()
     fetchSize();
     FamilyTaxData &f = family();
     QString xml;
-    ReturnFilingWriter(f).generateReturnXml(xml, 2);
+    ReturnFilingWriter(f).generateReturnXml(xml, Edition::NetFile);
     QVERIFY(xml.contains("<t1:"));
     passes(ReturnXml, [&] {
         const MeasuredStretch measured = stretch(ReturnXml);
         xml.clear();
-        ReturnFilingWriter(f).generateReturnXml(xml, 2);
+        ReturnFilingWriter(f).generateReturnXml(xml, Edition::NetFile);
     });
 }
 

@@ -9,7 +9,7 @@
 namespace {
 
 // The item's own messages; the group goes into the list only when the item asks for it.
-void checkItem(unsigned char edition, const TaxDataEntryStru &entry, int kind,
+void checkItem(Edition edition, const TaxDataEntryStru &entry, int kind,
                std::list<ValidationMsgGroup *> &groups)
 {
     if (!entry.data)
@@ -65,8 +65,7 @@ void runReturnChecks(ReturnCheckContext &c)
 
 } // namespace
 
-int IndividualTaxData::CheckSingleReturn(unsigned char edition,
-                                         std::list<ValidationMsgGroup *> &groups)
+int IndividualTaxData::CheckSingleReturn(Edition edition, std::list<ValidationMsgGroup *> &groups)
 {
     TaxData_T1New *t1 = t1Form();
     if (!t1)

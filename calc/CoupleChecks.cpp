@@ -69,7 +69,7 @@ void overSharedEntries(const QList<TaxDataEntryStru *> &own,
 
 } // namespace
 
-int IndividualTaxData::CheckCoupleReturn(unsigned char, std::list<CString> &messages,
+int IndividualTaxData::CheckCoupleReturn(Edition, std::list<CString> &messages,
                                          IndividualTaxData *partner)
 {
     TaxData_T1New *own = t1Form();
@@ -148,7 +148,7 @@ int IndividualTaxData::CheckCoupleReturn(unsigned char, std::list<CString> &mess
     return int(messages.size());
 }
 
-int FamilyTaxData::checkCouple(unsigned char edition, std::list<CString> &messages, bool forSpouse)
+int FamilyTaxData::checkCouple(Edition edition, std::list<CString> &messages, bool forSpouse)
 {
     if (!isCoupled())
         return 0;
@@ -157,9 +157,8 @@ int FamilyTaxData::checkCouple(unsigned char edition, std::list<CString> &messag
     return own->CheckCoupleReturn(edition, messages, other);
 }
 
-int FamilyTaxData::collectCheckMessages(unsigned char edition,
-                                        std::list<ValidationMsgGroup *> &groups, CString &name,
-                                        bool forSpouse, bool withCouple)
+int FamilyTaxData::collectCheckMessages(Edition edition, std::list<ValidationMsgGroup *> &groups,
+                                        CString &name, bool forSpouse, bool withCouple)
 {
     const bool coupled = isCoupled();
     if (forSpouse && !coupled)

@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <set>
 
-void IndividualTaxData::afterLoad(unsigned char edition)
+void IndividualTaxData::afterLoad(Edition edition)
 {
     if (!hasForm(FormType::T1))
         return;
@@ -23,7 +23,7 @@ void IndividualTaxData::afterLoad(unsigned char edition)
         findWizardData(Global_TaxWizard_Info[row].type, Global_TaxWizard_Info[row].createAfterLoad);
 }
 
-void IndividualTaxData::addMandatoryForms(unsigned char edition, int province)
+void IndividualTaxData::addMandatoryForms(Edition edition, int province)
 {
     getForm(FormType::T1KS, 0, true);
     if (!getForm(FormType::T1, 0, true))
@@ -45,7 +45,7 @@ void IndividualTaxData::addMandatoryForms(unsigned char edition, int province)
         if (target && source)
             target->copyValuesFrom(*source);
     }
-    if (edition & 1)
+    if (edition == Edition::EFile)
         getForm(FormType::T183, 0, true);
 
     // One summing serves every row: the forms it adds and the codes it names do not change
@@ -76,7 +76,7 @@ bool IndividualTaxData::isFormNeeded(int type)
 
 bool IndividualTaxData::isFormNeeded(int type, const std::set<int> &slipForms)
 {
-    if (IsFormMandatory(2, m_province, type))
+    if (IsFormMandatory(Edition::NetFile, m_province, type))
         return true;
     const TaxData_T1New *t1 = t1Form();
     if (type == FormType::T1KSREFILE && t1 && t1->reFileFlag != 0)

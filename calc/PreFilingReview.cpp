@@ -167,7 +167,7 @@ bool FamilyTaxData::shouldSuggestSchedule6()
 
 // The review.
 
-bool FamilyTaxData::preCheckReturn(unsigned char edition, bool, QWidget *parent)
+bool FamilyTaxData::preCheckReturn(Edition edition, bool, QWidget *parent)
 {
     const bool coupled = isCoupled();
     if (!coupled && taxpayer()->hasSharedSlip() &&
@@ -203,7 +203,7 @@ bool FamilyTaxData::preCheckReturn(unsigned char edition, bool, QWidget *parent)
     return person && person->ReviewBeforeFiling(edition, parent);
 }
 
-bool IndividualTaxData::ReviewBeforeFiling(unsigned char edition, QWidget *parent)
+bool IndividualTaxData::ReviewBeforeFiling(Edition edition, QWidget *parent)
 {
     SlipTotals totals;
     std::set<int> neededForms;
@@ -221,8 +221,8 @@ bool IndividualTaxData::ReviewBeforeFiling(unsigned char edition, QWidget *paren
     if (!t1)
         return false;
 
-    const bool netfile = edition & 2;
-    const bool efile = edition & 1;
+    const bool netfile = edition == Edition::NetFile;
+    const bool efile = edition == Edition::EFile;
     const CString title(kTitle);
     {
         CYesNoContinueDlg dialog(title, parent);

@@ -6,6 +6,7 @@
 #include "calc/ValidationMsgGroup.h"
 #include "marrow/TaxData_T1New.h"
 #include "model/PersonForms.h"
+#include "ordane/Edition.h"
 
 struct ReturnCheckContext
 {
@@ -13,7 +14,7 @@ struct ReturnCheckContext
     TaxData_T1New &t1;
     const SlipTotals &totals;
     ValidationMsgGroup &group;
-    unsigned char edition;
+    Edition edition;
     bool bankrupt;
 
     // The one form of the type, null when there is none (or more than one).

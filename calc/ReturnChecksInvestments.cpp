@@ -101,7 +101,7 @@ void ReturnChecks::capitalGainChecks(ReturnCheckContext &c)
         if (flipping)
             c.group.addMsg("Answer to field 17905 of Schedule 3 requires a form T2125 to report "
                            "property-flipping activities.");
-        if (flipping && (c.edition & 2) && exceeds(0.0, t1.f13500))
+        if (flipping && c.edition == Edition::NetFile && exceeds(0.0, t1.f13500))
             c.group.addMsg("A paper return is required by CRA since there is a net loss of "
                            "property-flipping activity reported.");
     } else if (t2091 > 0) {

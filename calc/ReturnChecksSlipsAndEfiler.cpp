@@ -47,7 +47,7 @@ void ReturnChecks::slipChecks(ReturnCheckContext &c)
 
 void ReturnChecks::efilerChecks(ReturnCheckContext &c)
 {
-    if (!(c.edition & 1))
+    if (c.edition != Edition::EFile)
         return;
     if (!c.present(FormType::T183))
         c.group.addMsg(

@@ -88,7 +88,7 @@ int TddHttpServer::port() const
 {
     if (m_port >= 0)
         return m_port;
-    return AppEdition == 2 ? 16248 : 16249;
+    return AppEdition == Edition::NetFile ? 16248 : 16249;
 }
 
 quint16 TddHttpServer::listeningPort() const

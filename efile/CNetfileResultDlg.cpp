@@ -80,9 +80,9 @@ int reportFiling(Form_Return *editor, bool filed, const QString &confirmation,
 
 } // namespace
 
-CNetfileResultDlg::CNetfileResultDlg(int mode, FamilyTaxData *family, int amended,
+CNetfileResultDlg::CNetfileResultDlg(Edition edition, FamilyTaxData *family, int amended,
                                      const QString *request, QWidget *parent)
-    : QDialog(parent), m_editor(qobject_cast<Form_Return *>(parent)), m_mode(mode),
+    : QDialog(parent), m_editor(qobject_cast<Form_Return *>(parent)), m_edition(edition),
       ui(new Ui::CNetfileResultDlg), m_family(family), m_amended(amended), m_request(request)
 {
     ui->setupUi(this);

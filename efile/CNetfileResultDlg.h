@@ -6,6 +6,8 @@
 #include <QMutex>
 #include <memory>
 
+#include "ordane/Edition.h"
+
 class FamilyTaxData;
 class Form_Return;
 class QAbstractButton;
@@ -20,15 +22,10 @@ class CNetfileResultDlg : public QDialog
 {
     Q_OBJECT
 public:
-    enum Mode
-    {
-        EfileMode = 1,
-        NetfileMode = 2 // and any value other than 1
-    };
-
-    // request: the complete return XML, the caller's, read when the user files. parent: the
-    // return editor; the EFILE road reports its filing through it.
-    CNetfileResultDlg(int mode, FamilyTaxData *family, int amended, const QString *request,
+    // edition: the edition the return is filed by. request: the complete return XML, the caller's,
+    // read when the user files. parent: the return editor; the EFILE road reports its filing
+    // through it.
+    CNetfileResultDlg(Edition edition, FamilyTaxData *family, int amended, const QString *request,
                       QWidget *parent);
     ~CNetfileResultDlg() override;
 
@@ -64,13 +61,13 @@ private:
     void submitEfile(const QString &efilerNumber, const QString &efilerPassword);
     // Run after an accepted NETFILE filing when it has something to offer.
     void offerOnlineServices();
-    bool isEfile() const { return m_mode == EfileMode; }
+    bool isEfile() const { return m_edition == Edition::EFile; }
 
     Form_Return *m_editor;
     // Held while a submission runs: a second OK, or a click re-entered while the post
     // waits, returns at once and a filing is never sent twice.
     QMutex m_lock;
-    int m_mode;
+    Edition m_edition;
     std::unique_ptr<Ui::CNetfileResultDlg> ui;
     FamilyTaxData *m_family;
     int m_amended;

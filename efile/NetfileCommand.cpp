@@ -31,10 +31,9 @@ const char *const kTaxYear = "2025";
 // The maker's help article on the filing season.
 const char *const kSeasonArticle = "/faq/index.php?action=artikel&cat=6&id=16&artlang=en";
 
-// The command always files by NETFILE, whatever the edition.
-constexpr int kNetfileMode = 2;
-// The filing kind the pre-filing review is run with.
-constexpr unsigned char kNetfileReview = 2;
+// The command always files by NETFILE, whatever the program's edition, and reviews the return
+// for that edition before it files.
+constexpr Edition kFilingEdition = Edition::NetFile;
 
 // Keys of the person on screen's values.
 constexpr int kKeySin = 1;
@@ -174,10 +173,10 @@ void Form_Return::internetFiling()
                 .arg(QLatin1String(kTaxYear));
         if (askQuestion(question, this))
             familyData->setValueByKey(kKeyMultiYear, 1, 0.0);
-        if (!noReview && !familyData->preCheckReturn(kNetfileReview, false, mainWindowWidget()))
+        if (!noReview && !familyData->preCheckReturn(kFilingEdition, false, mainWindowWidget()))
             return;
     } else {
-        if (!noReview && !familyData->preCheckReturn(kNetfileReview, true, mainWindowWidget()))
+        if (!noReview && !familyData->preCheckReturn(kFilingEdition, true, mainWindowWidget()))
             return;
         if (!CYesNoContinueDlg::warnYesNoMsg(
                 this, appTitle,
@@ -186,7 +185,7 @@ void Form_Return::internetFiling()
     }
 
     QString xml;
-    ReturnFilingWriter(*familyData).generateReturnXml(xml, kNetfileMode);
+    ReturnFilingWriter(*familyData).generateReturnXml(xml, kFilingEdition);
     const QString copyPath = testing ? testingCopyPath(familyData) : QString();
     if (testing && !writeFileSafely(copyPath, xml.toUtf8())) {
         showInformation(tr("Netfile or EFile can NOT be created. Check firewall program or "
@@ -205,7 +204,7 @@ void Form_Return::internetFiling()
     QString confirmation;
     QString resultMessage;
     {
-        CNetfileResultDlg dialog(kNetfileMode, familyData, reFile, &xml, this);
+        CNetfileResultDlg dialog(kFilingEdition, familyData, reFile, &xml, this);
         dialog.setSummary(summary, fullName);
         dialog.exec();
         filed = dialog.succeeded();

@@ -10,7 +10,7 @@
 #include "model/FamilyTaxData.h"
 #include "model/IndividualTaxData.h"
 #include "ordane/AmountTolerance.h"
-#include "ordane/MsgBox.h"
+#include "ordane/MessagePresenter.h"
 
 #include <QtGlobal>
 
@@ -45,7 +45,7 @@ TaxData_T1New *ReturnFilingChecks::t1Form() const
 
 // Every problem is listed, in this order, so the user sees them all at once; only a missing T1
 // ends the check early, as the later steps read it.
-int ReturnFilingChecks::checkNetfileEligibility(int edition, std::list<CString> &messages) const
+int ReturnFilingChecks::checkNetfileEligibility(Edition edition, std::list<CString> &messages) const
 {
     if (!m_person)
         return int(messages.size());
@@ -59,9 +59,9 @@ int ReturnFilingChecks::checkNetfileEligibility(int edition, std::list<CString> 
     }
 
     const QString sin = t1->sin.value();
-    if (edition == 2 && (sin.startsWith("09") || sin.startsWith("08")))
+    if (edition == Edition::NetFile && (sin.startsWith("09") || sin.startsWith("08")))
         messages.push_back(kNetfileSinPrefix);
-    else if (edition == 1 && sin.startsWith('0'))
+    else if (edition == Edition::EFile && sin.startsWith('0'))
         messages.push_back(kEfileSinPrefix);
 
     if (const auto *schD = dynamic_cast<const TaxData_T1248SchD *>(
@@ -74,7 +74,7 @@ int ReturnFilingChecks::checkNetfileEligibility(int edition, std::list<CString> 
     if (selfEmploymentProvince != 0 && selfEmploymentProvince != t1->getMainTaxProvince())
         messages.push_back(kSelfEmploymentProvince);
 
-    if (edition == 2) {
+    if (edition == Edition::NetFile) {
         if (t1->IsDeceased())
             messages.push_back(kDeceased);
         if (t1->IsBankrupt() || t1->IsPostBankrupt())
@@ -83,7 +83,7 @@ int ReturnFilingChecks::checkNetfileEligibility(int edition, std::list<CString> 
                                  int(present(t1->rc269Amount));
         if (foreignPlans >= 2)
             messages.push_back(kForeignPlanCombination);
-    } else if (edition == 1) {
+    } else if (edition == Edition::EFile) {
         if (t1->IsBankrupt() && t1->revokeFiscalPeriod)
             messages.push_back(kRevokedFiscalPeriod);
         if (t1->IsPostBankrupt())
@@ -96,7 +96,8 @@ int ReturnFilingChecks::checkNetfileEligibility(int edition, std::list<CString> 
     if (person.hasForm(FormType::T1DD)) {
         // The certification tests file returns with a T1DD: the request simply leaves it out.
         if (testingMode())
-            gMsgInformation(0, kT1DDSkipped, nullptr);
+            presentMessage(QMessageBox::Information, nullptr, QStringLiteral("Quorvandelle 2025"),
+                           kT1DDSkipped, QMessageBox::Ok);
         else
             messages.push_back(kT1DD);
     }

@@ -45,10 +45,10 @@ void writeSupport(int code, double amount, NetfileGenObjParamStru &param)
 const char kSfdRecord[] = "sfd:SelectedFinancialData";
 
 // One statement's record: its line records between the record's tags.
-void writeSfdRecord(CTaxData_Form &form, int edition, NetfileGenObjParamStru &param)
+void writeSfdRecord(CTaxData_Form &form, Edition edition, NetfileGenObjParamStru &param)
 {
     writeXMLOpenTagString(*param.output, kSfdRecord);
-    form.writeEfileRecords(edition, param);
+    form.writeEfileRecords(editionByte(edition), param);
     writeXMLCloseTagString(*param.output, kSfdRecord);
 }
 
@@ -99,7 +99,8 @@ void ReturnFilingWriter::markSchedule8(TaxData_T1New &t1, bool indicatorsWritten
     t1.sch8Marker = indicatorsWritten ? 8 : -1;
 }
 
-void ReturnFilingWriter::generateNetfileRecords(int edition, NetfileGenObjParamStru &param) const
+void ReturnFilingWriter::generateNetfileRecords(Edition edition,
+                                                NetfileGenObjParamStru &param) const
 {
     if (!m_person)
         return;
@@ -228,7 +229,7 @@ void ReturnFilingWriter::generateNetfileRecords(int edition, NetfileGenObjParamS
     if (person.hasFarmingIncome() && t1->farmingLossFlag && t1->f54950 < 0)
         NETFILE_DOLLAR_VALUE_Func(54950, qAbs(std::trunc(double(t1->f54950))), param);
 
-    if (edition & 2)
+    if (edition == Edition::NetFile)
         return;
     int preparer = 1;
     if (person.hasForm(FormType::RC71))
@@ -238,7 +239,7 @@ void ReturnFilingWriter::generateNetfileRecords(int edition, NetfileGenObjParamS
     NETFILE_NUMERIC_VALUE_Func(49000, preparer, param);
 }
 
-int ReturnFilingWriter::makeSFDRecordsXml(int edition, NetfileGenObjParamStru &param) const
+int ReturnFilingWriter::makeSFDRecordsXml(Edition edition, NetfileGenObjParamStru &param) const
 {
     if (!m_person)
         return 0;
@@ -276,7 +277,7 @@ int ReturnFilingWriter::makeSFDRecordsXml(int edition, NetfileGenObjParamStru &p
     return written;
 }
 
-int ReturnFilingWriter::makeSFDWrapperXml(int edition, NetfileGenObjParamStru &param) const
+int ReturnFilingWriter::makeSFDWrapperXml(Edition edition, NetfileGenObjParamStru &param) const
 {
     if (!m_person || !param.output)
         return 0;

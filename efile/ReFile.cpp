@@ -35,7 +35,7 @@ QString reFileCopyPath(const QString &path, const QDateTime &time)
     return path + stamp;
 }
 
-int ReturnFilingChecks::checkReFileBankruptcy(int, std::list<CString> &messages) const
+int ReturnFilingChecks::checkReFileBankruptcy(Edition, std::list<CString> &messages) const
 {
     const TaxData_T1New *t1 = t1Form();
     if (t1 && (t1->IsBankrupt() || t1->IsPostBankrupt()))

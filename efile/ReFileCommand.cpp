@@ -15,7 +15,8 @@
 bool Form_Return::checkReFileAllowed()
 {
     std::list<CString> problems;
-    if (!family() || ReturnFilingChecks(*family()).checkReFileBankruptcy(2, problems) == 0)
+    if (!family() ||
+        ReturnFilingChecks(*family()).checkReFileBankruptcy(Edition::NetFile, problems) == 0)
         return true;
     showInformation(problems.front(), this);
     return false;

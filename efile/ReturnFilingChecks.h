@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ordane/CString.h"
+#include "ordane/Edition.h"
 
 #include <list>
 
@@ -22,11 +23,11 @@ public:
 
     // Each check appends its messages to the list and returns how many the list holds;
     // edition 1 EFILE, 2 NETFILE.
-    int checkNetfileEligibility(int edition, std::list<CString> &messages) const;
-    int checkReFileBankruptcy(int edition, std::list<CString> &messages) const;
+    int checkNetfileEligibility(Edition edition, std::list<CString> &messages) const;
+    int checkReFileBankruptcy(Edition edition, std::list<CString> &messages) const;
     int checkReFileRestrictions(std::list<CString> &messages) const;
     // The T1135's validation as one group; the number of messages it added (0 without one).
-    int checkT1135(unsigned char edition, std::list<ValidationMsgGroup *> &groups) const;
+    int checkT1135(Edition edition, std::list<ValidationMsgGroup *> &groups) const;
 
     // Snapshot of the summary, re-file flag 1, filing status 2: 0, or -1 without the summary.
     int prepareReFile() const;

@@ -5,6 +5,7 @@
 
 #include "efile/T1135XmlResult.h"
 #include "ordane/CString.h"
+#include "ordane/Edition.h"
 #include "ordane/TemplateEngine.h"
 
 #include <QByteArray>
@@ -37,8 +38,8 @@ public:
     explicit ReturnFilingWriter(const FamilyTaxData &family);
 
     // The T1 return XML and its pieces (edition 1 EFILE, 2 NETFILE), appended to out.
-    void generateReturnXml(QString &out, int edition) const;
-    void makeReturnPart1Xml(QString &out, int edition) const;
+    void generateReturnXml(QString &out, Edition edition) const;
+    void makeReturnPart1Xml(QString &out, Edition edition) const;
     void makeSpouseDataXml(QString &out) const;
     void makeMailingAddressXml(QString &out) const;
     void makeDeceasedPartXml(QString &out) const;
@@ -46,9 +47,9 @@ public:
     // The line records, in the parameter record's kind (in XML they also mark Schedule 8 on
     // the T1); the statements' financial-data records and the T2091 records, each giving the
     // number of records written.
-    void generateNetfileRecords(int edition, NetfileGenObjParamStru &param) const;
-    int makeSFDRecordsXml(int edition, NetfileGenObjParamStru &param) const;
-    int makeSFDWrapperXml(int edition, NetfileGenObjParamStru &param) const;
+    void generateNetfileRecords(Edition edition, NetfileGenObjParamStru &param) const;
+    int makeSFDRecordsXml(Edition edition, NetfileGenObjParamStru &param) const;
+    int makeSFDWrapperXml(Edition edition, NetfileGenObjParamStru &param) const;
     // The filing envelope's header values.
     void fillNetfileHeaderValues(TemplateValues &values, int agreement, CString &email,
                                  double &balance, int testCase) const;

@@ -105,23 +105,23 @@ int roundBankruptcyAmount(double amount)
     return toInt(std::trunc(amount + 0.5)); // rounding half
 }
 
-void makeReturnEndPart(QString &out, int edition)
+void makeReturnEndPart(QString &out, Edition edition)
 {
     QByteArray bytes;
     processTemplatePart(bytes,
-                        (edition & 1) ? QStringLiteral(":/net/net/epartend.xmt")
-                                      : QStringLiteral(":/net/net/npartend.xmt"),
+                        edition == Edition::EFile ? QStringLiteral(":/net/net/epartend.xmt")
+                                                  : QStringLiteral(":/net/net/npartend.xmt"),
                         TemplateValues(), TemplatePlain);
     out += QString::fromUtf8(bytes);
 }
 
-void ReturnFilingWriter::generateReturnXml(QString &out, int edition) const
+void ReturnFilingWriter::generateReturnXml(QString &out, Edition edition) const
 {
     const TaxData_T1New *t1 = t1Form();
     if (!t1)
         return;
     makeReturnPart1Xml(out, edition);
-    if (edition & 1) {
+    if (edition == Edition::EFile) {
         if (t1->IsDeceasedForEfileReporting())
             makeDeceasedPartXml(out);
         if (t1->IsBankrupt())
@@ -131,7 +131,7 @@ void ReturnFilingWriter::generateReturnXml(QString &out, int edition) const
     int counter = 0;
     NetfileCodeMap codes;
     NetfileGenObjParamStru param;
-    param.edition = quint8(edition);
+    param.edition = editionByte(edition);
     param.outputKind = NetfileGenObjParamStru::OutputXml;
     param.output = &records;
     param.counter = &counter;
@@ -144,12 +144,12 @@ void ReturnFilingWriter::generateReturnXml(QString &out, int edition) const
     makeReturnEndPart(out, edition);
 }
 
-void ReturnFilingWriter::makeReturnPart1Xml(QString &out, int edition) const
+void ReturnFilingWriter::makeReturnPart1Xml(QString &out, Edition edition) const
 {
     const TaxData_T1New *t1 = t1Form();
     if (!t1)
         return;
-    const bool efile = edition & 1;
+    const bool efile = edition == Edition::EFile;
     const CT1AppConfig *c = config();
     const bool refile = t1->reFileFlag != 0;
     TemplateValues values;

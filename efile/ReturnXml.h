@@ -3,8 +3,10 @@
 
 #include <QString>
 
+#include "ordane/Edition.h"
+
 // The closing part of the t1:T1Return element for the edition (1 EFILE, 2 NETFILE).
-void makeReturnEndPart(QString &out, int edition);
+void makeReturnEndPart(QString &out, Edition edition);
 // Whole dollars: amount plus 0.5 truncated toward zero; a loss (at least the tolerance below
 // zero) minus 0.5 truncated. Held inside the int range.
 int roundToWholeDollars(double amount);

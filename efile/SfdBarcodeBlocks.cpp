@@ -184,8 +184,9 @@ void finishBlock(const SFDBarcodeFixedData &record, CMemoryBlock &block,
 // The same for a statement whose own writer gives its values.
 void finishBlock(const SFDBarcodeFixedData &record, CMemoryBlock &block, CTaxData_Form &form)
 {
-    finishBlock(record, block,
-                [&form](NetfileGenObjParamStru &param) { form.WriteFreeData(2, param); });
+    finishBlock(record, block, [&form](NetfileGenObjParamStru &param) {
+        form.WriteFreeData(Edition::NetFile, param);
+    });
 }
 
 // The block of a statement with the common filling: the T777, TL2 and T2091.
@@ -386,7 +387,7 @@ void ReturnFilingWriter::writeT5013BarcodeBlocks(CTaxData_T5013 &form,
         fillHeader(record, v);
         fillGroups(record, nullptr);
         finishBlock(record, block, [&form, part](NetfileGenObjParamStru &param) {
-            form.WriteFreeData(2, part, param);
+            form.WriteFreeData(Edition::NetFile, part, param);
         });
         blocks.push_back(block.bytes());
     }

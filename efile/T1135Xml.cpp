@@ -62,8 +62,7 @@ T1135XmlResult ReturnFilingWriter::generateT1135Xml(QString &out) const
                                               : T1135XmlResult::TemplateFailed;
 }
 
-int ReturnFilingChecks::checkT1135(unsigned char edition,
-                                   std::list<ValidationMsgGroup *> &groups) const
+int ReturnFilingChecks::checkT1135(Edition edition, std::list<ValidationMsgGroup *> &groups) const
 {
     auto *t1135 = m_person ? formOf<TaxData_T1135New>(*m_person, FormType::T1135) : nullptr;
     if (!t1135)

@@ -151,7 +151,7 @@ NetfileCodeMap barcodeValueMap(const std::function<void(NetfileGenObjParamStru &
     int counter = 0;
     NetfileCodeMap codes;
     NetfileGenObjParamStru param;
-    param.edition = 2;
+    param.edition = editionByte(Edition::NetFile);
     param.outputKind = NetfileGenObjParamStru::OutputValueMap;
     param.output = &unused;
     param.counter = &counter;
@@ -319,6 +319,7 @@ void ReturnFilingWriter::writeT1BarcodeBlock(CMemoryBlock &block) const
     T1ReturnBarcodeFixedData record(app ? QString(app->config.NetfileSoftwareCode) : QString());
     fillT1BarcodeFixedData(record);
     record.OutputToMemoryBlock(block);
-    appendBarcodeValues(
-        block, [this](NetfileGenObjParamStru &param) { generateNetfileRecords(2, param); });
+    appendBarcodeValues(block, [this](NetfileGenObjParamStru &param) {
+        generateNetfileRecords(Edition::NetFile, param);
+    });
 }

@@ -85,8 +85,9 @@ int quorvandelleMain(int &argc, char **argv)
                         nullptr);
     }
 
-    QApplication::setWindowIcon(
-        QIcon(AppEdition == 2 ? ":/res/images/netfile-2025.ico" : ":/res/images/efile-2025.ico"));
+    QApplication::setWindowIcon(QIcon(AppEdition == Edition::NetFile
+                                          ? ":/res/images/netfile-2025.ico"
+                                          : ":/res/images/efile-2025.ico"));
 
     // The commands of the libraries above the editor that this build has.
     neighbourServices().generateDeveloperFiles = generateDeveloperFiles;

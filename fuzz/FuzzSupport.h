@@ -49,7 +49,7 @@ void fuzzReturnInput(const uint8_t *data, size_t size, ScriptedPresenter &presen
     {
         FamilyTaxData family(0);
         MyDataStream in(bytes);
-        if (family.Serialize(2, in) == 0)
+        if (family.Serialize(Edition::NetFile, in) == 0)
             onLoaded(family);
     }
     presenter.clear();

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzzReturnInput(data, size, *s_presenter, [](FamilyTaxData &family) {
         QByteArray saved;
         MyDataStream out(&saved, QIODevice::WriteOnly);
-        if (family.Serialize(2, out) != 0)
+        if (family.Serialize(Edition::NetFile, out) != 0)
             __builtin_trap();
     });
     return 0;

@@ -16,7 +16,7 @@ QString s_path;
 // The bytes saved of family, or the trap: what loaded whole must save.
 QByteArray saveAndRead(FamilyTaxData &family)
 {
-    if (saveReturnFile(family, s_path, 2) != 0)
+    if (saveReturnFile(family, s_path, Edition::NetFile) != 0)
         __builtin_trap();
     QByteArray bytes;
     if (readRegularFile(s_path, bytes) != RegularFileRead::Read)
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzzReturnInput(data, size, *s_presenter, [](FamilyTaxData &family) {
         const QByteArray first = saveAndRead(family);
         int result = -1;
-        std::unique_ptr<FamilyTaxData> again = loadReturnFile(s_path, &result, 2);
+        std::unique_ptr<FamilyTaxData> again = loadReturnFile(s_path, &result, Edition::NetFile);
         if (result != 0 || !again)
             __builtin_trap();
         if (saveAndRead(*again) != first)

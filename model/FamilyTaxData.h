@@ -3,6 +3,7 @@
 
 #include "marrow/DependantInfoStruct.h"
 #include "model/CPersonalSettings.h"
+#include "ordane/Edition.h"
 
 #include <QList>
 #include <list>
@@ -63,9 +64,9 @@ public:
     // (ReturnFile.h). Writing: 0, or WriteFailed on a write error. Reading (meant for a new
     // object): 0, or NotForThisVersion, ProvinceNotLoaded, Damaged or PasswordRefused. Shows no
     // wait cursor: a caller on the GUI thread shows it around the call.
-    int Serialize(unsigned char edition, MyDataStream &stream);
+    int Serialize(Edition edition, MyDataStream &stream);
     // The view-settings block at the end of the file; always 0.
-    int serializeSettings(unsigned char edition, MyDataStream &stream);
+    int serializeSettings(Edition edition, MyDataStream &stream);
     // Only the taxpayer's password protects the file, and only from record version 66034.
     bool isPasswordProtected() const;
     bool checkPassword(const CString &text) const;
@@ -119,14 +120,14 @@ public:
     // Review (calc/): one person's groups, with the couple group when asked; the number of
     // groups plus the couple messages. For the spouse of a return that is not coupled: 0, with
     // nothing appended and the name untouched.
-    int collectCheckMessages(unsigned char edition, std::list<ValidationMsgGroup *> &groups,
+    int collectCheckMessages(Edition edition, std::list<ValidationMsgGroup *> &groups,
                              CString &name, bool forSpouse, bool withCouple);
     // The couple messages of one spouse against the other; 0 unless coupled.
-    int checkCouple(unsigned char edition, std::list<CString> &messages, bool forSpouse);
+    int checkCouple(Edition edition, std::list<CString> &messages, bool forSpouse);
     // The warnings before filing: the return file's, then the person on screen's review.
     // True when the user went on through every warning; the second flag is not read. The
     // dialogs open over the caller's window (parent).
-    bool preCheckReturn(unsigned char edition, bool unused = false, QWidget *parent = nullptr);
+    bool preCheckReturn(Edition edition, bool unused = false, QWidget *parent = nullptr);
     bool shouldSuggestSchedule6();
     // New return and imports (FamilyTaxDataNewReturn.cpp).
     // A new return file from the new-return wizard's answers; the recalculation's result.
@@ -184,10 +185,10 @@ public:
                                int *trials = nullptr);
 
 private:
-    int writeFile(unsigned char edition, MyDataStream &stream);
-    int readFile(unsigned char edition, MyDataStream &stream);
-    int readWhole(unsigned char edition, MyDataStream &stream);
-    int readRecords(unsigned char edition, MyDataStream &stream);
+    int writeFile(Edition edition, MyDataStream &stream);
+    int readFile(Edition edition, MyDataStream &stream);
+    int readWhole(Edition edition, MyDataStream &stream);
+    int readRecords(Edition edition, MyDataStream &stream);
     // After the records are read (whole or not): both persons and their forms take the coupled
     // state, the forms walked only where it differs from the state they were built with.
     void settleLoadedCoupledFlags();

@@ -44,12 +44,12 @@ int refuseRecord(int result, const IndividualTaxData &person)
 }
 } // namespace
 
-int FamilyTaxData::Serialize(unsigned char edition, MyDataStream &stream)
+int FamilyTaxData::Serialize(Edition edition, MyDataStream &stream)
 {
     return stream.IsStoring() ? writeFile(edition, stream) : readFile(edition, stream);
 }
 
-int FamilyTaxData::writeFile(unsigned char edition, MyDataStream &stream)
+int FamilyTaxData::writeFile(Edition edition, MyDataStream &stream)
 {
     m_taxpayer->Serialize(edition, stream);
     m_spouse->Serialize(edition, stream);
@@ -59,7 +59,7 @@ int FamilyTaxData::writeFile(unsigned char edition, MyDataStream &stream)
     return stream.status() == QDataStream::Ok ? 0 : resultNumber(ReturnFileResult::WriteFailed);
 }
 
-int FamilyTaxData::readFile(unsigned char edition, MyDataStream &stream)
+int FamilyTaxData::readFile(Edition edition, MyDataStream &stream)
 {
     freeAllData();
     try {
@@ -72,7 +72,7 @@ int FamilyTaxData::readFile(unsigned char edition, MyDataStream &stream)
     }
 }
 
-int FamilyTaxData::readWhole(unsigned char edition, MyDataStream &stream)
+int FamilyTaxData::readWhole(Edition edition, MyDataStream &stream)
 {
     // Each record builds its forms with its person's coupled state, and which state is right
     // is known only once the spouse's record is read. Built coupled, as a couple's are, the
@@ -105,7 +105,7 @@ int FamilyTaxData::readWhole(unsigned char edition, MyDataStream &stream)
     return 0;
 }
 
-int FamilyTaxData::readRecords(unsigned char edition, MyDataStream &stream)
+int FamilyTaxData::readRecords(Edition edition, MyDataStream &stream)
 {
     const int taxpayer = m_taxpayer->Serialize(edition, stream);
     // After a record that did not read whole, the rest of the file is out of step. A whole
@@ -161,7 +161,7 @@ void FamilyTaxData::settleLoadedCoupledFlags()
     }
 }
 
-int FamilyTaxData::serializeSettings(unsigned char, MyDataStream &stream)
+int FamilyTaxData::serializeSettings(Edition, MyDataStream &stream)
 {
     if (stream.IsStoring()) {
         stream << qint32(1) << qint32(0);

@@ -6,6 +6,7 @@
 #include "model/TaxDataEntryStru.h"
 #include "ordane/CReservedArea.h"
 #include "ordane/CString.h"
+#include "ordane/Edition.h"
 #include "ordane/TaxYear.h"
 
 #include <QDate>
@@ -144,10 +145,10 @@ public:
     // VersionRefused, NotForThisVersion (province), ProvinceNotLoaded (plug-in missing for a
     // provincial form), Damaged (damaged data, or more than a person may hold), FormNotMade,
     // SlipNotMade, NoteNotMade (a form, slip or note object could not be made).
-    int Serialize(unsigned char edition, MyDataStream &stream);
+    int Serialize(Edition edition, MyDataStream &stream);
     // After a load: mandatory forms and the wizard data, for a person with a T1.
-    void afterLoad(unsigned char edition);
-    void addMandatoryForms(unsigned char edition, int province);
+    void afterLoad(Edition edition);
+    void addMandatoryForms(Edition edition, int province);
     // Whether the form must stay in the return (the editor refuses to remove it).
     bool isFormNeeded(int type);
     // The barcode archive between the record's markers (BarcodeArchive.h).
@@ -170,13 +171,13 @@ public:
 
     // Review checks (calc/). Appends the person's slip, form and return-level groups; the number
     // of groups in the list afterwards, those it held before included.
-    int CheckSingleReturn(unsigned char edition, std::list<ValidationMsgGroup *> &groups);
+    int CheckSingleReturn(Edition edition, std::list<ValidationMsgGroup *> &groups);
     // The couple checks against the partner; the number of messages in the list afterwards.
-    int CheckCoupleReturn(unsigned char edition, std::list<CString> &messages,
+    int CheckCoupleReturn(Edition edition, std::list<CString> &messages,
                           IndividualTaxData *partner);
     // The warnings before filing, one dialog each over parent; true when the user went on
     // through all.
-    bool ReviewBeforeFiling(unsigned char edition, QWidget *parent = nullptr);
+    bool ReviewBeforeFiling(Edition edition, QWidget *parent = nullptr);
     // The Canada Workers Benefit hints and the tests they rest on.
     bool shouldSuggestSchedule6();
     bool claimsDisabilityAmount();
@@ -312,7 +313,7 @@ private:
     void endLoadedSlipSums(bool complete);
     class RecordBudget;
     int writeRecord(MyDataStream &ar);
-    int readRecord(unsigned char edition, MyDataStream &ar);
+    int readRecord(Edition edition, MyDataStream &ar);
     int readForms(int version, CString &tag, bool pluginLoaded, RecordBudget &budget,
                   MyDataStream &ar);
     int readSlips(int version, CString &tag, RecordBudget &budget, MyDataStream &ar);

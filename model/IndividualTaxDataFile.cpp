@@ -145,7 +145,7 @@ int readEntries(
 }
 } // namespace
 
-int IndividualTaxData::Serialize(unsigned char edition, MyDataStream &ar)
+int IndividualTaxData::Serialize(Edition edition, MyDataStream &ar)
 {
     return ar.IsStoring() ? writeRecord(ar) : readRecord(edition, ar);
 }
@@ -199,7 +199,7 @@ int IndividualTaxData::writeRecord(MyDataStream &ar)
     return streamOk(ar) ? kCurrentDataVersion : resultNumber(ReturnFileResult::WriteFailed);
 }
 
-int IndividualTaxData::readRecord(unsigned char edition, MyDataStream &ar)
+int IndividualTaxData::readRecord(Edition edition, MyDataStream &ar)
 {
     // The record replaces what the person held; the plug-in objects go back before the
     // record's province plug-in is loaded in place of the old one.

@@ -16,8 +16,8 @@
 
 namespace {
 
-// The NETFILE edition the keep query is asked with.
-constexpr unsigned char kNetfileEdition = 2;
+// The edition the keep query is asked with.
+constexpr Edition kKeepQueryEdition = Edition::NetFile;
 
 // Never carried into the new year.
 constexpr int kAlwaysDropped[] = {8,
@@ -68,7 +68,7 @@ void IndividualTaxData::convertFromPriorYear(const ImportOptions &options)
         if (!form)
             continue;
         const int type = form->getType();
-        if ((!options.keepForms && !form->keepForNewYear(kNetfileEdition, m_province)) ||
+        if ((!options.keepForms && !form->keepForNewYear(kKeepQueryEdition, m_province)) ||
             alwaysDropped(type)) {
             dropped.append(form);
         } else if (type == FormType::RC381) {

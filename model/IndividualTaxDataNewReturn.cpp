@@ -14,8 +14,8 @@
 
 namespace {
 
-// The NETFILE edition, the one whose mandatory forms a new return starts with.
-constexpr unsigned char kNetfileEdition = 2;
+// The edition whose mandatory forms a new return starts with.
+constexpr Edition kNewReturnEdition = Edition::NetFile;
 
 // The provincial tuition (with Schedule 11) and spouse-transfer (with Schedule 2) forms by
 // province code; Quebec (11) has neither.
@@ -65,7 +65,7 @@ void IndividualTaxData::setupNewReturn(int province, const QString &firstName,
     m_province = province;
     switchProvincePlugin(province);
 
-    addMandatoryForms(kNetfileEdition, province);
+    addMandatoryForms(kNewReturnEdition, province);
     if (TaxData_T1New *t1 = t1Form()) {
         t1->birthDate.setDate(birthDate);
         t1->lastName = lastName;

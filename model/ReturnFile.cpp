@@ -10,8 +10,8 @@
 #include "ordane/SaveLock.h"
 #include "ordane/TextLoadBounds.h"
 
-std::unique_ptr<FamilyTaxData> loadReturnFile(const QString &path, int *result,
-                                              unsigned char edition, int *textsCut)
+std::unique_ptr<FamilyTaxData> loadReturnFile(const QString &path, int *result, Edition edition,
+                                              int *textsCut)
 {
     *result = resultNumber(ReturnFileResult::CannotOpen);
     // The whole file at once: parsing from memory is far quicker than many small reads.
@@ -66,8 +66,8 @@ namespace {
 
 // saveReturnFile, replacing only the version found when found is given; *other is then the
 // version met in its place, when the result says so.
-int writeReturnFile(FamilyTaxData &family, const QString &path, unsigned char edition,
-                    FileStamp *written, int *error, const FileStamp *found, FileStamp *other)
+int writeReturnFile(FamilyTaxData &family, const QString &path, Edition edition, FileStamp *written,
+                    int *error, const FileStamp *found, FileStamp *other)
 {
     // A file the load would refuse must never take the place of one it reads.
     if (!fitsReturnFile(family))
@@ -103,14 +103,14 @@ int writeReturnFile(FamilyTaxData &family, const QString &path, unsigned char ed
 
 } // namespace
 
-int saveReturnFile(FamilyTaxData &family, const QString &path, unsigned char edition,
-                   FileStamp *written, int *error)
+int saveReturnFile(FamilyTaxData &family, const QString &path, Edition edition, FileStamp *written,
+                   int *error)
 {
     return writeReturnFile(family, path, edition, written, error, nullptr, nullptr);
 }
 
-ReturnSaveOutcome saveReturnGuarded(FamilyTaxData &family, const QString &path,
-                                    unsigned char edition, const ReturnSaveRequest &request)
+ReturnSaveOutcome saveReturnGuarded(FamilyTaxData &family, const QString &path, Edition edition,
+                                    const ReturnSaveRequest &request)
 {
     ReturnSaveOutcome outcome;
     QString resolved;

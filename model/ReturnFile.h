@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "ordane/Edition.h"
 #include "ordane/FileStamp.h"
 #include "ordane/SaveLock.h"
 
@@ -53,8 +54,8 @@ constexpr int kMaxFormsAdded = kMaxFormsPerPerson - 200; // not a figure: a coun
 // a device) or cannot be read; otherwise FamilyTaxData::Serialize's. The caller passes the edition
 // (AppEdition in the program) and shows the wait cursor. *textsCut, when given, is the number
 // of texts cut to their bounds (TextLoadBounds.h), said in one box.
-std::unique_ptr<FamilyTaxData> loadReturnFile(const QString &path, int *result,
-                                              unsigned char edition, int *textsCut = nullptr);
+std::unique_ptr<FamilyTaxData> loadReturnFile(const QString &path, int *result, Edition edition,
+                                              int *textsCut = nullptr);
 
 // Whether each person's forms, slips and notes are within the bounds the load keeps.
 bool fitsReturnFile(const FamilyTaxData &family);
@@ -64,7 +65,7 @@ bool fitsReturnFile(const FamilyTaxData &family);
 // past fitsReturnFile; or ReturnFileResult::WriteFailed when the file cannot be written.
 // On success *written, when given, is the stamp of the file written.
 // On failure *error, when given, is the system's error of the failed step (saveFailureCause).
-int saveReturnFile(FamilyTaxData &family, const QString &path, unsigned char edition,
+int saveReturnFile(FamilyTaxData &family, const QString &path, Edition edition,
                    FileStamp *written = nullptr, int *error = nullptr);
 
 // What a window asks of a save of its return.
@@ -118,8 +119,8 @@ struct ReturnSaveOutcome
 // is checked against the agreed stamp, kept as a copy or backed up as asked, the return is
 // written in place of that version only (SafeFile::replaceOnly) and its stamp taken, all under
 // the lock. The questions are the caller's.
-ReturnSaveOutcome saveReturnGuarded(FamilyTaxData &family, const QString &path,
-                                    unsigned char edition, const ReturnSaveRequest &request);
+ReturnSaveOutcome saveReturnGuarded(FamilyTaxData &family, const QString &path, Edition edition,
+                                    const ReturnSaveRequest &request);
 
 // The load's information boxes, titled "Quorvandelle 2025".
 void showReturnFileMessage(const QString &text);

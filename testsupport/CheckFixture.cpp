@@ -35,7 +35,7 @@ QStringList textsOf(const std::list<ValidationMsgGroup *> &groups, int kind)
     return texts;
 }
 
-QStringList returnTexts(IndividualTaxData &person, unsigned char edition)
+QStringList returnTexts(IndividualTaxData &person, Edition edition)
 {
     std::list<ValidationMsgGroup *> groups;
     person.CheckSingleReturn(edition, groups);

@@ -6,6 +6,7 @@
 #include "model/FamilyTaxData.h"
 #include "model/IndividualTaxData.h"
 #include "model/PersonForms.h"
+#include "ordane/Edition.h"
 
 #include <QStringList>
 #include <functional>
@@ -18,7 +19,7 @@ TaxData_T1New *setUpPerson(IndividualTaxData &person, int province = 9, int mari
 // The texts of the list's groups of the kind, in order.
 QStringList textsOf(const std::list<ValidationMsgGroup *> &groups, int kind);
 // The return-level texts of one single-return check run.
-QStringList returnTexts(IndividualTaxData &person, unsigned char edition = 2);
+QStringList returnTexts(IndividualTaxData &person, Edition edition = Edition::NetFile);
 // Adds an entry of the type holding the object (the person owns it afterwards).
 void addEntry(QList<TaxDataEntryStru *> &list, IndividualTaxData &person, int type,
               CTaxData_Form *object);

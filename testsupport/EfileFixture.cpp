@@ -73,9 +73,9 @@ TaxData_T1135New *addT1135Statement(IndividualTaxData &person)
     return f;
 }
 
-Records::Records(int edition, int kind)
+Records::Records(Edition edition, int kind)
 {
-    param.edition = quint8(edition);
+    param.edition = editionByte(edition);
     param.outputKind = quint8(kind);
     param.output = &text;
     param.counter = &counter;

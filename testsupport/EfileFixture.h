@@ -4,6 +4,7 @@
 #include "marrow/DependantInfoStruct.h"
 #include "marrow/TaxData_T1New.h"
 #include "model/IndividualTaxData.h"
+#include "ordane/Edition.h"
 #include "ordane/NetfileRecords.h"
 
 class TaxData_T1135New;
@@ -38,7 +39,7 @@ struct Records
     NetfileCodeMap codes;
     int counter = 0;
     NetfileGenObjParamStru param;
-    Records(int edition, int kind);
+    Records(Edition edition, int kind);
 };
 
 } // namespace EfileFixture

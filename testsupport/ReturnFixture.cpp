@@ -121,7 +121,7 @@ void clearPreparerSettings()
     c.PostAssessment = -1;
 }
 
-QByteArray saveToBytes(FamilyTaxData &family, unsigned char edition)
+QByteArray saveToBytes(FamilyTaxData &family, Edition edition)
 {
     QByteArray bytes;
     MyDataStream out(&bytes, QIODevice::WriteOnly);
@@ -130,7 +130,7 @@ QByteArray saveToBytes(FamilyTaxData &family, unsigned char edition)
     return bytes;
 }
 
-int loadFromBytes(FamilyTaxData &family, const QByteArray &bytes, unsigned char edition)
+int loadFromBytes(FamilyTaxData &family, const QByteArray &bytes, Edition edition)
 {
     MyDataStream in(bytes);
     return family.Serialize(edition, in);

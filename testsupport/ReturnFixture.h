@@ -4,13 +4,15 @@
 
 #include <QByteArray>
 
+#include "ordane/Edition.h"
+
 class FamilyTaxData;
 class IndividualTaxData;
 
 namespace ReturnFixture {
 
 constexpr int kProvince = 9; // Ontario: its real plug-in must be in the plug-in folder
-constexpr unsigned char kEdition = 2;
+constexpr Edition kEdition = Edition::NetFile;
 const char kPassword[] = "Maple7Leaf";
 
 // Both persons in Ontario with a T1 ahead of their summary form, a Schedule 3, the
@@ -25,7 +27,7 @@ void bringToLoadedState(FamilyTaxData &family);
 // The preparer's settings of the application object back to their defaults.
 void clearPreparerSettings();
 
-QByteArray saveToBytes(FamilyTaxData &family, unsigned char edition = kEdition);
-int loadFromBytes(FamilyTaxData &family, const QByteArray &bytes, unsigned char edition = kEdition);
+QByteArray saveToBytes(FamilyTaxData &family, Edition edition = kEdition);
+int loadFromBytes(FamilyTaxData &family, const QByteArray &bytes, Edition edition = kEdition);
 
 } // namespace ReturnFixture

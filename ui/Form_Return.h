@@ -10,6 +10,7 @@
 
 #include "marrow/CTaxData_Form.h"
 #include "ordane/CString.h"
+#include "ordane/Edition.h"
 #include "ordane/FileStamp.h"
 
 struct ReturnSaveOutcome;
@@ -147,7 +148,7 @@ public:
     void taxPlanning();
     void optimizeReturn();
     // The number of review messages; 0 when the return passes.
-    int validateReturn(unsigned char edition, bool offerWarnings, bool askBeforeErrors);
+    int validateReturn(Edition edition, bool offerWarnings, bool askBeforeErrors);
     void unsetReFile();
     // "<return folder>/<person's default file name>_SlipSummary.html".
     QString slipSummaryPath();
@@ -210,7 +211,7 @@ public:
     void internetFiling();
     // The T1135 on its own: its check, with the messages shown, returns how many there are;
     // filing tells whether the filing dialog ran.
-    int validateT1135(unsigned char edition, int formType, bool showSuccess, bool askFirst);
+    int validateT1135(Edition edition, int formType, bool showSuccess, bool askFirst);
     T1135FilingStart fileT1135Online();
 
     // ==== Defined in qv_print (print/), not in this library; reached the same way.

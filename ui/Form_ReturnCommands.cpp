@@ -527,7 +527,7 @@ void Form_Return::optimizeReturn()
 
 // ---- validation and the re-file mark
 
-int Form_Return::validateReturn(unsigned char edition, bool offerWarnings, bool askBeforeErrors)
+int Form_Return::validateReturn(Edition edition, bool offerWarnings, bool askBeforeErrors)
 {
     if (!m_family)
         return 0;
@@ -551,7 +551,7 @@ int Form_Return::validateReturn(unsigned char edition, bool offerWarnings, bool 
                            "found.\n\nDo you want to view the warning message?"))) {
             int reFile = 0;
             m_family->getIntByKey(kKeyReFileFlag, reFile);
-            m_family->preCheckReturn(2, reFile != 0, mainWindowWidget());
+            m_family->preCheckReturn(Edition::NetFile, reFile != 0, mainWindowWidget());
         }
         return 0;
     }

@@ -23,7 +23,6 @@ namespace {
 MainWindow *s_window = nullptr;
 const char *const kReleaseDate = "2026-03-03";
 constexpr int kMaxOpenReturns = 2;
-constexpr unsigned char kEfileEdition = 1;
 } // namespace
 
 MainWindow *MainWindow::instance(QWidget *parent)
@@ -99,7 +98,7 @@ MainWindow::MainWindow(TabWndApp *app, QWidget *parent)
 
     m_fontSize = fontSizeFromSetting(m_app ? QString(m_app->config.FontSize) : QString());
 
-    if (AppEdition == kEfileEdition) {
+    if (AppEdition == Edition::EFile) {
         ui->actionInternetFiling->setText(tr("EFile to CRA"));
         connect(ui->actionSend_RC71_for_E_Signature, &QAction::triggered, this,
                 &MainWindow::on_SendRC71ESignature);
@@ -118,7 +117,7 @@ void MainWindow::setUpToolBar()
         QString text;
     };
     const QString filingText =
-        AppEdition == kEfileEdition ? tr("EFile Return") : tr("NetFile Return");
+        AppEdition == Edition::EFile ? tr("EFile Return") : tr("NetFile Return");
     const Tool tools[] = {
         {ui->actionNew, "icon_blank.ico", tr("&New")},
         {ui->actionOpen_File, "icon_book.ico", tr("&Open")},

@@ -21,12 +21,11 @@
 namespace {
 
 const char *const kReleaseDateText = "20260303";
-constexpr unsigned char kNetfileEdition = 2;
 
 QString editionName()
 {
-    return AppEdition == kNetfileEdition ? QStringLiteral("Quorvandelle 2025 for NetFile")
-                                         : QStringLiteral("Quorvandelle 2025 for EFile");
+    return AppEdition == Edition::NetFile ? QStringLiteral("Quorvandelle 2025 for NetFile")
+                                          : QStringLiteral("Quorvandelle 2025 for EFile");
 }
 
 // "20260303" shown as "2026-03-03".
@@ -81,8 +80,8 @@ void MainWindow::on_actionUpdate_Quorvandelle_triggered()
     dlg.setMsg1(tr("To update, install the new release over the old installation; your "
                    "existing return files are kept."));
     dlg.setMsg2(tr("You can download %1 from the following link").arg(editionName()));
-    dlg.setLink(httpsLink(webHost(0), AppEdition == kNetfileEdition ? "/download25-in.html"
-                                                                    : "/download25-do.html"));
+    dlg.setLink(httpsLink(webHost(0), AppEdition == Edition::NetFile ? "/download25-in.html"
+                                                                     : "/download25-do.html"));
     dlg.exec();
 }
 

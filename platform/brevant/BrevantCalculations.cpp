@@ -77,8 +77,8 @@ void TaxData_T1198::Calculate01()
     totalPortions = total;
 }
 
-int TaxData_T1248SchD::ValidateWithT1(int edition, CString &text, bool factualResident, int t1Flag,
-                                      bool immigrant, bool emigrant) const
+int TaxData_T1248SchD::ValidateWithT1(Edition edition, CString &text, bool factualResident,
+                                      int t1Flag, bool immigrant, bool emigrant) const
 {
     Q_UNUSED(edition);
     Q_UNUSED(t1Flag);

@@ -5,6 +5,7 @@
 #include "marrow/FormFields.h"
 #include "marrow/TypeCodes.h"
 #include "ordane/AmountTolerance.h"
+#include "ordane/Edition.h"
 #include "ordane/TemplateEngine.h"
 
 #include <QDateTime>
@@ -477,7 +478,7 @@ public:
     // appended to content. 0, or 1 when a template is missing from the map.
     int getT1135XMLContent(CString &content, TemplateValues &values);
     // Names the missing identification and certification data, one message each.
-    bool validate(int edition, QStringList &messages) override;
+    bool validate(Edition edition, QStringList &messages) override;
 };
 
 // T746: deduction for repayments of RRSP excess contributions.
@@ -646,8 +647,8 @@ public:
     bool isEligibleForNetFile() const { return residencyStatus != 2; }
     // The schedule against the T1's factual-resident answer; 1 with the text written when they
     // disagree or no residency type is chosen, else 0.
-    int ValidateWithT1(int edition, CString &text, bool factualResident, int t1Flag, bool immigrant,
-                       bool emigrant) const;
+    int ValidateWithT1(Edition edition, CString &text, bool factualResident, int t1Flag,
+                       bool immigrant, bool emigrant) const;
 };
 
 // Instalment calculator.

@@ -211,7 +211,7 @@ int TaxData_T1135New::getT1135XMLContent(CString &content, TemplateValues &value
     return 0;
 }
 
-bool TaxData_T1135New::validate(int edition, QStringList &messages)
+bool TaxData_T1135New::validate(Edition edition, QStringList &messages)
 {
     Q_UNUSED(edition);
     const int before = messages.size();

@@ -5,6 +5,7 @@
 #include "marrow/FormFields.h"
 #include "marrow/TypeCodes.h"
 #include "ordane/AmountTolerance.h"
+#include "ordane/Edition.h"
 
 #include <QtGlobal>
 #include <algorithm>
@@ -379,7 +380,7 @@ public:
     // partnership gives income of its kind.
     bool IsThisSFD(int part) const;
     // Writes the line records of one part.
-    int ConvertToNetfile(int edition, int part, NetfileGenObjParamStru &param);
+    int ConvertToNetfile(Edition edition, int part, NetfileGenObjParamStru &param);
 
     // The four statement parts of its barcode blocks, numbered 1 to 4. Each part has an income
     // kind: -1 unused (the default), 0 rental, 1 professional, 2 business, 3 commission,
@@ -418,7 +419,7 @@ public:
     // The parts that make a barcode block: those whose kind is neither -1 nor 5.
     int GetCountOfBarcodeSFDForms() const;
     // Writes the net income of the part's kind as a line record; 1 when written, else 0.
-    int WriteFreeData(int mode, int part, NetfileGenObjParamStru &param);
+    int WriteFreeData(Edition edition, int part, NetfileGenObjParamStru &param);
 
 private:
     static int present(double amount) { return qAbs(amount) >= kAmountTolerance ? 1 : 0; }

@@ -65,7 +65,7 @@ bool CTaxData_Form::isDifferentFrom(const CTaxData_Form &other) const
     return m_flags != other.m_flags || !fieldsEqual(other);
 }
 
-bool CTaxData_Form::keepForNewYear(int, int) const
+bool CTaxData_Form::keepForNewYear(Edition, int) const
 {
     return true;
 }
@@ -127,7 +127,7 @@ void CTaxData_Form::preSumSlip() {}
 void CTaxData_Form::collectWarnings(QStringList &) {}
 
 // An item without checks of its own asks for no group.
-bool CTaxData_Form::validate(int, QStringList &)
+bool CTaxData_Form::validate(Edition, QStringList &)
 {
     return false;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ordane/CStringField.h"
+#include "ordane/Edition.h"
 #include "ordane/FieldOwner.h"
 
 #include <QList>
@@ -49,7 +50,7 @@ public:
     virtual void copyValuesFrom(const CTaxData_Form &other);
     virtual bool isDifferentFrom(const CTaxData_Form &other) const;
     // Whether the form goes on into next year's return (default: yes).
-    virtual bool keepForNewYear(int edition, int province) const;
+    virtual bool keepForNewYear(Edition edition, int province) const;
     // Carries the form into the new year: without old data every field is reset.
     virtual void convertToNewYear(bool keepData);
     // Takes the values of the spouse's twin of a shared form or slip.
@@ -64,16 +65,17 @@ public:
     virtual void calculate();
     virtual void preSumSlip();
     virtual void collectWarnings(QStringList &messages);
-    virtual bool validate(int edition, QStringList &messages);
+    virtual bool validate(Edition edition, QStringList &messages);
     virtual void beginCalculation();
     // Writes the form's line records; returns how many. The default writes each amount field
-    // named by a five-digit line code that is present (EfileRecords.cpp).
+    // named by a five-digit line code that is present (EfileRecords.cpp). mode: the edition's
+    // byte (editionByte), the type the province plug-ins' forms override it with.
     virtual int writeEfileRecords(int mode, NetfileGenObjParamStru &param);
     // A statement's own values for its barcode block: its line records, written in the kind the
     // parameter record asks for (the barcode asks for the value map).
-    int WriteFreeData(int mode, NetfileGenObjParamStru &param)
+    int WriteFreeData(Edition edition, NetfileGenObjParamStru &param)
     {
-        return writeEfileRecords(mode, param);
+        return writeEfileRecords(editionByte(edition), param);
     }
     virtual void setDepInfo(DependantInfoStruct *dependants);
     virtual void prepareAllForms();

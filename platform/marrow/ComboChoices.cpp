@@ -27,7 +27,7 @@ QList<ComboChoice> formChoices(const QList<int> &types)
 
 namespace {
 // Every offered form is offered in both editions, so the edition chooses nothing here.
-QList<ComboChoice> taxFormChoices(int edition, const QList<int> &types)
+QList<ComboChoice> taxFormChoices(Edition edition, const QList<int> &types)
 {
     Q_UNUSED(edition);
     return formChoices(types);

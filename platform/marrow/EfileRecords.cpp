@@ -273,7 +273,7 @@ bool CTaxData_T5013::IsThisSFD(int part) const
     }
 }
 
-int CTaxData_T5013::ConvertToNetfile(int, int part, NetfileGenObjParamStru &param)
+int CTaxData_T5013::ConvertToNetfile(Edition, int part, NetfileGenObjParamStru &param)
 {
     if (!IsThisSFD(part))
         return 0;
@@ -317,7 +317,7 @@ int CTaxData_T5013::GetCountOfBarcodeSFDForms() const
     return count;
 }
 
-int CTaxData_T5013::WriteFreeData(int, int part, NetfileGenObjParamStru &param)
+int CTaxData_T5013::WriteFreeData(Edition, int part, NetfileGenObjParamStru &param)
 {
     // The net income of the part's kind, by the kind numbering of partKind.
     const struct

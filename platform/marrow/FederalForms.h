@@ -720,7 +720,7 @@ public:
     void getDescription(CString &out) const override { out = newAddress.value(); }
 
     // Its carry reaches the new year through the T1 (the loaded carry amount), not the form.
-    bool keepForNewYear(int, int) const override { return false; }
+    bool keepForNewYear(Edition, int) const override { return false; }
 
     // What the form carries into the following year: the first amount less the second, when
     // positive.

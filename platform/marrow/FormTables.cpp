@@ -390,13 +390,13 @@ bool hasFlag(int code, unsigned flag)
 }
 } // namespace
 
-bool IsFormMandatory(int edition, int province, int code)
+bool IsFormMandatory(Edition edition, int province, int code)
 {
-    // The summary and the T1 always; the EFILE edition (odd values) also the T183; the
+    // The summary and the T1 always; the EFile edition also the T183; the
     // provincial tax form in every province whose tax the T1 holds (not Quebec's).
     if (code == FormType::PROV428)
         return province > 0 && province < Global_Provs_Num && province != 11;
-    return code == 93 || code == 1 || (code == 96 && (edition & 1));
+    return code == 93 || code == 1 || (code == 96 && edition == Edition::EFile);
 }
 
 bool IsMultipleForm(int code)

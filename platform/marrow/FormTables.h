@@ -2,6 +2,7 @@
 #pragma once
 
 #include "marrow/TypeCodes.h"
+#include "ordane/Edition.h"
 
 #include <vector>
 
@@ -101,7 +102,7 @@ QV_FORMS_EXPORT QString slipName(int code);
 QV_FORMS_EXPORT QString slipTitle(int code);
 QV_FORMS_EXPORT QString taxWizardName(int type);
 
-QV_FORMS_EXPORT bool IsFormMandatory(int edition, int province, int code);
+QV_FORMS_EXPORT bool IsFormMandatory(Edition edition, int province, int code);
 QV_FORMS_EXPORT bool IsMultipleForm(int code);
 QV_FORMS_EXPORT bool IsFormSharable(int code);
 QV_FORMS_EXPORT bool IsSlipSharable(int code);

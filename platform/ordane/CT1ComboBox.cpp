@@ -11,7 +11,7 @@ void CT1ComboBox::setTaxFormChoices(TaxFormChoices provider)
     s_taxFormChoices = provider;
 }
 
-int CT1ComboBox::LoadTaxForms(int edition, const QList<int> &formTypes, const QString &filter)
+int CT1ComboBox::LoadTaxForms(Edition edition, const QList<int> &formTypes, const QString &filter)
 {
     return setChoices(
         s_taxFormChoices ? s_taxFormChoices(edition, formTypes) : QList<ComboChoice>(), filter);

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringList>
 
+#include "ordane/Edition.h"
+
 // One item of the list its caller gives: the text shown, the data stored, and the further texts
 // a filter also matches (a form's short code and identifier).
 struct ComboChoice
@@ -30,9 +32,9 @@ public:
     // the data. The captions come from the form tables through the provider the form layer
     // sets (this layer includes none of it); with no provider the list stays empty. Returns
     // the number of items.
-    int LoadTaxForms(int edition, const QList<int> &formTypes, const QString &filter);
+    int LoadTaxForms(Edition edition, const QList<int> &formTypes, const QString &filter);
     // The form layer's rows for LoadTaxForms: a choice per type it knows, in order.
-    using TaxFormChoices = QList<ComboChoice> (*)(int edition, const QList<int> &formTypes);
+    using TaxFormChoices = QList<ComboChoice> (*)(Edition edition, const QList<int> &formTypes);
     static void setTaxFormChoices(TaxFormChoices provider);
     // Makes the item whose data equals the value current; false (nothing changes) when none.
     bool SetCurSelData(int data);

@@ -518,7 +518,7 @@ bool FieldBinder::storeBinding(const Binding &b)
         QPointer<QWidget> guard(text);
         QTimer::singleShot(0, text, [guard, bound]() {
             if (guard)
-                gMsgInformation(2,
+                gMsgInformation(Edition::NetFile,
                                 CString(tr("This text keeps at most %L1 characters; what was "
                                            "past them was not kept.")
                                             .arg(bound)),

@@ -3,25 +3,25 @@
 
 #include "ordane/MessagePresenter.h"
 
-CString gMsgGetTitle(unsigned char edition)
+CString gMsgGetTitle(Edition edition)
 {
     switch (edition) {
-    case 1:
+    case Edition::EFile:
         return CString("Quorvandelle 2025 EFILE");
-    case 2:
+    case Edition::NetFile:
         return CString("Quorvandelle 2025 NETFILE");
     default:
         return CString("Quorvandelle 2025");
     }
 }
 
-int gMsgInformation(unsigned char edition, const CString &text, QWidget *parent)
+int gMsgInformation(Edition edition, const CString &text, QWidget *parent)
 {
     return presentMessage(QMessageBox::Information, parent, gMsgGetTitle(edition), text,
                           QMessageBox::Ok);
 }
 
-int gMsgQuestion(unsigned char edition, const CString &text, QWidget *parent)
+int gMsgQuestion(Edition edition, const CString &text, QWidget *parent)
 {
     return presentMessage(QMessageBox::Question, parent, gMsgGetTitle(edition), text,
                           QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);

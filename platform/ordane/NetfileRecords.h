@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ordane/CString.h"
+#include "ordane/Edition.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -58,8 +59,8 @@ struct NetfileGenObjParamStru
         OutputXml = 0,
         OutputValueMap = 2
     };
-    quint8 edition = 2;    // 1 EFILE, 2 NETFILE
-    quint8 outputKind = 0; // OutputXml or OutputValueMap
+    quint8 edition = editionByte(Edition::NetFile); // editionByte of the edition
+    quint8 outputKind = 0;                          // OutputXml or OutputValueMap
     CString *output = nullptr;
     int *counter = nullptr;
     // Every code written; in kind 2 the value too, in kind 0 only the keys are read.

@@ -66,7 +66,7 @@ void sayRefused(QWidget *widget, const QString &text)
     QPointer<QWidget> guard(widget);
     QTimer::singleShot(0, widget, [guard, text]() {
         if (guard)
-            gMsgInformation(2, CString(refusal(text)), guard->window());
+            gMsgInformation(Edition::NetFile, CString(refusal(text)), guard->window());
     });
 }
 

@@ -90,7 +90,7 @@ void TestLogsMessages::runLogInReadOnlyPlace()
     app->createLogFile();
     app->writeLogLine("lost");
     QCOMPARE(presenter.shown().size(), 1);
-    QCOMPARE(presenter.shown()[0].title, QString(gMsgGetTitle(2)));
+    QCOMPARE(presenter.shown()[0].title, QString(gMsgGetTitle(Edition::NetFile)));
     QCOMPARE(presenter.shown()[0].text,
              QString("File folder is read only, please adjust security settings to allow "
                      "program write access!"));
@@ -203,7 +203,7 @@ void TestLogsMessages::helperTitlesAndParents()
 {
     TabWndApp *app = appInstance();
     const CString savedTitle = appTitle;
-    appTitle = gMsgGetTitle(2) + " - Testing";
+    appTitle = gMsgGetTitle(Edition::NetFile) + " - Testing";
     ScriptedPresenter presenter;
     QCOMPARE(showInformation("before window"), 1);
     QMainWindow window;

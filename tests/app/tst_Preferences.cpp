@@ -750,7 +750,7 @@ void TestPreferences::checkPoints()
                                           "&msg=testing&formname=E-Auth"
                                           "&sfwrver=Quorvandelle%202025%20NETFILE"));
     QCOMPARE(m_presenter->shown().size(), 1);
-    QCOMPARE(m_presenter->shown()[0].title, QString(gMsgGetTitle(2)));
+    QCOMPARE(m_presenter->shown()[0].title, QString(gMsgGetTitle(Edition::NetFile)));
     QCOMPARE(m_presenter->shown()[0].text, QString(message).replace("SERVER", server));
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
     QCOMPARE(configRowCount(), 0);

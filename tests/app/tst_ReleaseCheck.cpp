@@ -156,7 +156,7 @@ void TestReleaseCheck::query()
     appInstance()->checkNewVersion();
     QCOMPARE(presenter.shownTexts(), shown ? QStringList{newVersionText} : QStringList());
     if (shown) {
-        QCOMPARE(presenter.shown()[0].title, QString(gMsgGetTitle(2)));
+        QCOMPARE(presenter.shown()[0].title, QString(gMsgGetTitle(Edition::NetFile)));
         QCOMPARE(presenter.shown()[0].kind, QString("information"));
     }
 

@@ -44,7 +44,7 @@ struct Couple
     QStringList coupleTexts(bool forSpouse = false)
     {
         std::list<CString> messages;
-        family.checkCouple(2, messages, forSpouse);
+        family.checkCouple(Edition::NetFile, messages, forSpouse);
         return QStringList(messages.begin(), messages.end());
     }
 };
@@ -78,16 +78,16 @@ void TestCoupleChecks::singleReturn()
     t1->birthDate = QDate(1950, 1, 1);
     std::list<ValidationMsgGroup *> groups;
     CString name("kept");
-    QCOMPARE(family.collectCheckMessages(2, groups, name, true, true), 0);
+    QCOMPARE(family.collectCheckMessages(Edition::NetFile, groups, name, true, true), 0);
     QVERIFY(groups.empty());
     QCOMPARE(QString(name), QString("kept"));
 
-    QCOMPARE(family.collectCheckMessages(2, groups, name, false, true), 1);
+    QCOMPARE(family.collectCheckMessages(Edition::NetFile, groups, name, false, true), 1);
     QCOMPARE(QString(name), QString("Louise Gagnon"));
     QCOMPARE(int(groups.size()), 1);
     QCOMPARE(groups.front()->m_kind, 4);
     std::list<CString> messages;
-    QCOMPARE(family.checkCouple(2, messages, false), 0);
+    QCOMPARE(family.checkCouple(Edition::NetFile, messages, false), 0);
     QVERIFY(messages.empty());
     freeValidationMsgGroups(groups);
 }
@@ -100,7 +100,7 @@ void TestCoupleChecks::emptyCoupleGroupIsAppended()
     std::list<ValidationMsgGroup *> groups{new ValidationMsgGroup};
     CString name;
     // The spouse's single-return group, then an empty couple group; the count adds no message.
-    QCOMPARE(couple.family.collectCheckMessages(2, groups, name, true, true), 2);
+    QCOMPARE(couple.family.collectCheckMessages(Edition::NetFile, groups, name, true, true), 2);
     QCOMPARE(QString(name), QString("Paul Gagnon"));
     QCOMPARE(int(groups.size()), 3);
     QCOMPARE(groups.back()->m_kind, 5);
@@ -111,13 +111,13 @@ void TestCoupleChecks::emptyCoupleGroupIsAppended()
     couple.own->f30500 = 1;
     couple.partner->f30500 = 1;
     freeValidationMsgGroups(groups);
-    QCOMPARE(couple.family.collectCheckMessages(2, groups, name, false, true), 1);
+    QCOMPARE(couple.family.collectCheckMessages(Edition::NetFile, groups, name, false, true), 1);
     QCOMPARE(textsOf(groups, 5),
              QStringList{"You and your spouse can NOT claim the amount at field 30500 at the same "
                          "time."});
     freeValidationMsgGroups(groups);
     // Without the couple flag no couple group.
-    QCOMPARE(couple.family.collectCheckMessages(2, groups, name, false, false), 0);
+    QCOMPARE(couple.family.collectCheckMessages(Edition::NetFile, groups, name, false, false), 0);
     QVERIFY(groups.empty());
 }
 
@@ -352,7 +352,7 @@ void TestCoupleChecks::provincialTextsComeLast()
     setUpPerson(*family.taxpayer(), 9, 0)->f30500 = 1;
     setUpPerson(*family.spouse(), 9, 0)->f30500 = 1;
     std::list<CString> messages{CString("before")};
-    QCOMPARE(family.checkCouple(2, messages, false), 3);
+    QCOMPARE(family.checkCouple(Edition::NetFile, messages, false), 3);
     QCOMPARE(QStringList(messages.begin(), messages.end()),
              (QStringList{"before",
                           "You and your spouse can NOT claim the amount at field 30500 at the "

@@ -3130,7 +3130,7 @@ void TestFederalReturns::newCoupleClaimsTheBasicWorkersBenefitOnce()
                               "basic CWB benefit in schedule 6.";
     const auto reported = [&twoClaims](FamilyTaxData &family) {
         std::list<CString> messages;
-        family.checkCouple(2, messages, false);
+        family.checkCouple(Edition::NetFile, messages, false);
         QStringList texts;
         for (const CString &message : messages)
             texts << QString(message);
@@ -3142,9 +3142,9 @@ void TestFederalReturns::newCoupleClaimsTheBasicWorkersBenefitOnce()
     marcSch6->basicBenefitAnswer = 0;
     QTemporaryDir dir;
     const QString path = dir.filePath("couple.r25");
-    QCOMPARE(saveReturnFile(r.family, path, 2), 0);
+    QCOMPARE(saveReturnFile(r.family, path, Edition::NetFile), 0);
     int result = -99;
-    std::unique_ptr<FamilyTaxData> loaded(loadReturnFile(path, &result, 2));
+    std::unique_ptr<FamilyTaxData> loaded(loadReturnFile(path, &result, Edition::NetFile));
     QCOMPARE(result, 0);
     loaded->Recalculate(0, nullptr);
     for (IndividualTaxData *person : {loaded->taxpayer(), loaded->spouse()})
@@ -3556,7 +3556,7 @@ void TestFederalReturns::formsTheReturnMakes()
     QCOMPARE(formTypes(r.person()), types);
     // The review finds nothing to say of the forms made (nor asks to add or remove them).
     std::list<ValidationMsgGroup *> groups;
-    r.person().CheckSingleReturn(2, groups);
+    r.person().CheckSingleReturn(Edition::NetFile, groups);
     QStringList aboutThem;
     for (const ValidationMsgGroup *group : groups) {
         for (const CString &message : group->m_msgs) {
@@ -3634,10 +3634,9 @@ void TestFederalReturns::removedCppFormComesBackOnLoad()
     QVERIFY(!r.person().hasForm(FormType::SCH8));
     QTemporaryDir dir;
     const QString path = dir.filePath("business.r25");
-    constexpr unsigned char kNetfileEdition = 2;
-    QCOMPARE(saveReturnFile(r.family, path, kNetfileEdition), 0);
+    QCOMPARE(saveReturnFile(r.family, path, Edition::NetFile), 0);
     int result = -99;
-    std::unique_ptr<FamilyTaxData> loaded(loadReturnFile(path, &result, kNetfileEdition));
+    std::unique_ptr<FamilyTaxData> loaded(loadReturnFile(path, &result, Edition::NetFile));
     QCOMPARE(result, 0);
     QCOMPARE(loaded->taxpayer()->countFormsOfType(FormType::SCH8), 1);
     loaded->Recalculate(0, nullptr);

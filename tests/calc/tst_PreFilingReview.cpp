@@ -129,7 +129,7 @@ void TestPreFilingReview::plainReturnSequence()
     FamilyTaxData family(0);
     setUpPlain(*family.taxpayer());
     ScriptedPresenter presenter;
-    QVERIFY(family.preCheckReturn(2));
+    QVERIFY(family.preCheckReturn(Edition::NetFile));
     const QList<ShownMessage> &shown = presenter.shown();
     QCOMPARE(kinds(presenter), (QStringList{"continue", "continue", "warning"}));
     for (const ShownMessage &m : shown)
@@ -165,7 +165,7 @@ void TestPreFilingReview::unansweredCitizenship()
     t1->elecanauth = elections;
     ScriptedPresenter presenter;
     // A warning, not an error: the person goes on through it and the review passes.
-    QVERIFY(family.preCheckReturn(2));
+    QVERIFY(family.preCheckReturn(Edition::NetFile));
     const QString text = QStringLiteral(
         "Please answer on page 1 of form T1 whether you are a Canadian citizen and, if you are, "
         "whether you authorize the CRA to give your information to Elections Canada. The return "
@@ -198,7 +198,7 @@ void TestPreFilingReview::stopAtEachDialog()
     for (int i = 0; i < stopAt; ++i)
         presenter.queueAnswer(QMessageBox::Yes);
     presenter.queueAnswer(QMessageBox::No);
-    QVERIFY(!family.preCheckReturn(2));
+    QVERIFY(!family.preCheckReturn(Edition::NetFile));
     QCOMPARE(presenter.shown().size(), stopAt + 1);
 }
 
@@ -221,7 +221,7 @@ void TestPreFilingReview::emigrantNote()
     ScriptedPresenter presenter;
     presenter.queueAnswer(QMessageBox::Yes);
     presenter.queueAnswer(QMessageBox::StandardButton(answer));
-    QCOMPARE(family.preCheckReturn(2), result);
+    QCOMPARE(family.preCheckReturn(Edition::NetFile), result);
     QCOMPARE(presenter.shown().size(), shown);
     const ShownMessage &note = presenter.shown()[1];
     QCOMPARE(note.kind, QString("question"));
@@ -244,7 +244,7 @@ void TestPreFilingReview::accessCode()
     FamilyTaxData family(0);
     setUpPlain(*family.taxpayer())->accessCode = code;
     ScriptedPresenter presenter;
-    QVERIFY(family.preCheckReturn(2));
+    QVERIFY(family.preCheckReturn(Edition::NetFile));
     QCOMPARE(::kinds(presenter), kinds);
 }
 
@@ -256,7 +256,7 @@ void TestPreFilingReview::efileEditionDialogs()
     t1->question4Answer = 1;
     t1->foreignPropertyAnswer = 0;
     ScriptedPresenter presenter;
-    QVERIFY(family.taxpayer()->ReviewBeforeFiling(1));
+    QVERIFY(family.taxpayer()->ReviewBeforeFiling(Edition::EFile));
     const QList<ShownMessage> &shown = presenter.shown();
     QCOMPARE(kinds(presenter),
              (QStringList{"continue", "continue", "continue", "continue", "continue", "warning"}));
@@ -288,7 +288,7 @@ void TestPreFilingReview::medicalAndContractWarningsTogether()
     dynamic_cast<TaxData_Slip_T4A *>(person.addSlip(SlipType::T4A, 0, 0)->data)->box135 = 80;
     person.addSlip(SlipType::T1204, 0, 0);
     ScriptedPresenter presenter;
-    QVERIFY(family.preCheckReturn(2));
+    QVERIFY(family.preCheckReturn(Edition::NetFile));
     const QStringList texts = presenter.shownTexts();
     QCOMPARE(texts.mid(texts.size() - 4),
              (QStringList{kWarning15,
@@ -326,7 +326,7 @@ void TestPreFilingReview::oasPensionWarning()
     }
     family.Recalculate(0, nullptr);
     ScriptedPresenter presenter;
-    QVERIFY(family.preCheckReturn(2));
+    QVERIFY(family.preCheckReturn(Edition::NetFile));
     QCOMPARE(presenter.shownTexts().contains(
                  "Please confirm that you did not receive the old age security (OAS) pension."),
              warned);
@@ -362,7 +362,7 @@ void TestPreFilingReview::accumulatedCapitalLossHint()
     t1->f25300 = line25300;
     family.Recalculate(0, nullptr);
     ScriptedPresenter presenter;
-    QVERIFY(family.preCheckReturn(2));
+    QVERIFY(family.preCheckReturn(Edition::NetFile));
     QCOMPARE(presenter.shownTexts().contains(
                  "You might be able to claim capital loss at line 25300 on page 3 of T1, since "
                  "you have accumulated capital loss in form T936, and you have capital gain in "
@@ -402,7 +402,7 @@ void TestPreFilingReview::rrspLimitWarning()
     sch7->contribMarToDec = contributions;
     family.Recalculate(0, nullptr);
     ScriptedPresenter presenter;
-    QVERIFY(family.preCheckReturn(2));
+    QVERIFY(family.preCheckReturn(Edition::NetFile));
     QStringList shown;
     for (const QString &text : presenter.shownTexts()) {
         if (text.contains("deduction limit"))
@@ -447,7 +447,7 @@ void TestPreFilingReview::repaymentConfirmation()
     *amount = 1000;
     family.Recalculate(0, nullptr);
     ScriptedPresenter presenter;
-    QVERIFY(family.preCheckReturn(2));
+    QVERIFY(family.preCheckReturn(Edition::NetFile));
     const QString question = "Please confirm that there is no requirement for HBP or LLP "
                              "repayment. If you withdrew RRSP for HBP or LLP in prior year, you "
                              "need to check and verify.";
@@ -461,12 +461,12 @@ void TestPreFilingReview::noT1AfterSlipWarnings()
     addEntry(person.m_slipList, person, SlipType::RC62,
              new WarningSlip({"slip warning 1", "slip warning 2"}));
     ScriptedPresenter presenter;
-    QVERIFY(!person.ReviewBeforeFiling(2));
+    QVERIFY(!person.ReviewBeforeFiling(Edition::NetFile));
     QCOMPARE(presenter.shownTexts(), (QStringList{"slip warning 1", "slip warning 2"}));
     // A stop at a slip warning ends there.
     presenter.clear();
     presenter.queueAnswer(QMessageBox::No);
-    QVERIFY(!person.ReviewBeforeFiling(2));
+    QVERIFY(!person.ReviewBeforeFiling(Edition::NetFile));
     QCOMPARE(presenter.shownTexts(), QStringList{"slip warning 1"});
 }
 
@@ -481,7 +481,7 @@ void TestPreFilingReview::provincialWarnings()
     addEntry(person.m_formList, person, FormType::T2209, new WarningSlip({"form warning"}));
     formOf<TaxData_Sch7>(person, FormType::SCH7, true);
     ScriptedPresenter presenter;
-    QVERIFY(family.preCheckReturn(2));
+    QVERIFY(family.preCheckReturn(Edition::NetFile));
     const QStringList texts = presenter.shownTexts();
     QCOMPARE(texts.mid(2),
              (QStringList{kWarning15, "form warning",
@@ -494,7 +494,7 @@ void TestPreFilingReview::provincialWarnings()
     for (int i = 0; i < 5; ++i)
         presenter.queueAnswer(QMessageBox::Yes);
     presenter.queueAnswer(QMessageBox::No);
-    QVERIFY(!family.preCheckReturn(2));
+    QVERIFY(!family.preCheckReturn(Edition::NetFile));
     QCOMPARE(presenter.shownTexts().last(), QString("Ontario warning"));
 }
 
@@ -542,7 +542,7 @@ void TestPreFilingReview::returnFileWarnings()
     ScriptedPresenter presenter;
     presenter.queueAnswer(QMessageBox::No);
     // The first dialog is the return file's warning when there is one, else the residency.
-    QVERIFY(!family.preCheckReturn(2));
+    QVERIFY(!family.preCheckReturn(Edition::NetFile));
     QCOMPARE(presenter.shown().size(), 1);
     QCOMPARE(presenter.shown()[0].kind, QString(expected.isEmpty() ? "continue" : "warning"));
     if (!expected.isEmpty())
@@ -667,7 +667,7 @@ void TestPreFilingReview::realDialogsUnderModalDriver()
     driver.pressButton("Continue");
     driver.pressButton("Continue");
     driver.pressButton("Yes");
-    const bool result = family.preCheckReturn(2);
+    const bool result = family.preCheckReturn(Edition::NetFile);
     MessagePresenter::install(before);
     QVERIFY(result);
     QCOMPARE(driver.pendingActions(), 0);
@@ -684,7 +684,7 @@ void TestPreFilingReview::realDialogsUnderModalDriver()
     MessagePresenter::install(nullptr);
     ModalDriver stopper;
     stopper.pressButton("Stop");
-    const bool stopped = family.preCheckReturn(2);
+    const bool stopped = family.preCheckReturn(Edition::NetFile);
     MessagePresenter::install(before);
     QVERIFY(!stopped);
     QCOMPARE(stopper.seen().size(), 1);

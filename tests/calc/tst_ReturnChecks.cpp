@@ -1,4 +1,4 @@
-// The single-return checks: item groups, return-level checks at their thresholds, edition bits.
+// The single-return checks: item groups, return-level checks at their thresholds, by edition.
 #include "CheckFixture.h"
 #include "PluginFolder.h"
 #include "TestMain.h"
@@ -96,7 +96,7 @@ class AskingForm : public CTaxData_Form
 {
 public:
     AskingForm(int code, const QStringList &texts) : CTaxData_Form(code), m_texts(texts) {}
-    bool validate(int, QStringList &messages) override
+    bool validate(Edition, QStringList &messages) override
     {
         messages += m_texts;
         return true;
@@ -123,8 +123,8 @@ private slots:
     void itemGroups();
     void returnLevelChecks_data();
     void returnLevelChecks();
-    void editionBits_data();
-    void editionBits();
+    void editionChecks_data();
+    void editionChecks();
     void provincialTextsFollowCheck35();
     void defaultsAskNothing();
     void splitIncomeLinesAfterTheCalculation_data();
@@ -151,14 +151,14 @@ void TestReturnChecks::cleanReturnAddsNothing()
     FamilyTaxData family(0);
     setUpPerson(*family.taxpayer());
     std::list<ValidationMsgGroup *> groups{new ValidationMsgGroup, new ValidationMsgGroup};
-    QCOMPARE(family.taxpayer()->CheckSingleReturn(2, groups), 2);
+    QCOMPARE(family.taxpayer()->CheckSingleReturn(Edition::NetFile, groups), 2);
     QCOMPARE(int(groups.size()), 2);
 
     // One finding adds the return-level group; the count includes the two held before.
     auto *t1 = dynamic_cast<TaxData_T1New *>(family.taxpayer()->getT1Data());
     t1->f45350 = 100;
     t1->birthDate = QDate(2000, 1, 1);
-    QCOMPARE(family.taxpayer()->CheckSingleReturn(2, groups), 3);
+    QCOMPARE(family.taxpayer()->CheckSingleReturn(Edition::NetFile, groups), 3);
     QCOMPARE(groups.back()->m_kind, 4);
     QCOMPARE(groups.back()->m_type, 0);
     QCOMPARE(textsOf(groups, 4), QStringList{kTrainingAge});
@@ -177,7 +177,7 @@ void TestReturnChecks::itemGroups()
     add<TaxData_T90>(person, FormType::T90);
 
     std::list<ValidationMsgGroup *> groups;
-    QCOMPARE(person.CheckSingleReturn(2, groups), 2);
+    QCOMPARE(person.CheckSingleReturn(Edition::NetFile, groups), 2);
     const ValidationMsgGroup *slip = groups.front();
     const ValidationMsgGroup *form = groups.back();
     QCOMPARE(slip->m_kind, 1);
@@ -511,31 +511,32 @@ void TestReturnChecks::returnLevelChecks()
     QCOMPARE(returnTexts(person), expected);
 }
 
-void TestReturnChecks::editionBits_data()
+void TestReturnChecks::editionChecks_data()
 {
-    QTest::addColumn<int>("edition");
+    QTest::addColumn<Edition>("edition");
     QTest::addColumn<bool>("withT183");
     QTest::addColumn<QString>("efilerId");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("NETFILE: no EFILE set-up checks") << 2 << false << ""
+    QTest::newRow("NETFILE: no EFILE set-up checks") << Edition::NetFile << false << ""
                                                      << "" << QStringList{kFlipping, kPaperReturn};
     QTest::newRow("EFILE, five characters with blanks, password of 7")
-        << 1 << true << "  A1B2C "
+        << Edition::EFile << true << "  A1B2C "
         << "abcdefg" << QStringList{kFlipping};
-    QTest::newRow("EFILE, password of 6") << 1 << true << "A1B2C"
+    QTest::newRow("EFILE, password of 6") << Edition::EFile << true << "A1B2C"
                                           << "abcdef" << QStringList{kEfilerPassword, kFlipping};
     QTest::newRow("EFILE, nothing set up")
-        << 1 << false << "A1B2"
+        << Edition::EFile << false << "A1B2"
         << "" << QStringList{kAddT183, kEfilerId, kEfilerPassword, kFlipping};
-    QTest::newRow("both bits") << 3 << true << "A1B2C"
-                               << "abcdefg" << QStringList{kFlipping, kPaperReturn};
+    // A byte that names neither edition (only a cast makes one) runs neither edition's checks.
+    QTest::newRow("neither edition") << static_cast<Edition>(3) << true << "A1B2C"
+                                     << "abcdefg" << QStringList{kFlipping};
 }
 
-void TestReturnChecks::editionBits()
+void TestReturnChecks::editionChecks()
 {
-    QFETCH(int, edition);
+    QFETCH(Edition, edition);
     QFETCH(bool, withT183);
     QFETCH(QString, efilerId);
     QFETCH(QString, password);
@@ -549,7 +550,7 @@ void TestReturnChecks::editionBits()
     // Check 56: a property-flipping answer without T2125 and a loss at 13500.
     add<TaxData_Sch3>(person, FormType::SCH3)->answer17905 = 0;
     t1->f13500 = -0.01;
-    QCOMPARE(returnTexts(person, static_cast<unsigned char>(edition)), expected);
+    QCOMPARE(returnTexts(person, edition), expected);
 }
 
 void TestReturnChecks::provincialTextsFollowCheck35()

@@ -26,7 +26,7 @@ namespace {
 
 using Return = LinkedReturn;
 
-constexpr unsigned char kEdition = 2;
+constexpr Edition kEdition = Edition::NetFile;
 
 // Louise, 40, single, in Ontario, set up as the new-return interview sets a person up (its
 // pages' data included), with a T4 of 60,000 (box 14 only).

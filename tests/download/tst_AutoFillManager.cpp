@@ -172,7 +172,7 @@ QByteArray returnBytes(FamilyTaxData &family)
 {
     QByteArray bytes;
     MyDataStream stream(&bytes, QIODevice::WriteOnly);
-    family.Serialize(2, stream);
+    family.Serialize(Edition::NetFile, stream);
     return bytes;
 }
 

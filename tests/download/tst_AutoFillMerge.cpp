@@ -38,7 +38,7 @@
 
 namespace {
 
-constexpr unsigned char kEdition = 2;
+constexpr Edition kEdition = Edition::NetFile;
 const char kTaxpayerSin[] = "046454286";
 
 // Both spouses in Ontario, each with a T1, coupled; the province's test plug-in records the

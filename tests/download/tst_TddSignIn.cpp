@@ -452,7 +452,7 @@ void TestTddSignIn::busyPort()
     QVERIFY(readTddLog(1).contains("http server exception in start\n"));
     // The default port follows the edition.
     server->setPort(-1);
-    QCOMPARE(server->port(), AppEdition == 2 ? 16248 : 16249);
+    QCOMPARE(server->port(), AppEdition == Edition::NetFile ? 16248 : 16249);
 }
 
 void TestTddSignIn::anotherUserOnTheOtherLoopback()

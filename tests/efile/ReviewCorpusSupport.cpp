@@ -816,7 +816,7 @@ LineRecords xmlLineRecords(IndividualTaxData &person)
 QMap<int, double> valueMap(IndividualTaxData &person)
 {
     const NetfileCodeMap codes = barcodeValueMap([&person](NetfileGenObjParamStru &param) {
-        ReturnFilingWriter(person).generateNetfileRecords(2, param);
+        ReturnFilingWriter(person).generateNetfileRecords(Edition::NetFile, param);
     });
     QMap<int, double> values;
     for (auto it = codes.constBegin(); it != codes.constEnd(); ++it)

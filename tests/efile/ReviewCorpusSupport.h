@@ -67,7 +67,7 @@ protected:
     std::unique_ptr<ScriptedPresenter> m_presenter;
 };
 
-constexpr unsigned char kNetfileEdition = 2;
+constexpr Edition kNetfileEdition = Edition::NetFile;
 
 const char *const kSubmissionTitle = "NetFile Tax Return to CRA";
 

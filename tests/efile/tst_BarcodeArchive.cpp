@@ -894,7 +894,7 @@ void TestBarcodeArchive::reFiledReturnCarriesAmendedAmounts()
     QVERIFY(person->getForm(FormType::T1KSREFILE, 0, false));
 
     QString xml;
-    ReturnFilingWriter(*family).generateReturnXml(xml, 2);
+    ReturnFilingWriter(*family).generateReturnXml(xml, Edition::NetFile);
     QCOMPARE(xml.count("<t1:L10100>"), 1);
     QVERIFY2(xml.contains("<t1:L10100>31000.00</t1:L10100>"), qPrintable(xml));
 
@@ -906,7 +906,7 @@ void TestBarcodeArchive::reFiledReturnCarriesAmendedAmounts()
     param.output = &text;
     param.counter = &counter;
     param.codes = &codes;
-    ReturnFilingWriter(*person).generateNetfileRecords(2, param);
+    ReturnFilingWriter(*person).generateNetfileRecords(Edition::NetFile, param);
     QCOMPARE(codes.value(10100), NetfileTaggedValue::cents(31000));
 
     const Archive archive = taxpayerArchive(*family);
@@ -932,7 +932,7 @@ void TestBarcodeArchive::t776GrossRentsAreTheYearsRents()
     QVERIFY(qAbs(double(t776->otherRental)) >= 0.01);
 
     QString xml;
-    ReturnFilingWriter(family).generateReturnXml(xml, 2);
+    ReturnFilingWriter(family).generateReturnXml(xml, Edition::NetFile);
     QVERIFY2(xml.contains("<sfd:SelectedFinancialData><t1:L12599>12000.00</t1:L12599>"
                           "<t1:L12600>8999.60</t1:L12600></sfd:SelectedFinancialData>"),
              qPrintable(xml));

@@ -108,73 +108,87 @@ void TestEligibility::init()
 
 void TestEligibility::eligibility_data()
 {
-    QTest::addColumn<int>("edition");
+    QTest::addColumn<Edition>("edition");
     QTest::addColumn<QStringList>("tokens");
     QTest::addColumn<QStringList>("messages");
     const QString ontario = "province:9";
-    QTest::newRow("plain return, NETFILE") << 2 << QStringList{ontario} << QStringList();
-    QTest::newRow("plain return, EFILE") << 1 << QStringList{ontario} << QStringList();
-    QTest::newRow("no province") << 2 << QStringList{"province:0"} << QStringList{kUnsupported};
+    QTest::newRow("plain return, NETFILE")
+        << Edition::NetFile << QStringList{ontario} << QStringList();
+    QTest::newRow("plain return, EFILE") << Edition::EFile << QStringList{ontario} << QStringList();
+    QTest::newRow("no province") << Edition::NetFile << QStringList{"province:0"}
+                                 << QStringList{kUnsupported};
     QTest::newRow("province beyond the table")
-        << 2 << QStringList{"province:14"} << QStringList{kUnsupported};
-    QTest::newRow("SIN 08, NETFILE")
-        << 2 << QStringList{ontario, "sin:081234567"} << QStringList{kNetfileSinPrefix};
-    QTest::newRow("SIN 09, NETFILE")
-        << 2 << QStringList{ontario, "sin:091234567"} << QStringList{kNetfileSinPrefix};
-    QTest::newRow("SIN 07, NETFILE") << 2 << QStringList{ontario, "sin:071234567"} << QStringList();
+        << Edition::NetFile << QStringList{"province:14"} << QStringList{kUnsupported};
+    QTest::newRow("SIN 08, NETFILE") << Edition::NetFile << QStringList{ontario, "sin:081234567"}
+                                     << QStringList{kNetfileSinPrefix};
+    QTest::newRow("SIN 09, NETFILE") << Edition::NetFile << QStringList{ontario, "sin:091234567"}
+                                     << QStringList{kNetfileSinPrefix};
+    QTest::newRow("SIN 07, NETFILE")
+        << Edition::NetFile << QStringList{ontario, "sin:071234567"} << QStringList();
     QTest::newRow("SIN 07, EFILE")
-        << 1 << QStringList{ontario, "sin:071234567"} << QStringList{kEfileSinPrefix};
+        << Edition::EFile << QStringList{ontario, "sin:071234567"} << QStringList{kEfileSinPrefix};
+    // A byte that names neither edition (only a cast makes one): neither prefix rule.
     QTest::newRow("SIN 08, other edition")
-        << 3 << QStringList{ontario, "sin:081234567"} << QStringList();
+        << static_cast<Edition>(3) << QStringList{ontario, "sin:081234567"} << QStringList();
     QTest::newRow("deemed resident")
-        << 2 << QStringList{ontario, "schD:2"} << QStringList{kResidencyType};
-    QTest::newRow("factual resident") << 2 << QStringList{ontario, "schD:1"} << QStringList();
+        << Edition::NetFile << QStringList{ontario, "schD:2"} << QStringList{kResidencyType};
+    QTest::newRow("factual resident")
+        << Edition::NetFile << QStringList{ontario, "schD:1"} << QStringList();
     QTest::newRow("self-employed in another province")
-        << 2 << QStringList{ontario, "selfEmploymentProvince:2"}
+        << Edition::NetFile << QStringList{ontario, "selfEmploymentProvince:2"}
         << QStringList{kSelfEmploymentProvince};
     QTest::newRow("self-employed in the tax province")
-        << 2 << QStringList{ontario, "selfEmploymentProvince:9"} << QStringList();
+        << Edition::NetFile << QStringList{ontario, "selfEmploymentProvince:9"} << QStringList();
     QTest::newRow("deceased, NETFILE")
-        << 2 << QStringList{ontario, "deceased"} << QStringList{kDeceased};
-    QTest::newRow("deceased, EFILE") << 1 << QStringList{ontario, "deceased"} << QStringList();
+        << Edition::NetFile << QStringList{ontario, "deceased"} << QStringList{kDeceased};
+    QTest::newRow("deceased, EFILE")
+        << Edition::EFile << QStringList{ontario, "deceased"} << QStringList();
     QTest::newRow("bankrupt, NETFILE")
-        << 2 << QStringList{ontario, "bankrupt"} << QStringList{kBankrupt};
+        << Edition::NetFile << QStringList{ontario, "bankrupt"} << QStringList{kBankrupt};
     QTest::newRow("bankrupt, EFILE")
-        << 1 << QStringList{ontario, "bankrupt"} << QStringList{kBankrupt};
-    QTest::newRow("bankrupt and revoked, EFILE") << 1 << QStringList{ontario, "bankrupt", "revoke"}
-                                                 << QStringList{kRevokedFiscalPeriod, kBankrupt};
-    QTest::newRow("revoked alone, EFILE") << 1 << QStringList{ontario, "revoke"} << QStringList();
-    QTest::newRow("RC267 with RC269") << 2 << QStringList{ontario, "rc267:120", "rc269:0.01"}
-                                      << QStringList{kForeignPlanCombination};
-    QTest::newRow("RC268 with a negative RC267")
-        << 2 << QStringList{ontario, "rc268:50", "rc267:-40"}
+        << Edition::EFile << QStringList{ontario, "bankrupt"} << QStringList{kBankrupt};
+    QTest::newRow("bankrupt and revoked, EFILE")
+        << Edition::EFile << QStringList{ontario, "bankrupt", "revoke"}
+        << QStringList{kRevokedFiscalPeriod, kBankrupt};
+    QTest::newRow("revoked alone, EFILE")
+        << Edition::EFile << QStringList{ontario, "revoke"} << QStringList();
+    QTest::newRow("RC267 with RC269")
+        << Edition::NetFile << QStringList{ontario, "rc267:120", "rc269:0.01"}
         << QStringList{kForeignPlanCombination};
-    QTest::newRow("RC268 alone") << 2 << QStringList{ontario, "rc268:500"} << QStringList();
+    QTest::newRow("RC268 with a negative RC267")
+        << Edition::NetFile << QStringList{ontario, "rc268:50", "rc267:-40"}
+        << QStringList{kForeignPlanCombination};
+    QTest::newRow("RC268 alone") << Edition::NetFile << QStringList{ontario, "rc268:500"}
+                                 << QStringList();
     QTest::newRow("RC267 with RC269 below the tolerance")
-        << 2 << QStringList{ontario, "rc267:120", "rc269:0.008"} << QStringList();
+        << Edition::NetFile << QStringList{ontario, "rc267:120", "rc269:0.008"} << QStringList();
     QTest::newRow("RC267 with RC269, EFILE")
-        << 1 << QStringList{ontario, "rc267:120", "rc269:10"} << QStringList();
+        << Edition::EFile << QStringList{ontario, "rc267:120", "rc269:10"} << QStringList();
     QTest::newRow("line 44000 in Quebec")
-        << 2 << QStringList{"province:11", "l44000:250"} << QStringList();
-    QTest::newRow("line 44000 in Ontario")
-        << 2 << QStringList{ontario, "l44000:250"} << QStringList{kMultipleJurisdictions};
+        << Edition::NetFile << QStringList{"province:11", "l44000:250"} << QStringList();
+    QTest::newRow("line 44000 in Ontario") << Edition::NetFile << QStringList{ontario, "l44000:250"}
+                                           << QStringList{kMultipleJurisdictions};
     QTest::newRow("line 44000 below the tolerance")
-        << 2 << QStringList{ontario, "l44000:0.005"} << QStringList();
-    QTest::newRow("T1DD") << 2 << QStringList{ontario, "forms:52x1"} << QStringList{kT1DD};
-    QTest::newRow("3 T2209") << 2 << QStringList{ontario, "forms:35x3"} << QStringList();
-    QTest::newRow("4 T2209") << 2 << QStringList{ontario, "forms:35x4"}
+        << Edition::NetFile << QStringList{ontario, "l44000:0.005"} << QStringList();
+    QTest::newRow("T1DD") << Edition::NetFile << QStringList{ontario, "forms:52x1"}
+                          << QStringList{kT1DD};
+    QTest::newRow("3 T2209") << Edition::NetFile << QStringList{ontario, "forms:35x3"}
+                             << QStringList();
+    QTest::newRow("4 T2209") << Edition::NetFile << QStringList{ontario, "forms:35x4"}
                              << QStringList{kTooManyT2209};
-    QTest::newRow("12 SFD forms") << 2 << QStringList{ontario, "forms:125x12"} << QStringList();
-    QTest::newRow("13 SFD forms") << 2 << QStringList{ontario, "forms:125x13"}
+    QTest::newRow("12 SFD forms") << Edition::NetFile << QStringList{ontario, "forms:125x12"}
+                                  << QStringList();
+    QTest::newRow("13 SFD forms") << Edition::NetFile << QStringList{ontario, "forms:125x13"}
                                   << QStringList{kTooManySFD};
     QTest::newRow("a T1163 counts: 12 T2125 and a T1163")
-        << 2 << QStringList{ontario, "forms:125x12", "t1163:9"} << QStringList{kTooManySFD};
+        << Edition::NetFile << QStringList{ontario, "forms:125x12", "t1163:9"}
+        << QStringList{kTooManySFD};
     QTest::newRow("T1163 in the tax province")
-        << 2 << QStringList{ontario, "t1163:9"} << QStringList();
+        << Edition::NetFile << QStringList{ontario, "t1163:9"} << QStringList();
     QTest::newRow("two T1163 in other provinces")
-        << 2 << QStringList{ontario, "t1163:2", "t1163:9", "t1163:10"}
+        << Edition::NetFile << QStringList{ontario, "t1163:2", "t1163:9", "t1163:10"}
         << QStringList{kFarmsteadProvince, kFarmsteadProvince};
-    QTest::newRow("several problems in step order") << 2
+    QTest::newRow("several problems in step order") << Edition::NetFile
                                                     << QStringList{"province:0",
                                                                    "t1163:5",
                                                                    "forms:35x4",
@@ -200,7 +214,7 @@ void TestEligibility::eligibility_data()
 
 void TestEligibility::eligibility()
 {
-    QFETCH(int, edition);
+    QFETCH(Edition, edition);
     QFETCH(QStringList, tokens);
     IndividualTaxData person(0, &m_dependants);
     TaxData_T1New *t1 = setUpPerson(person);
@@ -234,7 +248,8 @@ void TestEligibility::withoutT1EndsAtOnce()
         QVERIFY(person.addForm(FormType::T2209, 0, true, 0, false));
     QVERIFY(person.addForm(FormType::T1DD, 0, true, 0, false));
     std::list<CString> messages;
-    const int count = ReturnFilingChecks(person).checkNetfileEligibility(2, messages);
+    const int count =
+        ReturnFilingChecks(person).checkNetfileEligibility(Edition::NetFile, messages);
     QCOMPARE(count, int(messages.size()));
     QTEST(toStrings(messages), "messages");
 }
@@ -245,7 +260,7 @@ void TestEligibility::appendsToTheCallersList()
     TaxData_T1New *t1 = setUpPerson(person);
     t1->f44000 = 3;
     std::list<CString> messages{"earlier"};
-    QCOMPARE(ReturnFilingChecks(person).checkNetfileEligibility(2, messages), 2);
+    QCOMPARE(ReturnFilingChecks(person).checkNetfileEligibility(Edition::NetFile, messages), 2);
     QCOMPARE(toStrings(messages), (QStringList{"earlier", kMultipleJurisdictions}));
 }
 
@@ -258,7 +273,7 @@ void TestEligibility::t1ddInTestingMode()
     QVERIFY(person.addForm(FormType::T1DD, 0, true, 0, false));
     ScriptedPresenter presenter;
     std::list<CString> messages;
-    QCOMPARE(ReturnFilingChecks(person).checkNetfileEligibility(2, messages), 0);
+    QCOMPARE(ReturnFilingChecks(person).checkNetfileEligibility(Edition::NetFile, messages), 0);
     QCOMPARE(presenter.shown().size(), 1);
     const ShownMessage shown = presenter.shown().value(0);
     QCOMPARE(shown.kind, "information");
@@ -308,7 +323,7 @@ void TestEligibility::reFileBankruptcy()
     TaxData_T1New *t1 = setUpPerson(person);
     if (bankruptDate.isValid())
         t1->bankruptDate.setDate(bankruptDate);
-    for (int edition : {1, 2}) {
+    for (Edition edition : {Edition::EFile, Edition::NetFile}) {
         std::list<CString> messages;
         const int count = ReturnFilingChecks(person).checkReFileBankruptcy(edition, messages);
         QCOMPARE(count, int(messages.size()));
@@ -401,8 +416,8 @@ void TestEligibility::familyForwardsToPersonOnScreen()
 
     family.setCurrentPersonIndex(-1);
     std::list<CString> messages;
-    QCOMPARE(ReturnFilingChecks(family).checkNetfileEligibility(2, messages), 1);
-    QCOMPARE(ReturnFilingChecks(family).checkReFileBankruptcy(2, messages), 2);
+    QCOMPARE(ReturnFilingChecks(family).checkNetfileEligibility(Edition::NetFile, messages), 1);
+    QCOMPARE(ReturnFilingChecks(family).checkReFileBankruptcy(Edition::NetFile, messages), 2);
     QCOMPARE(ReturnFilingChecks(family).checkReFileRestrictions(messages), 3);
     QCOMPARE(toStrings(messages), (QStringList{kBankrupt, kReFileBankruptcy, kReFileBroken}));
     QCOMPARE(ReturnFilingChecks(family).prepareReFile(), 0);
@@ -413,7 +428,7 @@ void TestEligibility::familyForwardsToPersonOnScreen()
 
     family.setCurrentPersonIndex(-2);
     messages.clear();
-    QCOMPARE(ReturnFilingChecks(family).checkNetfileEligibility(2, messages), 0);
+    QCOMPARE(ReturnFilingChecks(family).checkNetfileEligibility(Edition::NetFile, messages), 0);
     QCOMPARE(ReturnFilingChecks(family).prepareReFile(), -1);
 }
 

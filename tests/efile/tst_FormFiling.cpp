@@ -1136,7 +1136,7 @@ void TestFormFiling::validateT1135()
         m_presenter->queueAnswer(QMessageBox::StandardButton(answer));
     Steps steps;
     steps.add(Steps::close());
-    QCOMPARE(editor->validateT1135(2, formType, showSuccess, askFirst), count);
+    QCOMPARE(editor->validateT1135(Edition::NetFile, formType, showSuccess, askFirst), count);
     QCOMPARE(m_presenter->shownTexts(), shown);
     QCOMPARE(steps.seen.size(), dialog ? 1 : 0);
 }

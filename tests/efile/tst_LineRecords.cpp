@@ -203,8 +203,8 @@ void TestLineRecords::valueMap()
         add<TaxData_Sch6>(person, FormType::SCH6)->workingIncome = 5000.0;
     }
 
-    Records r(2, NetfileGenObjParamStru::OutputValueMap);
-    ReturnFilingWriter(person).generateNetfileRecords(2, r.param);
+    Records r(Edition::NetFile, NetfileGenObjParamStru::OutputValueMap);
+    ReturnFilingWriter(person).generateNetfileRecords(Edition::NetFile, r.param);
     for (const auto &entry : present) {
         QVERIFY2(r.codes.contains(entry.first), qPrintable(QString::number(entry.first)));
         QCOMPARE(r.codes.value(entry.first), entry.second);
@@ -217,21 +217,21 @@ void TestLineRecords::valueMap()
 
 void TestLineRecords::line49000_data()
 {
-    QTest::addColumn<int>("edition");
+    QTest::addColumn<Edition>("edition");
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("preparer");
     QTest::addColumn<bool>("rc71");
     QTest::addColumn<int>("value"); // 0: not written
-    QTest::newRow("NETFILE XML") << 2 << 0 << 1 << true << 0;
-    QTest::newRow("value map") << 2 << 2 << 1 << true << 0;
-    QTest::newRow("EFILE with RC71") << 1 << 0 << 1 << true << 3;
-    QTest::newRow("EFILE preparer") << 1 << 0 << 1 << false << 2;
-    QTest::newRow("EFILE otherwise") << 1 << 2 << 0 << false << 1;
+    QTest::newRow("NETFILE XML") << Edition::NetFile << 0 << 1 << true << 0;
+    QTest::newRow("value map") << Edition::NetFile << 2 << 1 << true << 0;
+    QTest::newRow("EFILE with RC71") << Edition::EFile << 0 << 1 << true << 3;
+    QTest::newRow("EFILE preparer") << Edition::EFile << 0 << 1 << false << 2;
+    QTest::newRow("EFILE otherwise") << Edition::EFile << 2 << 0 << false << 1;
 }
 
 void TestLineRecords::line49000()
 {
-    QFETCH(int, edition);
+    QFETCH(Edition, edition);
     QFETCH(int, kind);
     QFETCH(int, preparer);
     QFETCH(bool, rc71);
@@ -258,15 +258,15 @@ void TestLineRecords::valueMapLeavesReturnAlone()
     t1->sch8Marker = 5;
     TaxData_T1New before;
     before.copyValuesFrom(*t1);
-    Records map(2, NetfileGenObjParamStru::OutputValueMap);
-    ReturnFilingWriter(person).generateNetfileRecords(2, map.param);
+    Records map(Edition::NetFile, NetfileGenObjParamStru::OutputValueMap);
+    ReturnFilingWriter(person).generateNetfileRecords(Edition::NetFile, map.param);
     QVERIFY(map.codes.contains(50340));
     QVERIFY(!t1->isDifferentFrom(before));
-    Records xml(2, NetfileGenObjParamStru::OutputXml);
-    ReturnFilingWriter(person).generateNetfileRecords(2, xml.param);
+    Records xml(Edition::NetFile, NetfileGenObjParamStru::OutputXml);
+    ReturnFilingWriter(person).generateNetfileRecords(Edition::NetFile, xml.param);
     QCOMPARE(int(t1->sch8Marker), 8);
     t1->f31000 = 0;
-    ReturnFilingWriter(person).generateNetfileRecords(2, xml.param);
+    ReturnFilingWriter(person).generateNetfileRecords(Edition::NetFile, xml.param);
     QCOMPARE(int(t1->sch8Marker), -1);
 }
 
@@ -285,8 +285,8 @@ void TestLineRecords::noCodeTwice()
     add<TaxData_T776New>(person, FormType::T776);
     add<TaxData_T2042New>(person, FormType::T2042);
     add<TaxData_T778New>(person, FormType::T778);
-    Records r(1, NetfileGenObjParamStru::OutputXml);
-    ReturnFilingWriter(person).generateNetfileRecords(1, r.param);
+    Records r(Edition::EFile, NetfileGenObjParamStru::OutputXml);
+    ReturnFilingWriter(person).generateNetfileRecords(Edition::EFile, r.param);
     QStringList seen;
     for (const QString &element : r.text.split("</")) {
         const int open = element.lastIndexOf('<');
@@ -311,7 +311,7 @@ void TestLineRecords::walk()
     t776->netRental = 10;
     auto *t691 = add<TaxData_T691New>(person, FormType::T691);
     t691->f67820 = 7;
-    Records r(2, NetfileGenObjParamStru::OutputValueMap);
+    Records r(Edition::NetFile, NetfileGenObjParamStru::OutputValueMap);
     CNetfileGenObj walker;
     person.enumForms(walker, &r.param);
     QCOMPARE(walker.m_count, 5);
@@ -326,8 +326,8 @@ void TestLineRecords::sfdRecords()
     add<TaxData_T2125_New>(person, FormType::T2125)->grossIncome = 125;
     add<TaxData_T776New>(person, FormType::T776)->grossRental = 12;
     add<TaxData_T2125_New>(person, FormType::T2125C)->grossIncome = 131;
-    Records r(2, NetfileGenObjParamStru::OutputXml);
-    QCOMPARE(ReturnFilingWriter(person).makeSFDRecordsXml(2, r.param), 3);
+    Records r(Edition::NetFile, NetfileGenObjParamStru::OutputXml);
+    QCOMPARE(ReturnFilingWriter(person).makeSFDRecordsXml(Edition::NetFile, r.param), 3);
     const QString open = "<sfd:SelectedFinancialData>";
     const QString close = "</sfd:SelectedFinancialData>";
     QCOMPARE(QString(r.text),
@@ -346,11 +346,11 @@ void TestLineRecords::bankruptKeepsT2091()
     add<TaxData_T2091>(person, FormType::T2091WS);
     add<TaxData_T2091>(person, FormType::T2091);
     QString out;
-    ReturnFilingWriter(person).generateReturnXml(out, 2);
+    ReturnFilingWriter(person).generateReturnXml(out, Edition::NetFile);
     QVERIFY(!out.contains("SelectedFinancialDataRecordCount"));
     QCOMPARE(out.count("<sfd:SelectedFinancialData>"), 2);
-    Records r(2, NetfileGenObjParamStru::OutputXml);
-    QCOMPARE(ReturnFilingWriter(person).makeSFDWrapperXml(2, r.param), 2);
+    Records r(Edition::NetFile, NetfileGenObjParamStru::OutputXml);
+    QCOMPARE(ReturnFilingWriter(person).makeSFDWrapperXml(Edition::NetFile, r.param), 2);
 }
 
 // The federal tax on split income is a line of the T1 like the other lines of the net federal
@@ -370,8 +370,8 @@ void TestLineRecords::splitIncomeLines()
     t1206->f68380 = 5000;
     t1206->federalTax = 3300;
     t1206->netTax = 3300;
-    Records r(2, NetfileGenObjParamStru::OutputXml);
-    ReturnFilingWriter(person).generateNetfileRecords(2, r.param);
+    Records r(Edition::NetFile, NetfileGenObjParamStru::OutputXml);
+    ReturnFilingWriter(person).generateNetfileRecords(Edition::NetFile, r.param);
     QCOMPARE(r.codes.value(40424), cents(3300));
     QCOMPARE(r.codes.value(40400), cents(10550));
     QVERIFY(!r.codes.contains(40425));
@@ -391,8 +391,8 @@ void TestLineRecords::transfersFromDependants()
     TaxData_T1New *t1 = setUpPerson(person);
     t1->f31800 = 6267;
     t1->f32400 = 4000;
-    Records r(2, NetfileGenObjParamStru::OutputXml);
-    ReturnFilingWriter(person).generateNetfileRecords(2, r.param);
+    Records r(Edition::NetFile, NetfileGenObjParamStru::OutputXml);
+    ReturnFilingWriter(person).generateNetfileRecords(Edition::NetFile, r.param);
     QCOMPARE(r.codes.value(31800), cents(6267));
     QCOMPARE(r.codes.value(32400), cents(4000));
     QVERIFY(r.text.contains("<t1:L31800>6267.00</t1:L31800>"));
@@ -427,8 +427,8 @@ void TestLineRecords::shelterTotalOnLine67650()
     t5004->shelters.textAt(1, 0) = CString("TS654321");
     t5004->shelters.amountAt(1, 1) = 450;
     t5004->Calculate01();
-    Records r(2, NetfileGenObjParamStru::OutputValueMap);
-    ReturnFilingWriter(person).generateNetfileRecords(2, r.param);
+    Records r(Edition::NetFile, NetfileGenObjParamStru::OutputValueMap);
+    ReturnFilingWriter(person).generateNetfileRecords(Edition::NetFile, r.param);
     QCOMPARE(r.codes.value(67650), cents(750));
 }
 

@@ -380,7 +380,7 @@ void TestNetfile::acceptedFromTheMainWindow()
     QCOMPARE(requests.size(), 2);
     QCOMPARE(returnPosts(), 1);
     QString xml;
-    ReturnFilingWriter(*loaded).generateReturnXml(xml, 2);
+    ReturnFilingWriter(*loaded).generateReturnXml(xml, Edition::NetFile);
     QVERIFY(!returnElement(xml.toUtf8()).isEmpty());
     QCOMPARE(returnElement(requests[1].body), returnElement(xml.toUtf8()));
     QVERIFY(requests[1].body.contains(
@@ -1116,7 +1116,7 @@ void TestNetfile::efileMode()
         m_server->setResponse(kEfilePath, LocalServer::Response::answer(200, reply));
 
     QString xml;
-    ReturnFilingWriter(*editor->family()).generateReturnXml(xml, 1);
+    ReturnFilingWriter(*editor->family()).generateReturnXml(xml, Edition::EFile);
     QString heading;
     QString body;
     ModalDriver driver;
@@ -1129,7 +1129,7 @@ void TestNetfile::efileMode()
     driver.queue(press("EFile Return"));
     if (!reply.isEmpty())
         driver.queue(press("OK"));
-    CNetfileResultDlg dialog(CNetfileResultDlg::EfileMode, editor->family(), 0, &xml, editor);
+    CNetfileResultDlg dialog(Edition::EFile, editor->family(), 0, &xml, editor);
     dialog.setSummary("summary", kFullName);
     QCOMPARE(dialog.exec(), 0);
     QCOMPARE(driver.pendingActions(), 0);

@@ -76,82 +76,102 @@ QByteArray golden(const char *name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The editions an element of the return XML is in.
+enum class In
+{
+    EFileOnly,
+    NetFileOnly,
+    Both,
+};
+
+bool inEdition(In in, Edition edition)
+{
+    return in == In::Both || (in == In::EFileOnly) == (edition == Edition::EFile);
+}
+
 // Part 1's elements in the order the return XML gives them: the path, the editions it is in
-// (1 EFILE, 2 NETFILE, 3 both) and whether it is optional.
+// and whether it is optional.
 struct PartElement
 {
     const char *path;
-    int editions;
+    In editions;
     bool optional;
 };
 
 const PartElement kPart1[] = {
-    {"t1:T1Return", 3, false},
-    {"t1:T1Return/comm:SoftwareID", 3, false},
-    {"t1:T1Return/comm:SoftwareRevisionDate", 3, false},
-    {"t1:T1Return/t1:MultipleTaxYearReturnIndicator", 3, true},
-    {"t1:T1Return/t1:AmendedTaxReturnIndicator", 3, true},
-    {"t1:T1Return/t1:AutoFillData", 3, false},
-    {"t1:T1Return/t1:AutoFillData/t1:AutoFillReturnIndicator", 3, false},
-    {"t1:T1Return/t1:AutoFillData/t1:AutoFillRequestDate", 3, true},
-    {"t1:T1Return/t1:TaxpayerData", 3, false},
-    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerBasicData", 3, false},
-    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerBasicData/tp:TaxpayerSocialInsuranceNumber", 3, false},
-    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerBasicData/tp:TaxYear", 3, false},
-    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerBasicData/tp:TaxpayerBirthDate", 3, false},
-    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerBasicData/tp:SelfEmployedSpouseDeadlineIndicator", 3,
+    {"t1:T1Return", In::Both, false},
+    {"t1:T1Return/comm:SoftwareID", In::Both, false},
+    {"t1:T1Return/comm:SoftwareRevisionDate", In::Both, false},
+    {"t1:T1Return/t1:MultipleTaxYearReturnIndicator", In::Both, true},
+    {"t1:T1Return/t1:AmendedTaxReturnIndicator", In::Both, true},
+    {"t1:T1Return/t1:AutoFillData", In::Both, false},
+    {"t1:T1Return/t1:AutoFillData/t1:AutoFillReturnIndicator", In::Both, false},
+    {"t1:T1Return/t1:AutoFillData/t1:AutoFillRequestDate", In::Both, true},
+    {"t1:T1Return/t1:TaxpayerData", In::Both, false},
+    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerBasicData", In::Both, false},
+    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerBasicData/tp:TaxpayerSocialInsuranceNumber", In::Both,
      false},
-    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerMaritalStatusData", 3, false},
-    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerMaritalStatusData/tp:TaxpayerMaritalStatusCode", 3,
-     false},
+    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerBasicData/tp:TaxYear", In::Both, false},
+    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerBasicData/tp:TaxpayerBirthDate", In::Both, false},
+    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerBasicData/tp:SelfEmployedSpouseDeadlineIndicator",
+     In::Both, false},
+    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerMaritalStatusData", In::Both, false},
+    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerMaritalStatusData/tp:TaxpayerMaritalStatusCode",
+     In::Both, false},
     {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerMaritalStatusData/"
      "tp:TaxpayerMaritalStatusChangeIndicator",
-     3, false},
+     In::Both, false},
     {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerMaritalStatusData/tp:TaxpayerMaritalStatusChangeDate",
-     3, true},
-    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerResidenceData", 3, false},
+     In::Both, true},
+    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerResidenceData", In::Both, false},
     {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerResidenceData/"
      "tp:TaxpayerYearEndResidenceProvinceCode",
-     3, false},
-    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerResidenceData/tp:ProvinceOfResidenceEffectiveDate", 3,
+     In::Both, false},
+    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerResidenceData/tp:ProvinceOfResidenceEffectiveDate",
+     In::Both, true},
+    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerSpouseData", In::Both, true},
+    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerSpouseData/tp:SpouseSocialInsuranceNumber", In::Both,
      true},
-    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerSpouseData", 3, true},
-    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerSpouseData/tp:SpouseSocialInsuranceNumber", 3, true},
-    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerSpouseData/tp:SpouseGivenName", 3, true},
-    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerSpouseData/tp:SpouseNetIncomeAmount", 3, true},
-    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerContactData", 3, false},
-    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerContactData/comm:TaxpayerName", 3, false},
-    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerContactData/comm:TaxpayerName/comm:GivenName", 3,
+    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerSpouseData/tp:SpouseGivenName", In::Both, true},
+    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerSpouseData/tp:SpouseNetIncomeAmount", In::Both, true},
+    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerContactData", In::Both, false},
+    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerContactData/comm:TaxpayerName", In::Both, false},
+    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerContactData/comm:TaxpayerName/comm:GivenName",
+     In::Both, false},
+    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerContactData/comm:TaxpayerName/comm:FamilyName",
+     In::Both, false},
+    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerContactData/tp:SurnameChangeIndicator", In::EFileOnly,
+     true},
+    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerContactData/tp:ResidencyType", In::Both, false},
+    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerContactData/tp:ForeignMailingAddressIndicator",
+     In::NetFileOnly, false},
+    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerContactData/tp:TaxpayerMailingAddress", In::Both,
+     true},
+    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerContactData/tp:TaxpayerHomeTelephoneNumber", In::Both,
      false},
-    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerContactData/comm:TaxpayerName/comm:FamilyName", 3,
-     false},
-    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerContactData/tp:SurnameChangeIndicator", 1, true},
-    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerContactData/tp:ResidencyType", 3, false},
-    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerContactData/tp:ForeignMailingAddressIndicator", 2,
-     false},
-    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerContactData/tp:TaxpayerMailingAddress", 3, true},
-    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerContactData/tp:TaxpayerHomeTelephoneNumber", 3, false},
     {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerContactData/tp:TaxpayerHomeTelephoneNumber/"
      "comm:TelephoneAreaCode",
-     3, true},
+     In::Both, true},
     {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerContactData/tp:TaxpayerHomeTelephoneNumber/"
      "comm:TelephoneLocalNumber",
-     3, true},
-    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerContactData/tp:TaxpayerEmailAddress", 3, true},
-    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerContactData/tp:CorrespondenceLanguageCode", 3, false},
-    {"t1:T1Return/t1:RelatedProgramData", 3, false},
-    {"t1:T1Return/t1:RelatedProgramData/t1:CanadianCitizenshipIndicator", 3, false},
-    {"t1:T1Return/t1:RelatedProgramData/t1:ElectionsCanadaAuthorizationIndicator", 3, true},
-    {"t1:T1Return/t1:RelatedProgramData/t1:IncomeTaxExemptIndianActIndicator", 3, false},
-    {"t1:T1Return/t1:RelatedProgramData/t1:DonorConsentIndicator", 3, true},
-    {"t1:T1Return/t1:DeceasedData", 1, true},
-    {"t1:T1Return/t1:DeceasedData/t1:DeceasedIndicator", 1, true},
-    {"t1:T1Return/t1:DeceasedData/t1:DeathDate", 1, true},
-    {"t1:T1Return/t1:DeceasedData/t1:ElectionToTaxDeceasedBeneficiaryIndicator", 1, true},
-    {"t1:T1Return/t1:BankruptcyData", 1, true},
-    {"t1:T1Return/t1:BankruptcyData/t1:BankruptcyIndicator", 1, true},
-    {"t1:T1Return/t1:BankruptcyData/t1:PostBankruptcyNetIncomeAmount", 1, true},
-    {"t1:T1Return/t1:BankruptcyData/t1:PostBankruptcyAdjustedNetIncomeAmount", 1, true},
+     In::Both, true},
+    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerContactData/tp:TaxpayerEmailAddress", In::Both, true},
+    {"t1:T1Return/t1:TaxpayerData/tp:TaxpayerContactData/tp:CorrespondenceLanguageCode", In::Both,
+     false},
+    {"t1:T1Return/t1:RelatedProgramData", In::Both, false},
+    {"t1:T1Return/t1:RelatedProgramData/t1:CanadianCitizenshipIndicator", In::Both, false},
+    {"t1:T1Return/t1:RelatedProgramData/t1:ElectionsCanadaAuthorizationIndicator", In::Both, true},
+    {"t1:T1Return/t1:RelatedProgramData/t1:IncomeTaxExemptIndianActIndicator", In::Both, false},
+    {"t1:T1Return/t1:RelatedProgramData/t1:DonorConsentIndicator", In::Both, true},
+    {"t1:T1Return/t1:DeceasedData", In::EFileOnly, true},
+    {"t1:T1Return/t1:DeceasedData/t1:DeceasedIndicator", In::EFileOnly, true},
+    {"t1:T1Return/t1:DeceasedData/t1:DeathDate", In::EFileOnly, true},
+    {"t1:T1Return/t1:DeceasedData/t1:ElectionToTaxDeceasedBeneficiaryIndicator", In::EFileOnly,
+     true},
+    {"t1:T1Return/t1:BankruptcyData", In::EFileOnly, true},
+    {"t1:T1Return/t1:BankruptcyData/t1:BankruptcyIndicator", In::EFileOnly, true},
+    {"t1:T1Return/t1:BankruptcyData/t1:PostBankruptcyNetIncomeAmount", In::EFileOnly, true},
+    {"t1:T1Return/t1:BankruptcyData/t1:PostBankruptcyAdjustedNetIncomeAmount", In::EFileOnly, true},
 };
 
 // The mailing address elements, in order.
@@ -172,13 +192,13 @@ const char *const kUsaAddress[] = {"comm:NonCanadianMailingAddress",
 
 // The part-1 paths of an edition with the optional elements named present (by last segment),
 // the mailing address elements after the address element, then the records as given.
-QStringList expectedPaths(int edition, const QStringList &present, const QStringList &address,
+QStringList expectedPaths(Edition edition, const QStringList &present, const QStringList &address,
                           const QStringList &records)
 {
     QStringList paths;
     for (const PartElement &e : kPart1) {
         const QString path = e.path;
-        if (!(e.editions & edition))
+        if (!inEdition(e.editions, edition))
             continue;
         if (e.optional && !present.contains(path.section('/', -1)))
             continue;
@@ -234,7 +254,7 @@ private slots:
     void familyForwardsToPersonOnScreen();
 
 private:
-    QByteArray generate(IndividualTaxData &person, int edition)
+    QByteArray generate(IndividualTaxData &person, Edition edition)
     {
         QString out;
         ReturnFilingWriter(person).generateReturnXml(out, edition);
@@ -252,20 +272,20 @@ void TestReturnXml::initTestCase()
 void TestReturnXml::goldens_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("edition");
+    QTest::addColumn<Edition>("edition");
     QTest::addColumn<QStringList>("paths");
     const QStringList canada = listOf(kCanadianAddress, 6);
     QTest::newRow("NETFILE first-time filer")
-        << "netfile_first.xml" << 2
-        << expectedPaths(2,
+        << "netfile_first.xml" << Edition::NetFile
+        << expectedPaths(Edition::NetFile,
                          {"tp:TaxpayerMailingAddress", "comm:TelephoneAreaCode",
                           "comm:TelephoneLocalNumber", "tp:TaxpayerEmailAddress",
                           "t1:ElectionsCanadaAuthorizationIndicator", "t1:DonorConsentIndicator"},
                          canada, lines({10100, 15000}));
     QTest::newRow("NETFILE re-filed, multi-year")
-        << "netfile_refile.xml" << 2
+        << "netfile_refile.xml" << Edition::NetFile
         << expectedPaths(
-               2,
+               Edition::NetFile,
                {"t1:MultipleTaxYearReturnIndicator", "t1:AmendedTaxReturnIndicator",
                 "tp:TaxpayerSpouseData", "tp:SpouseSocialInsuranceNumber", "tp:SpouseGivenName",
                 "tp:SpouseNetIncomeAmount", "tp:TaxpayerMailingAddress",
@@ -276,11 +296,11 @@ void TestReturnXml::goldens_data()
                                "sfd:SelectedFinancialData/t1:L12599",
                                "sfd:SelectedFinancialData/t1:L12600"});
     QTest::newRow("USA address, NETFILE")
-        << "usa_netfile.xml" << 2
-        << expectedPaths(2, {"t1:DonorConsentIndicator"}, {}, lines({9915}));
+        << "usa_netfile.xml" << Edition::NetFile
+        << expectedPaths(Edition::NetFile, {"t1:DonorConsentIndicator"}, {}, lines({9915}));
     QTest::newRow("USA address, EFILE")
-        << "usa_efile.xml" << 1
-        << expectedPaths(1,
+        << "usa_efile.xml" << Edition::EFile
+        << expectedPaths(Edition::EFile,
                          {"tp:SurnameChangeIndicator", "tp:TaxpayerMailingAddress",
                           "t1:DonorConsentIndicator"},
                          listOf(kUsaAddress, 7), lines({9915}) + lines({49000}));
@@ -291,18 +311,18 @@ void TestReturnXml::goldens_data()
                                  "t1:ElectionsCanadaAuthorizationIndicator",
                                  "t1:DonorConsentIndicator"};
     QTest::newRow("NETFILE re-filed, with the summary and its copies")
-        << "netfile_summaries.xml" << 2
-        << expectedPaths(2, refiled, canada, lines({10100, 12000, 15000, 43500}));
+        << "netfile_summaries.xml" << Edition::NetFile
+        << expectedPaths(Edition::NetFile, refiled, canada, lines({10100, 12000, 15000, 43500}));
     QTest::newRow("EFILE re-filed, with the summary and its copies")
-        << "efile_summaries.xml" << 1
-        << expectedPaths(1, refiled + QStringList{"tp:SurnameChangeIndicator"}, canada,
+        << "efile_summaries.xml" << Edition::EFile
+        << expectedPaths(Edition::EFile, refiled + QStringList{"tp:SurnameChangeIndicator"}, canada,
                          lines({10100, 12000, 15000, 43500}) + lines({49000}));
     QStringList careOf = canada;
     careOf.prepend("comm:AddressCareOfLineText");
     QTest::newRow("EFILE bankrupt and deceased, T183 and RC71")
-        << "efile_bankrupt_deceased.xml" << 1
+        << "efile_bankrupt_deceased.xml" << Edition::EFile
         << expectedPaths(
-               1,
+               Edition::EFile,
                {"tp:TaxpayerMaritalStatusChangeDate", "tp:ProvinceOfResidenceEffectiveDate",
                 "tp:SurnameChangeIndicator", "tp:TaxpayerMailingAddress", "comm:TelephoneAreaCode",
                 "comm:TelephoneLocalNumber", "t1:ElectionsCanadaAuthorizationIndicator",
@@ -318,7 +338,7 @@ void TestReturnXml::goldens_data()
 void TestReturnXml::goldens()
 {
     QFETCH(QString, name);
-    QFETCH(int, edition);
+    QFETCH(Edition, edition);
     QFETCH(QStringList, paths);
     const QByteArray expected = golden(qPrintable(name));
     QVERIFY(!expected.isEmpty());
@@ -357,7 +377,7 @@ void TestReturnXml::goldens()
         setLines(60000, 9000);
         add<TaxData_T1KSNew>(person, FormType::T1KS)->copyT1Part(*t1);
         t1->reFileFlag = 1;
-        person.afterLoad(quint8(edition)); // takes the snapshot of the summary as filed
+        person.afterLoad(edition); // takes the snapshot of the summary as filed
         QVERIFY(person.getForm(FormType::T1KSREFILE, 0, false));
         setLines(61000, 9200);
         static_cast<TaxData_T1KSNew *>(person.getForm(FormType::T1KS, 0, false))->copyT1Part(*t1);
@@ -447,7 +467,8 @@ void TestReturnXml::dateOfMove()
     IndividualTaxData person(0, &m_dependants);
     TaxData_T1New *t1 = setUpPerson(person);
     t1->dateOfMove = moved;
-    QTEST(elementText(generate(person, 2), "tp:ProvinceOfResidenceEffectiveDate"), "written");
+    QTEST(elementText(generate(person, Edition::NetFile), "tp:ProvinceOfResidenceEffectiveDate"),
+          "written");
 }
 
 void TestReturnXml::citizenship()
@@ -459,50 +480,54 @@ void TestReturnXml::citizenship()
         const TaxData_T1New blank;
         t1->citizen = blank.citizen.value();
         t1->elecanauth = blank.elecanauth.value();
-        const QByteArray xml = generate(fresh, 2);
+        const QByteArray xml = generate(fresh, Edition::NetFile);
         QCOMPARE(elementText(xml, "t1:CanadianCitizenshipIndicator"), QString("0"));
         QVERIFY(elementText(xml, "t1:ElectionsCanadaAuthorizationIndicator").isNull());
         // A citizen who has not answered the second question: still no element.
         t1->citizen = 0;
-        QVERIFY(
-            elementText(generate(fresh, 2), "t1:ElectionsCanadaAuthorizationIndicator").isNull());
+        QVERIFY(elementText(generate(fresh, Edition::NetFile),
+                            "t1:ElectionsCanadaAuthorizationIndicator")
+                    .isNull());
         t1->elecanauth = 0;
-        QCOMPARE(elementText(generate(fresh, 2), "t1:ElectionsCanadaAuthorizationIndicator"),
+        QCOMPARE(elementText(generate(fresh, Edition::NetFile),
+                             "t1:ElectionsCanadaAuthorizationIndicator"),
                  QString("01"));
     }
     IndividualTaxData person(0, &m_dependants);
     TaxData_T1New *t1 = setUpPerson(person);
     t1->citizen = 2;
-    const QByteArray xml = generate(person, 2);
+    const QByteArray xml = generate(person, Edition::NetFile);
     QCOMPARE(elementText(xml, "t1:CanadianCitizenshipIndicator"), QString("0"));
     QVERIFY(elementText(xml, "t1:ElectionsCanadaAuthorizationIndicator").isNull());
     t1->citizen = 1;
-    QCOMPARE(elementText(generate(person, 2), "t1:CanadianCitizenshipIndicator"), QString("2"));
+    QCOMPARE(elementText(generate(person, Edition::NetFile), "t1:CanadianCitizenshipIndicator"),
+             QString("2"));
     t1->citizen = 0;
     t1->elecanauth = 1;
-    QCOMPARE(elementText(generate(person, 2), "t1:ElectionsCanadaAuthorizationIndicator"),
-             QString("02"));
+    QCOMPARE(
+        elementText(generate(person, Edition::NetFile), "t1:ElectionsCanadaAuthorizationIndicator"),
+        QString("02"));
 }
 
 void TestReturnXml::softwareId_data()
 {
-    QTest::addColumn<int>("edition");
+    QTest::addColumn<Edition>("edition");
     QTest::addColumn<int>("refile");
     QTest::addColumn<int>("compatibility");
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("amended");
-    QTest::newRow("NETFILE first") << 2 << 0 << 0 << "Q25G" << QString();
-    QTest::newRow("NETFILE re-filed") << 2 << 1 << 0 << "Q25S"
+    QTest::newRow("NETFILE first") << Edition::NetFile << 0 << 0 << "Q25G" << QString();
+    QTest::newRow("NETFILE re-filed") << Edition::NetFile << 1 << 0 << "Q25S"
                                       << "1";
-    QTest::newRow("EFILE first") << 1 << 0 << 0 << "E25F" << QString();
-    QTest::newRow("EFILE re-filed") << 1 << 1 << 0 << "E25R"
+    QTest::newRow("EFILE first") << Edition::EFile << 0 << 0 << "E25F" << QString();
+    QTest::newRow("EFILE re-filed") << Edition::EFile << 1 << 0 << "E25R"
                                     << "1";
-    QTest::newRow("EFILE compatibility trial") << 1 << 0 << 1 << "097F" << QString();
+    QTest::newRow("EFILE compatibility trial") << Edition::EFile << 0 << 1 << "097F" << QString();
 }
 
 void TestReturnXml::softwareId()
 {
-    QFETCH(int, edition);
+    QFETCH(Edition, edition);
     QFETCH(int, refile);
     QFETCH(int, compatibility);
     appInstance()->config.CompabEnable = compatibility;
@@ -534,13 +559,13 @@ void TestReturnXml::bankruptcyRounding()
     t1->postBankruptNetIncome = amount;
     t1->postBankruptAdjustedNetIncome = amount;
     add<TaxData_T2125_New>(person, FormType::T2125);
-    const QByteArray xml = generate(person, 1);
+    const QByteArray xml = generate(person, Edition::EFile);
     QTEST(elementText(xml, "t1:PostBankruptcyNetIncomeAmount"), "written");
     QTEST(elementText(xml, "t1:PostBankruptcyAdjustedNetIncomeAmount"), "written");
     // Bankrupt: no financial-data records, in either edition.
     QVERIFY(!xml.contains("SelectedFinancialData"));
-    QVERIFY(!generate(person, 2).contains("SelectedFinancialData"));
-    QVERIFY(!generate(person, 2).contains("BankruptcyData"));
+    QVERIFY(!generate(person, Edition::NetFile).contains("SelectedFinancialData"));
+    QVERIFY(!generate(person, Edition::NetFile).contains("BankruptcyData"));
 }
 
 void TestReturnXml::homeAddress_data()
@@ -588,13 +613,13 @@ void TestReturnXml::userTextIsEscaped()
     t1->email = QString("a&b<c>@x.ca");
     t1->sin = QString("046<454&286");
     t1->city = QString("Saint-<Jean> & Co");
-    for (int edition : {1, 2}) {
+    for (Edition edition : {Edition::EFile, Edition::NetFile}) {
         const QByteArray xml = generate(person, edition);
         QVERIFY2(!elementPaths(xml).isEmpty(), xml.constData());
         QCOMPARE(elementText(xml, "tp:TaxpayerEmailAddress"), QString("a&b<c>@x.ca"));
         QCOMPARE(elementText(xml, "tp:TaxpayerSocialInsuranceNumber"), QString("046<454&286"));
         QCOMPARE(elementText(xml, "comm:AddressMunicipalityName"), QString("Saint-<Jean> & Co"));
-        if (edition == 1) {
+        if (edition == Edition::EFile) {
             QCOMPARE(elementText(xml, "comm:GivenName"), QString("O'Neil & <Co>"));
             QCOMPARE(elementText(xml, "comm:FamilyName"), QString("O'Neil & <Co>"));
         }
@@ -615,7 +640,7 @@ void TestReturnXml::textOutsideXmlIsDropped()
     t1->email = "ann" + bad + "@x.ca";
     t1->city = "Gasp" + bad + QChar(0xe9);
     t1->street = "1 Main" + bad + " St";
-    for (int edition : {1, 2}) {
+    for (Edition edition : {Edition::EFile, Edition::NetFile}) {
         QString xml;
         ReturnFilingWriter(person).generateReturnXml(xml, edition);
         QStringList outside;
@@ -631,7 +656,7 @@ void TestReturnXml::textOutsideXmlIsDropped()
         QCOMPARE(elementText(bytes, "tp:TaxpayerEmailAddress"), QString("ann@x.ca"));
         QCOMPARE(elementText(bytes, "comm:AddressMunicipalityName"), QString("Gasp") + QChar(0xe9));
         QCOMPARE(elementText(bytes, "comm:AddressStreetText"), QString("1 Main St"));
-        if (edition == 1) {
+        if (edition == Edition::EFile) {
             QCOMPARE(elementText(bytes, "comm:GivenName"), QString("Anna"));
             QCOMPARE(elementText(bytes, "comm:FamilyName"), QString("Lee"));
         }
@@ -646,7 +671,7 @@ void TestReturnXml::familyForwardsToPersonOnScreen()
     spouse->sin = QString("527000145");
     family.setCurrentPersonIndex(PersonSpouse);
     QString out;
-    ReturnFilingWriter(family).generateReturnXml(out, 2);
+    ReturnFilingWriter(family).generateReturnXml(out, Edition::NetFile);
     QCOMPARE(elementText(out.toUtf8(), "tp:TaxpayerSocialInsuranceNumber"), QString("527000145"));
 }
 

@@ -282,7 +282,7 @@ void TestT1135Xml::withoutT1135()
     QCOMPARE(ReturnFilingWriter(person).generateT1135Xml(xml), T1135XmlResult::NoT1135);
     QCOMPARE(xml, QString("kept"));
     std::list<ValidationMsgGroup *> groups;
-    QCOMPARE(ReturnFilingChecks(person).checkT1135(2, groups), 0);
+    QCOMPARE(ReturnFilingChecks(person).checkT1135(Edition::NetFile, groups), 0);
     QVERIFY(groups.empty());
 }
 
@@ -348,7 +348,7 @@ void TestT1135Xml::checkNamesMissingData()
         cleared->reset();
     }
     std::list<ValidationMsgGroup *> groups;
-    const int count = ReturnFilingChecks(person).checkT1135(2, groups);
+    const int count = ReturnFilingChecks(person).checkT1135(Edition::NetFile, groups);
     if (message.isEmpty()) {
         QCOMPARE(count, 0);
         QVERIFY(groups.empty());
@@ -375,7 +375,7 @@ void TestT1135Xml::checkCountsEveryMessage()
     f->province = 0;
     std::list<ValidationMsgGroup *> groups;
     groups.push_back(new ValidationMsgGroup);
-    QCOMPARE(ReturnFilingChecks(family).checkT1135(2, groups), 3);
+    QCOMPARE(ReturnFilingChecks(family).checkT1135(Edition::NetFile, groups), 3);
     QCOMPARE(int(groups.size()), 2);
     QCOMPARE(groups.back()->m_msgs,
              (std::list<CString>{"T1135: the certifier's first name is missing.",

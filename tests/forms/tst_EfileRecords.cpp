@@ -129,7 +129,7 @@ void TestEfileRecords::baseWritesLineFields()
     t691.f6786 = 99;      // four digits: not a line code
     t691.minimumTax = 50; // a named role
     Records r(0);
-    QCOMPARE(t691.writeEfileRecords(2, r.param), 2);
+    QCOMPARE(t691.writeEfileRecords(editionByte(Edition::NetFile), r.param), 2);
     QCOMPARE(QString(r.text), QString("<t1:L67820>12.34</t1:L67820><t1:L67922>-5.00</t1:L67922>"));
     QCOMPARE(r.keys(), (QList<int>{67820, 67922}));
 }
@@ -147,7 +147,7 @@ void TestEfileRecords::t1LeavesDerivedCodes()
     t1.f54950 = -800;
     t1.support68080 = 900;
     Records r(2);
-    QCOMPARE(t1.writeEfileRecords(1, r.param), 1);
+    QCOMPARE(t1.writeEfileRecords(editionByte(Edition::EFile), r.param), 1);
     QCOMPARE(r.keys(), QList<int>{15000});
     for (int code : t1DerivedNetfileCodes())
         QVERIFY(!r.codes.contains(code));
@@ -167,7 +167,7 @@ void TestEfileRecords::scheduleSevenSendsItsPublishedLines()
     sch7.hbpRepayment = 1000;
     sch7.llpRepayment = 500;
     Records r(2);
-    QCOMPARE(sch7.writeEfileRecords(1, r.param), 3);
+    QCOMPARE(sch7.writeEfileRecords(editionByte(Edition::EFile), r.param), 3);
     QCOMPARE(r.keys(), (QList<int>{24600, 24620, 24640}));
     QCOMPARE(r.codes.value(24600), cents(1000));
     QCOMPARE(r.codes.value(24620), cents(500));
@@ -215,7 +215,7 @@ void TestEfileRecords::t1SendsEachLineFromItsOwnField()
     t1.employmentExpenses = employmentExpenses;
     t1.f43800 = transfer;
     Records r(2);
-    QCOMPARE(t1.writeEfileRecords(1, r.param), codes.size());
+    QCOMPARE(t1.writeEfileRecords(editionByte(Edition::EFile), r.param), codes.size());
     QCOMPARE(r.keys(), codes);
     if (line22900 > 0)
         QCOMPARE(r.codes.value(22900), cents(line22900));
@@ -273,7 +273,7 @@ void TestEfileRecords::statements()
     }
     }
     Records r(2);
-    QCOMPARE(form->writeEfileRecords(1, r.param), 2);
+    QCOMPARE(form->writeEfileRecords(editionByte(Edition::EFile), r.param), 2);
     QCOMPARE(r.keys(), codes);
     if (type == FormType::T776) {
         QCOMPARE(r.codes.value(12599), cents(1000)); // the other rental income stays out
@@ -294,10 +294,10 @@ void TestEfileRecords::t5013Parts()
                             t5013.IsThisSFD(3), t5013.IsThisSFD(4)};
     QCOMPARE(parts, (QList<bool>{true, true, false, false, false}));
     Records r(0);
-    QCOMPARE(t5013.ConvertToNetfile(1, 1, r.param), 2);
+    QCOMPARE(t5013.ConvertToNetfile(Edition::EFile, 1, r.param), 2);
     QCOMPARE(QString(r.text), QString("<t1:L13700>-50.00</t1:L13700><t1:L13900>25.00</t1:L13900>"));
-    QCOMPARE(t5013.ConvertToNetfile(1, 3, r.param), 0);
-    QCOMPARE(t5013.ConvertToNetfile(1, 0, r.param), 1);
+    QCOMPARE(t5013.ConvertToNetfile(Edition::EFile, 3, r.param), 0);
+    QCOMPARE(t5013.ConvertToNetfile(Edition::EFile, 0, r.param), 1);
     QCOMPARE(r.keys(), (QList<int>{12600, 13700, 13900}));
 }
 

@@ -221,8 +221,8 @@ void TestFormTables::provinceRows()
 
 void TestFormTables::queries()
 {
-    QVERIFY(IsFormMandatory(2, 9, 1) && IsFormMandatory(2, 9, 93));
-    QVERIFY(!IsFormMandatory(2, 9, 96) && IsFormMandatory(1, 9, 96));
+    QVERIFY(IsFormMandatory(Edition::NetFile, 9, 1) && IsFormMandatory(Edition::NetFile, 9, 93));
+    QVERIFY(!IsFormMandatory(Edition::NetFile, 9, 96) && IsFormMandatory(Edition::EFile, 9, 96));
     QVERIFY(IsMultipleForm(125) && IsMultipleForm(35) && !IsMultipleForm(1) && !IsMultipleForm(-3));
     QVERIFY(IsFormSharable(12) && IsFormSharable(131) && !IsFormSharable(1));
     QVERIFY(IsFormExpired(2, 0) && IsFormExpired(198, 5) && !IsFormExpired(1, 0) &&
@@ -311,20 +311,22 @@ void TestFormTables::formFacts()
 
 void TestFormTables::mandatoryForms_data()
 {
-    QTest::addColumn<int>("edition");
+    QTest::addColumn<Edition>("edition");
     QTest::addColumn<int>("code");
     QTest::addColumn<bool>("mandatory");
-    for (int edition : {1, 2}) {
+    for (Edition edition : {Edition::EFile, Edition::NetFile}) {
         for (int code : {1, 93, 96, 4, 159, 0, 214}) {
-            const bool mandatory = code == 1 || code == 93 || (code == 96 && edition == 1);
-            QTest::addRow("edition %d form %d", edition, code) << edition << code << mandatory;
+            const bool mandatory =
+                code == 1 || code == 93 || (code == 96 && edition == Edition::EFile);
+            QTest::addRow("edition %d form %d", int(editionByte(edition)), code)
+                << edition << code << mandatory;
         }
     }
 }
 
 void TestFormTables::mandatoryForms()
 {
-    QFETCH(int, edition);
+    QFETCH(Edition, edition);
     QFETCH(int, code);
     for (int province = 0; province <= 13; ++province)
         QTEST(IsFormMandatory(edition, province, code), "mandatory");

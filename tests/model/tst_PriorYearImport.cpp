@@ -168,7 +168,7 @@ std::unique_ptr<FamilyTaxData> TestPriorYearImport::load(const Record &taxpayer,
         return nullptr;
     out.close();
     int result = -99;
-    std::unique_ptr<FamilyTaxData> family = loadReturnFile(path, &result, 2);
+    std::unique_ptr<FamilyTaxData> family = loadReturnFile(path, &result, Edition::NetFile);
     if (result != 0)
         qWarning("load result %d", result);
     return result == 0 ? std::move(family) : nullptr;

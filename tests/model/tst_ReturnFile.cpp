@@ -713,21 +713,23 @@ void TestReturnFile::fewerThanTwelveDependantsKept()
 
 void TestReturnFile::mandatoryForms_data()
 {
-    QTest::addColumn<int>("edition");
+    QTest::addColumn<Edition>("edition");
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QList<int>>("forms");
-    QTest::newRow("NETFILE") << 2 << "" << QList<int>{1, 93};
-    QTest::newRow("EFILE adds the T183") << 1 << "" << QList<int>{1, 93, 96};
-    QTest::newRow("re-filing keeps a summary copy") << 2 << "refile" << QList<int>{1, 93, 159};
-    QTest::newRow("EI slip: T2204") << 2 << "t4" << QList<int>{1, 23, 93};
-    QTest::newRow("OAS amount: worksheet") << 2 << "oas" << QList<int>{1, 93, 210};
-    QTest::newRow("EI benefits: worksheet") << 2 << "ei" << QList<int>{1, 93, 210};
-    QTest::newRow("two T1s: only the summary") << 2 << "twoT1" << QList<int>{1, 1, 93};
+    QTest::newRow("NETFILE") << Edition::NetFile << "" << QList<int>{1, 93};
+    QTest::newRow("EFILE adds the T183") << Edition::EFile << "" << QList<int>{1, 93, 96};
+    QTest::newRow("re-filing keeps a summary copy")
+        << Edition::NetFile << "refile" << QList<int>{1, 93, 159};
+    QTest::newRow("EI slip: T2204") << Edition::NetFile << "t4" << QList<int>{1, 23, 93};
+    QTest::newRow("OAS amount: worksheet") << Edition::NetFile << "oas" << QList<int>{1, 93, 210};
+    QTest::newRow("EI benefits: worksheet") << Edition::NetFile << "ei" << QList<int>{1, 93, 210};
+    QTest::newRow("two T1s: only the summary")
+        << Edition::NetFile << "twoT1" << QList<int>{1, 1, 93};
 }
 
 void TestReturnFile::mandatoryForms()
 {
-    QFETCH(int, edition);
+    QFETCH(Edition, edition);
     QFETCH(QString, setup);
     QFETCH(QList<int>, forms);
     FamilyTaxData family(0);

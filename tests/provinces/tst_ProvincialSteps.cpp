@@ -463,7 +463,7 @@ void TestProvincialSteps::everyProvinceHasItsReadableForm()
     // transfers hold amounts wherever the province has the figures.
     addDisabledStudent(r, 0);
     // The return's set-up adds the form, with nobody asking for it; Quebec's has none.
-    r.person().addMandatoryForms(2, province);
+    r.person().addMandatoryForms(Edition::NetFile, province);
     r.family.Recalculate(0, nullptr);
     auto *form428 = existing<CTaxData_Form>(r.person(), FormType::PROV428);
     if (province == QC) {
@@ -657,11 +657,11 @@ void TestProvincialSteps::electronicReturnCarriesTheTransfers()
     NetfileGenObjParamStru param;
     param.outputKind = NetfileGenObjParamStru::OutputValueMap;
     param.codes = &codes;
-    QCOMPARE(form428->writeEfileRecords(2, param), 2);
+    QCOMPARE(form428->writeEfileRecords(editionByte(Edition::NetFile), param), 2);
     QCOMPARE(codes.keys(), (QList<int>{58480, 58600}));
     QCOMPARE(codes.value(58480).amount, 2631.0);
     QCOMPARE(codes.value(58600).amount, 3000.0);
-    r.t1->writeEfileRecords(2, param);
+    r.t1->writeEfileRecords(editionByte(Edition::NetFile), param);
     QCOMPARE(codes.value(31800).amount, 6267.0);
     QCOMPARE(codes.value(32400).amount, 4000.0);
     QCOMPARE(codes.value(42800).amount, 2379.74);
@@ -682,10 +682,10 @@ void TestProvincialSteps::electronicReturnCarriesLine42800Only()
     param.codes = &codes;
     // Without transfers from a dependant the form writes no record: its steps are no line of
     // the electronic return.
-    QCOMPARE(form428->writeEfileRecords(2, param), 0);
+    QCOMPARE(form428->writeEfileRecords(editionByte(Edition::NetFile), param), 0);
     QVERIFY(codes.isEmpty());
     // The T1 sends the provincial tax the form worked out, 5,330.95 (the ON row above).
-    r.t1->writeEfileRecords(2, param);
+    r.t1->writeEfileRecords(editionByte(Edition::NetFile), param);
     QVERIFY(codes.contains(42800));
     QCOMPARE(codes.value(42800).amount, 5330.95);
 }

@@ -436,8 +436,8 @@ void TestFieldBinding::comboLists()
     CT1ComboBox combo;
     // The add-form dialog's call: the captions come from the form tables through the form
     // layer's provider, in both editions.
-    QCOMPARE(combo.LoadTaxForms(1, {4, 125, 101, 26, 9999}, filter), texts.size());
-    QCOMPARE(combo.LoadTaxForms(2, {4, 125, 101, 26, 9999}, filter), texts.size());
+    QCOMPARE(combo.LoadTaxForms(Edition::EFile, {4, 125, 101, 26, 9999}, filter), texts.size());
+    QCOMPARE(combo.LoadTaxForms(Edition::NetFile, {4, 125, 101, 26, 9999}, filter), texts.size());
     for (int i = 0; i < texts.size(); ++i) {
         QCOMPARE(combo.itemText(i), texts[i]);
         QCOMPARE(combo.itemData(i, Qt::UserRole).toInt(), types[i]);

@@ -169,21 +169,21 @@ void TestMainWindow::titlesAndCommandStates()
 
 void TestMainWindow::hiddenEntriesAndEditionTexts_data()
 {
-    QTest::addColumn<int>("edition");
+    QTest::addColumn<Edition>("edition");
     QTest::addColumn<QString>("filingText");
     QTest::addColumn<QString>("filingIconText");
     QTest::addColumn<bool>("padInMenu");
-    QTest::newRow("EFILE") << 1 << "EFile to CRA"
+    QTest::newRow("EFILE") << Edition::EFile << "EFile to CRA"
                            << "EFile Return" << true;
-    QTest::newRow("NETFILE") << 2 << "NetFile to CRA"
+    QTest::newRow("NETFILE") << Edition::NetFile << "NetFile to CRA"
                              << "NetFile Return" << false;
 }
 
 void TestMainWindow::hiddenEntriesAndEditionTexts()
 {
-    QFETCH(int, edition);
-    const unsigned char saved = AppEdition;
-    AppEdition = static_cast<unsigned char>(edition);
+    QFETCH(Edition, edition);
+    const Edition saved = AppEdition;
+    AppEdition = edition;
     MainWindow *w = m_fixture->window();
     AppEdition = saved;
     QTEST(m_fixture->action("actionInternetFiling")->text(), "filingText");

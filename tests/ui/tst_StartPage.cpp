@@ -367,16 +367,16 @@ void TestStartPage::contextCopiesTheFolder()
 void TestStartPage::informationWindows_data()
 {
     QTest::addColumn<QString>("action");
-    QTest::addColumn<int>("edition");
+    QTest::addColumn<Edition>("edition");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("link");
     const QString site = "https://www.quorvandelle.invalid";
     QTest::newRow("About NETFILE")
-        << "actionAbout_Quorvandelle" << 2 << "About Quorvandelle 2025 for NetFile"
+        << "actionAbout_Quorvandelle" << Edition::NetFile << "About Quorvandelle 2025 for NetFile"
         << "This software is released on 2026-03-03.\n"
         << "";
-    QTest::newRow("About EFILE") << "actionAbout_Quorvandelle" << 1
+    QTest::newRow("About EFILE") << "actionAbout_Quorvandelle" << Edition::EFile
                                  << "About Quorvandelle 2025 for EFile"
                                  << "This software is released on 2026-03-03.\n"
                                  << "";
@@ -384,24 +384,25 @@ void TestStartPage::informationWindows_data()
                            "existing return files are kept.\nYou can download %1 from the "
                            "following link";
     QTest::newRow("Update NETFILE")
-        << "actionUpdate_Quorvandelle" << 2 << "Update Quorvandelle 2025 for NetFile"
+        << "actionUpdate_Quorvandelle" << Edition::NetFile << "Update Quorvandelle 2025 for NetFile"
         << update.arg("Quorvandelle 2025 for NetFile") << site + "/download25-in.html";
-    QTest::newRow("Update EFILE") << "actionUpdate_Quorvandelle" << 1
+    QTest::newRow("Update EFILE") << "actionUpdate_Quorvandelle" << Edition::EFile
                                   << "Update Quorvandelle 2025 for EFile"
                                   << update.arg("Quorvandelle 2025 for EFile")
                                   << site + "/download25-do.html";
-    QTest::newRow("T5008") << "actionAdd_T5008_slip" << 2 << "T5008 Tax Slip Information"
+    QTest::newRow("T5008") << "actionAdd_T5008_slip" << Edition::NetFile
+                           << "T5008 Tax Slip Information"
                            << "T5008 tax slip is NOT used directly in tax return.\nCapital gain "
                               "is calculated from Schedule 3, you need to enter T5008 data into "
                               "schedule 3.\nRead the following FAQ link:"
                            << site + "/faq/index.php?action=artikel&cat=8&id=48&artlang=en&"
                                      "highlight=t5008";
     QTest::newRow("industry code")
-        << "actionFind_Industry_Code" << 2 << "Find Industry Code"
+        << "actionFind_Industry_Code" << Edition::NetFile << "Find Industry Code"
         << "Industry code is a 6-digit code.\nFind a industry code from the following web link:"
         << "https://www.statistics-agency.invalid/imdb/p3VD.pl?Function=getVD&TVD=1369825";
     QTest::newRow("direct deposit")
-        << "actionDirect_deposit_form" << 2 << "Direct Deposit Enrolment"
+        << "actionDirect_deposit_form" << Edition::NetFile << "Direct Deposit Enrolment"
         << "Taxpayers will be able to register for Direct Deposit through the following "
            "methods:\nMy Account online, through a Canadian bank or credit union, or by "
            "completing and mailing a Direct Deposit enrolment form(paper) available at the "
@@ -414,9 +415,9 @@ void TestStartPage::informationWindows_data()
 void TestStartPage::informationWindows()
 {
     QFETCH(QString, action);
-    QFETCH(int, edition);
-    const unsigned char saved = AppEdition;
-    AppEdition = static_cast<unsigned char>(edition);
+    QFETCH(Edition, edition);
+    const Edition saved = AppEdition;
+    AppEdition = edition;
     MainWindow *w = m_fixture->window();
     m_fixture->action(action.toLatin1().constData())->trigger();
     AppEdition = saved;
