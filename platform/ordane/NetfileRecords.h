@@ -59,7 +59,7 @@ struct NetfileGenObjParamStru
         OutputXml = 0,
         OutputValueMap = 2
     };
-    quint8 edition = editionByte(Edition::NetFile); // editionByte of the edition
+    quint8 edition = editionByte(Edition::NetFile); // the edition's byte: plug-ins read it
     quint8 outputKind = 0;                          // OutputXml or OutputValueMap
     CString *output = nullptr;
     int *counter = nullptr;
