@@ -264,8 +264,6 @@ const Lines kCpt30InJune = {{"15000", 69000},   {"22215", 280},     {"23600", 68
                             {"30100", 5548.3},  {"30800", 1386},    {"33500", 24534.3},
                             {"35000", 3557.47}, {"42000", 7087.63}, {"44800", 0}};
 
-// 15,000 of employment with 1,000 of tax deducted, and the two territorial carbon price
-// rebates: the business rebate 300 + 200 (T224) and the farmers' 150 (T225).
 // Employment income and a T4E of 10,000 of regular benefits with the repayment rate given in
 // its box 7.
 void regularEiBenefits(Return &r, double earnings, double repaymentRate,
@@ -290,6 +288,8 @@ void workersBenefit(Return &r, double earnings, bool disability, double box10 = 
         Return::addSlip(r.person(), SlipType::RC210, {{"box10", box10}, {"box11", box11}});
 }
 
+// 15,000 of employment with 1,000 of tax deducted, and the two territorial carbon price
+// rebates: the business rebate 300 + 200 (T224) and the farmers' 150 (T225).
 void employmentWithCarbonRebates(Return &r, int province)
 {
     r.setUp(province, kBornAt40);
@@ -2923,9 +2923,6 @@ void TestFederalReturns::lossCarrybackOverThreeYears()
              capitalApplied[0] + capitalApplied[1] + capitalApplied[2]);
 }
 
-// Part 1 of the T691 on the amounts the return gives it: half of the deductions allowed only
-// in part comes back, and of the gains under the lifetime exemption (fully in once the other
-// half of the gain is added) 40% of the deduction comes off again, so 30% of them count.
 // A T4 with 100,000 of employment income that includes a security options benefit, and the
 // deductions the employer reports for it in boxes 39, 41, 91 and 92 (20,000 in all): line
 // 24900 takes them, taxable income is 20,000 lower, and the federal tax 20,000 x 20.5% =
@@ -2953,6 +2950,9 @@ void TestFederalReturns::securityOptionsDeductions()
     QCOMPARE(double(with.t1->f42000), double(without.t1->f42000) - 4100.0);
 }
 
+// Part 1 of the T691 on the amounts the return gives it: half of the deductions allowed only
+// in part comes back, and of the gains under the lifetime exemption (fully in once the other
+// half of the gain is added) 40% of the deduction comes off again, so 30% of them count.
 void TestFederalReturns::minimumTaxAdjustedIncome_data()
 {
     QTest::addColumn<double>("taxableIncome");
@@ -3794,8 +3794,6 @@ void TestFederalReturns::t4fhsaBoxes()
     QCOMPARE(double(r.t1->f15000), totalIncome);
 }
 
-// Schedule 7 beside employment of 60,000: the contributions within the deduction limit are
-// deducted (20800), those designated as repayments are not, and the rest is carried forward.
 // The labour-sponsored funds tax credit of the T5006 slips beside employment of 60,000 in
 // Ontario (docs/TaxFigures2025.md): the federal net cost (amount A) on line 41300 and, on line
 // 41400, the slips' federal credit (amount B) at most 15% of line 41300 and at most 750. Line
@@ -3863,6 +3861,8 @@ void TestFederalReturns::labourSponsoredFundsCredit()
              FederalTaxRules::roundCents(6305.5 - netFederalTax));
 }
 
+// Schedule 7 beside employment of 60,000: the contributions within the deduction limit are
+// deducted (20800), those designated as repayments are not, and the rest is carried forward.
 void TestFederalReturns::unusedRrspContributions_data()
 {
     QTest::addColumn<double>("limit");
