@@ -823,8 +823,8 @@ void TestFederalCreditsCarryForwards::exemptIncomeForTheWorkersBenefit()
 // starts with "Your eligible spouse".
 //   Family working income 12,000 + 4,000 = 16,000: 27% x (16,000 - 3,000) = 3,510.00, at most
 //   the family's 2,813; adjusted family net income 16,000, below 30,639: nothing off.
-//   45300 = 2,813.00 on Sophie's return and 0.00 on Marc's: 2,813.00 once in the family (each
-//   schedule claimed it before, 5,626.00).
+//   45300 = 2,813.00 on Sophie's return and 0.00 on Marc's: 2,813.00 once in the family, not
+//   5,626.00 as two schedules each claiming it would give.
 // Answers stored in a file load as they were, and two claims are still reported.
 void TestFederalCreditsCarryForwards::newCoupleClaimsTheBasicWorkersBenefitOnce()
 {

@@ -731,8 +731,8 @@ void TestFederalEmployment::workingBeneficiaryMonthsInQuebec()
 
 namespace {
 
-// Slip totals that the calculation once kept in the T1 and no line read, each now on the line the
-// published slip or form names, and the net income the foreign tax credit is worked on.
+// Slip totals, each on the line the published slip or form names, and the net income the foreign
+// tax credit is worked on.
 static const std::vector<WholeReturn> &slipSumRows()
 {
     static const std::vector<WholeReturn> table = {

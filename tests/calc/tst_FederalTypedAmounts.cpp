@@ -533,8 +533,8 @@ void TestFederalTypedAmounts::everyTypedAmountHasARow()
 
 // A joint T5 with 1,000 of interest (box 13), held half each: typed on the taxpayer's slip with
 // the share 50% and shared with the spouse. Each return counts its part:
-//   12100 = 1,000 x 50% = 500.00 on each; 1,000.00 for the couple (the whole copy gave each
-//   return 1,000.00, 2,000.00 for the couple).
+//   12100 = 1,000 x 50% = 500.00 on each; 1,000.00 for the couple, not 1,000.00 on each
+//   return (2,000.00) as the whole slip copied to both would give.
 // The spouse's slip holds 100 - 50 = 50%.
 void TestFederalTypedAmounts::jointT5SharedWithTheSpouse()
 {
