@@ -3,9 +3,9 @@
 #include "marrow/TaxData_T1New.h"
 
 #include "marrow/FieldDescriptions.h"
-#include "marrow/GenericTaxPage.h"
 #include "marrow/TypeCodes.h"
 #include "ordane/MyEvent.h"
+#include "pages/GenericTaxPage.h"
 
 #include <QPushButton>
 #include <array>
