@@ -621,9 +621,9 @@ void TestBatchMode::writerMakesTheCommittedReturns()
              readBytes(fixtures + "expected-taxresult.txt"));
 }
 
-// Returns of the federal whole-return rows (tests/calc/tst_FederalReturns.cpp, where each is
-// worked out by hand line by line), written as a person makes them: the batch gives the same
-// figures.
+// Returns of the federal whole-return rows (tests/calc/tst_FederalEmployment.cpp,
+// tst_FederalPensions.cpp and tst_FederalGains.cpp, where each is worked out by hand line by
+// line), written as a person makes them: the batch gives the same figures.
 void TestBatchMode::federalReturnsGiveTheirFigures()
 {
     using namespace ProvinceCode;

@@ -273,7 +273,7 @@ void TestTddProtocol::getSequences_data()
                                 << Reports{{50, 0}, {55, 0}, {80, 0}, {81, 0}, {99, 995}} << 20;
     QTest::newRow("20.9 reads 20") << QList<QByteArray>{"20.9"}
                                    << Reports{{50, 0}, {55, 0}, {80, 0}, {81, 0}, {99, 995}} << 20;
-    // These two ends used to leave the progress dialog open with no word.
+    // These two ends close the progress dialog with a final report (1000) of their own.
     QTest::newRow("10 ends the download")
         << QList<QByteArray>{"0", "10"} << getReports({56}) + Reports{{60, 0}, {65, 0}, {1000, 10}}
         << 10;
