@@ -9,9 +9,9 @@
 
 #include "BenchSupport.h"
 #include "TestMain.h"
-#include "marrow/BaseTaxPage.h"
 #include "marrow/TaxData_TaxNote.h"
 #include "ordane/TextLoadBounds.h"
+#include "pages/BaseTaxPage.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -5,10 +5,10 @@
 #include "ReturnFixture.h"
 
 #include "app/TabWndApp.h"
-#include "marrow/BaseTaxPage.h"
 #include "marrow/TaxData_T1New.h"
 #include "marrow/TypeCodes.h"
 #include "model/FamilyTaxData.h"
+#include "pages/BaseTaxPage.h"
 #include "ui/Form_Return.h"
 #include "ui/MainWindow.h"
 

@@ -2,8 +2,8 @@
 #include "wizards/DlgChangeProv_tab1.h"
 #include "ui_DlgChangeProv_tab1.h"
 
-#include "marrow/ComboChoices.h"
 #include "model/DataDlgChangeProv.h"
+#include "pages/ComboChoices.h"
 
 DlgChangeProv_tab1::DlgChangeProv_tab1(DataDlgChangeProv *data, QWidget *wizard)
     : PpgWizardPage(data, nullptr, wizard), ui(new Ui::DlgChangeProv_tab1), m_answers(data)

@@ -2,8 +2,8 @@
 #include "wizards/NewReturnBasic_Spouse.h"
 #include "ui_NewReturnBasic_Spouse.h"
 
-#include "marrow/ComboChoices.h"
 #include "model/DataNewReturnBasic.h"
+#include "pages/ComboChoices.h"
 
 NewReturnBasic_Spouse::NewReturnBasic_Spouse(DataNewReturnBasic *data, QWidget *wizard)
     : PpgWizardPage(data, nullptr, wizard), ui(new Ui::NewReturnBasic_Spouse), m_answers(data)

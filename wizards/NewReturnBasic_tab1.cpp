@@ -2,8 +2,8 @@
 #include "wizards/NewReturnBasic_tab1.h"
 #include "ui_NewReturnBasic_tab1.h"
 
-#include "marrow/ComboChoices.h"
 #include "model/DataNewReturnBasic.h"
+#include "pages/ComboChoices.h"
 #include "wizards/NewReturnPageIds.h"
 
 NewReturnBasic_tab1::NewReturnBasic_tab1(DataNewReturnBasic *data, QWidget *wizard)

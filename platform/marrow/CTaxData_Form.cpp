@@ -2,8 +2,6 @@
 #include "marrow/CTaxData_Form.h"
 
 #include "marrow/FieldDescriptions.h"
-#include "marrow/FormTables.h"
-#include "marrow/GenericTaxPage.h"
 #include "ordane/CString.h"
 #include "ordane/CStringField.h"
 #include "ordane/MyDataStream.h"
@@ -19,21 +17,6 @@ CTaxData_Form::CTaxData_Form(int code, int kind) : m_code(code), m_kind(kind)
 }
 
 CTaxData_Form::~CTaxData_Form() = default;
-
-void CTaxData_Form::createPages(QList<BaseTaxPage *> &pages, QWidget *parent)
-{
-    const QString title = m_kind == KindSlip     ? slipTitle(m_code)
-                          : m_kind == KindWizard ? taxWizardName(m_code)
-                                                 : formName(m_code);
-    auto *page = new GenericTaxPage(this, parent, title.isEmpty() ? tr("General") : title);
-    // Made when the page is first shown, after it takes its style sheets: a row made before
-    // would be styled twice, and a table in it measured again for each change of style.
-    page->setDeferredRows([page]() {
-        page->addAllFields();
-        page->finishRows();
-    });
-    pages.append(page);
-}
 
 bool CTaxData_Form::isCalculatedField(const CField &) const
 {

@@ -44,7 +44,8 @@ public:
     ~CTaxData_Form() override;
 
     // Virtual operations in the order the return model relies on.
-    // Appends the object's pages: by default one generic page of every field.
+    // Appends the object's pages: by default one generic page of every field. Defined, as is
+    // every override, beside the pages in pages/, so the form classes reach no widget.
     virtual void createPages(QList<BaseTaxPage *> &pages, QWidget *parent);
     // Every registered field and the flags word, from an object of the same class.
     virtual void copyValuesFrom(const CTaxData_Form &other);

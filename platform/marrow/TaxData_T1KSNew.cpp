@@ -1,7 +1,6 @@
 // TaxData_T1KSNew: the mirrored T1 part and schedule blocks, and the summary's calculation.
 #include "marrow/TaxData_T1KSNew.h"
 
-#include "marrow/ResultSummaryPage.h"
 #include "marrow/TypeCodes.h"
 
 #include <algorithm>
@@ -288,9 +287,4 @@ void TaxData_T1KSNew::copyScheduleBlock(int formType, const CTaxData_Form *sched
 void TaxData_T1KSNew::Calculate01()
 {
     estimatedBenefits = gstCredit + childBenefit;
-}
-
-void TaxData_T1KSNew::createPages(QList<BaseTaxPage *> &pages, QWidget *parent)
-{
-    pages.append(new ResultSummaryPage(this, parent));
 }

@@ -22,6 +22,10 @@ public:
     bool isCalculatedField(const CField &field) const override;
     // The T1's lines; outside Quebec without line 43800, the Quebec residents' line.
     const QVector<FieldDescription> &shownFields() const override;
+    // Of a row the T1 asks of some people alone (line 43800, the short separation), whom it
+    // asks; null for a row asked of everyone. The pages show such a row while it asks.
+    using Asks = bool (*)(const TaxData_T1New &t1);
+    static Asks whoIsAsked(const QString &name);
     // The spouse's identification is asked for whenever the return has a spouse in it: a spouse
     // at the end of the year, or a separation too short to end a pension-split election.
     bool showsSpouse() const override

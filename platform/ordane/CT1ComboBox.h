@@ -16,8 +16,8 @@ struct ComboChoice
     QStringList alsoMatches;
 };
 
-// The framework knows no form or province: the layer that owns those tables gives the rows
-// (marrow/ComboChoices.h).
+// The framework knows no form or province: the layer above the form tables gives the rows
+// (pages/ComboChoices.h).
 class QV_FORMS_EXPORT CT1ComboBox : public QComboBox
 {
     Q_OBJECT

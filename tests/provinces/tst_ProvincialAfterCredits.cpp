@@ -14,13 +14,13 @@
 #include "LinkedReturn.h"
 #include "ProvincialRow.h"
 #include "TestMain.h"
-#include "marrow/BaseTaxPage.h"
 #include "marrow/FederalForms.h"
 #include "marrow/FederalSchedules.h"
 #include "marrow/FederalTaxRules.h"
 #include "marrow/FormTables.h"
 #include "marrow/TaxData_T1New.h"
 #include "marrow/TypeCodes.h"
+#include "pages/BaseTaxPage.h"
 
 using namespace CalcFixture;
 using namespace ProvinceCode;

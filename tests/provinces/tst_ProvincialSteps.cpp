@@ -13,7 +13,6 @@
 #include "LinkedReturn.h"
 #include "ProvincialRow.h"
 #include "TestMain.h"
-#include "marrow/BaseTaxPage.h"
 #include "marrow/DependantInfoStruct.h"
 #include "marrow/FederalForms.h"
 #include "marrow/FederalSchedules.h"
@@ -24,6 +23,7 @@
 #include "marrow/TypeCodes.h"
 #include "ordane/MyEvent.h"
 #include "ordane/NetfileRecords.h"
+#include "pages/BaseTaxPage.h"
 
 using namespace CalcFixture;
 using namespace ProvinceCode;

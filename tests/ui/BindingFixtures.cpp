@@ -1,12 +1,12 @@
 // The binding tests' widgets and pages.
 #include "BindingFixtures.h"
 
-#include "marrow/ComboChoices.h"
 #include "ordane/CT1ComboBox.h"
 #include "ordane/DoubleLineEdit.h"
 #include "ordane/StringLineEdit.h"
 #include "ordane/StyledCheckBox.h"
 #include "ordane/StyledDateEdit.h"
+#include "pages/ComboChoices.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>

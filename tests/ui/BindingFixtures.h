@@ -1,7 +1,6 @@
 // Small data, form and page classes the binding tests bind their widgets to.
 #pragma once
 
-#include "marrow/BaseTaxPage.h"
 #include "marrow/CTaxData_Form.h"
 #include "ordane/CBoolField.h"
 #include "ordane/CDateField.h"
@@ -10,6 +9,7 @@
 #include "ordane/CStringField.h"
 #include "ordane/CWSBaseData.h"
 #include "ordane/PpgWizardPage.h"
+#include "pages/BaseTaxPage.h"
 
 #include <QWidget>
 

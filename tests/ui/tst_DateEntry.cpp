@@ -5,11 +5,11 @@
 #include "ScriptedPresenter.h"
 #include "TestMain.h"
 
-#include "marrow/BaseTaxPage.h"
 #include "marrow/TaxData_T1New.h"
 #include "marrow/WizardData.h"
 #include "ordane/StyledDateEdit.h"
 #include "ordane/TypedDate.h"
+#include "pages/BaseTaxPage.h"
 
 #include <QCalendarWidget>
 #include <QDir>

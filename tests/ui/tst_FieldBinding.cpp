@@ -5,8 +5,6 @@
 #include "ScriptedPresenter.h"
 #include "TestMain.h"
 
-#include "marrow/ComboChoices.h"
-#include "marrow/ScrollTaxForm.h"
 #include "ordane/COneQOneChkboxDialog.h"
 #include "ordane/CT1ComboBox.h"
 #include "ordane/DlgMsgWithLink.h"
@@ -17,6 +15,8 @@
 #include "ordane/MyWorkerThread.h"
 #include "ordane/StyledDateEdit.h"
 #include "ordane/WizardBase.h"
+#include "pages/ComboChoices.h"
+#include "pages/ScrollTaxForm.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

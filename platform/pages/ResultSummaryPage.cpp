@@ -1,12 +1,12 @@
 // ResultSummaryPage: the read-only lines of each person's summary, the editable choices and
 // the masked, twice-typed file password.
-#include "marrow/ResultSummaryPage.h"
+#include "pages/ResultSummaryPage.h"
 
 #include "marrow/FieldDescriptions.h"
-#include "marrow/GenericTaxPage.h"
 #include "marrow/TaxData_T1KSNew.h"
 #include "ordane/CField.h"
 #include "ordane/CStringField.h"
+#include "pages/GenericTaxPage.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -1,8 +1,8 @@
 // The pages of the note and of the T2125, which add to the generic page.
 #include "marrow/BusinessForms.h"
-#include "marrow/GenericTaxPage.h"
 #include "marrow/TaxData_TaxNote.h"
 #include "ordane/MyEvent.h"
+#include "pages/GenericTaxPage.h"
 
 #include <QGridLayout>
 #include <QLabel>

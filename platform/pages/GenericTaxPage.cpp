@@ -1,12 +1,9 @@
 // GenericTaxPage: rows of titles and bound entry widgets, and the buttons that post events.
-#include "marrow/GenericTaxPage.h"
+#include "pages/GenericTaxPage.h"
 
-#include "marrow/BlankRowDelegate.h"
 #include "marrow/CTaxData_Form.h"
-#include "marrow/CodeColumnDelegate.h"
 #include "marrow/FieldDescriptions.h"
 #include "marrow/FormTables.h"
-#include "marrow/RowCaption.h"
 #include "ordane/CFloatField.h"
 #include "ordane/CTableField.h"
 #include "ordane/ChoiceBox.h"
@@ -16,6 +13,9 @@
 #include "ordane/StyledCheckBox.h"
 #include "ordane/StyledDateEdit.h"
 #include "ordane/WheelNeedsFocus.h"
+#include "pages/BlankRowDelegate.h"
+#include "pages/CodeColumnDelegate.h"
+#include "pages/RowCaption.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>

@@ -1,6 +1,6 @@
-#include "marrow/BlankRowDelegate.h"
+#include "pages/BlankRowDelegate.h"
 
-#include "marrow/CodeColumnDelegate.h"
+#include "pages/CodeColumnDelegate.h"
 
 #include <QAbstractItemView>
 #include <QVector>

@@ -1,5 +1,5 @@
 // BaseTaxPage: binding, refresh, commit and the recalculation signal of a form page.
-#include "marrow/BaseTaxPage.h"
+#include "pages/BaseTaxPage.h"
 
 #include "marrow/CTaxData_Form.h"
 #include "ordane/MyEvent.h"

@@ -2,7 +2,7 @@
 // shown field, under its section's heading.
 #pragma once
 
-#include "marrow/BaseTaxPage.h"
+#include "pages/BaseTaxPage.h"
 #include <QPointer>
 #include <functional>
 

@@ -1,5 +1,5 @@
 // RowCaption: a word-wrapped label's sizes, each width laid out once.
-#include "marrow/RowCaption.h"
+#include "pages/RowCaption.h"
 
 #include <QFontMetrics>
 #include <QStyle>

@@ -3,7 +3,7 @@
 // the few choices that stay editable here and the file password, typed masked and twice.
 #pragma once
 
-#include "marrow/BaseTaxPage.h"
+#include "pages/BaseTaxPage.h"
 
 #include <QList>
 

@@ -3,8 +3,8 @@
 // field stores, stays the code.
 #pragma once
 
-#include "marrow/BlankRowDelegate.h"
 #include "marrow/FieldDescriptions.h"
+#include "pages/BlankRowDelegate.h"
 
 // A row with nothing typed outside the coded columns holds no entry (an empty dependant row):
 // its code cells show no name, not the name of the 0 they hold, as its other cells show nothing.

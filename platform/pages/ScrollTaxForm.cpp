@@ -1,5 +1,5 @@
 // ScrollTaxForm: background colour of the area and of its content.
-#include "marrow/ScrollTaxForm.h"
+#include "pages/ScrollTaxForm.h"
 
 #include <QColor>
 

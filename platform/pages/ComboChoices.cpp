@@ -1,5 +1,5 @@
 // ComboChoices: province and form lists from the form tables.
-#include "marrow/ComboChoices.h"
+#include "pages/ComboChoices.h"
 
 #include "marrow/FormTables.h"
 

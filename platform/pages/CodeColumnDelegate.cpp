@@ -1,4 +1,4 @@
-#include "marrow/CodeColumnDelegate.h"
+#include "pages/CodeColumnDelegate.h"
 
 #include <QComboBox>
 #include <utility>
