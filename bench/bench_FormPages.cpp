@@ -15,6 +15,7 @@
 #include "EditorFixture.h"
 #include "EditorOpen.h"
 #include "InstructionCount.h"
+#include "PaintWait.h"
 #include "TestMain.h"
 #include "brevant/FormFactory.h"
 #include "marrow/BaseTaxPage.h"
@@ -138,21 +139,6 @@ public:
 private:
     QVector<FieldDescription> m_shown;
 };
-
-// Processes events until the widget has painted; false when it did not within ten seconds of
-// no paint (it is hidden).
-bool waitForPaint(QWidget *widget)
-{
-    PaintWatcher watcher;
-    widget->installEventFilter(&watcher);
-    widget->update();
-    QElapsedTimer idle;
-    idle.start();
-    while (!watcher.painted && idle.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    widget->removeEventFilter(&watcher);
-    return watcher.painted;
-}
 
 } // namespace
 
