@@ -138,8 +138,8 @@ QString slug(const QString &text)
     return out;
 }
 
-// The screen as the person sees it, once what it shows has painted; with a page that scrolls,
-// the whole page beside it.
+// The screen as the person sees it, taken at once: the caller has waited for what it shows to
+// paint. With a page that scrolls, the whole page beside it.
 void keepScreen(const QString &name, QWidget *tab = nullptr)
 {
     const QString folder = shotsFolder();
