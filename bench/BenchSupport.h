@@ -4,9 +4,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QFile>
-#include <QObject>
 #include <QString>
 #include <QtGlobal>
 
@@ -44,19 +42,6 @@ struct PassTimes
                                 : (double(later[middle - 1]) + double(later[middle])) / 2.0;
     }
     double steadyMs() const { return steady() / 1e6; }
-};
-
-// Tells when the watched widget has painted.
-class PaintWatcher : public QObject
-{
-public:
-    bool painted = false;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return false;
-    }
 };
 
 // Adds the time from its making to its end to the pass times.

@@ -2,26 +2,18 @@
 // editor benchmarks time.
 #pragma once
 
-#include "BenchSupport.h"
+#include "PaintWait.h"
 #include "ui/Form_Return.h"
 #include "ui/MainWindow.h"
 
-#include <QCoreApplication>
 #include <QTabWidget>
 
 // Opens the file through the window's open command and waits for the T1 page to paint; false
-// when no page came.
+// when no page came or it did not paint.
 inline bool openUntilPainted(MainWindow *window, const QString &file)
 {
     window->openReturnFile(file);
     Form_Return *editor = window->shownEditor();
     QWidget *page = editor ? editor->tabWidget()->currentWidget() : nullptr;
-    if (!page)
-        return false;
-    PaintWatcher watcher;
-    page->installEventFilter(&watcher);
-    while (!watcher.painted)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    page->removeEventFilter(&watcher);
-    return true;
+    return page && waitForPaint(page);
 }

@@ -1,20 +1,26 @@
-// Every form page a person can open, each with its largest table full: each federal form, slip
-// and wizard-data page of a coupled return opened in the editor to its painted page, the
-// slowest named; each page with a table opened three times, to the painted table, and a cell of
-// its table typed into (text, Return, the stored value and the recalculated result line); and
-// one table of 62, 500 and 4,000 rows, opened and typed into the same way, for the growth with
-// the number of rows. The instructions come from a second run under callgrind
-// (InstructionCount.h); where it cannot run, the figures are times alone.
+// Every form page a person can open, each with its largest table full: each page of each
+// federal form, slip and wizard data of a coupled return, and of each form of every province's
+// plug-in on the return moved to that province, opened in the editor to its painted page (the
+// first as the form opens, the others by their tabs), each under its own name (the form and its
+// code, which of its kind in the return, which page), with the least, median and most time of
+// each kind of page and the slowest pages named; each page with a table opened three times, to
+// the painted table, and a cell of its table typed into (text, Return, the stored value and the
+// recalculated result line); and one table of 62, 500 and 4,000 rows, opened and typed into the
+// same way, for the growth with the number of rows. The instructions come from a second run under
+// callgrind (InstructionCount.h); where it cannot run, the figures are times alone.
 //
-// QV_BENCH_QUICK=1 opens the table pages once each and the smallest table, and counts one
-// stretch: what the tests run. QV_BENCH_COUNT=0 leaves the counting run out; QV_BENCH_COUNTED
-// names the test functions (or function:row) the counting run counts, comma-separated.
+// QV_BENCH_QUICK=1 opens the pages of the objects with a table and each province's first form,
+// the table pages once each and the smallest table, and counts one stretch: what the tests run.
+// QV_BENCH_COUNT=0 leaves the counting run out; QV_BENCH_COUNTED names the test functions (or
+// function:row) the counting run counts, comma-separated.
 #include <QtTest>
 
 #include "BenchSupport.h"
 #include "EditorFixture.h"
 #include "EditorOpen.h"
 #include "InstructionCount.h"
+#include "PaintWait.h"
+#include "ReturnFixture.h"
 #include "TestMain.h"
 #include "brevant/FormFactory.h"
 #include "marrow/CTaxData_Form.h"
@@ -53,6 +59,9 @@ const int kGrowthRows[] = {62, 500, 4000};
 
 // Opens of each table page: the first, and the page again after another.
 constexpr int kOpens = 3;
+
+// The slowest pages of everyPage named in its figures.
+constexpr size_t kSlowestShown = 10;
 
 // The table the object's pages show with the most cells; null when they show none.
 CTableField *largestTable(CTaxData_Form &form)
@@ -101,6 +110,14 @@ void fillTable(CTableField &table, const FieldDescription *description)
     }
 }
 
+// The largest table of the object full; nothing when it has none.
+void fillLargestTable(CTaxData_Form *object)
+{
+    if (CTableField *table = object ? largestTable(*object) : nullptr)
+        fillTable(*table, fieldDescription(object->getKind(), object->getType(),
+                                           QByteArray(table->name())));
+}
+
 // The column a person types an amount into, else a text; -1 when there is none.
 int typedColumn(const CTableField &table)
 {
@@ -139,21 +156,6 @@ private:
     QVector<FieldDescription> m_shown;
 };
 
-// Processes events until the widget has painted; false when it did not within ten seconds of
-// no paint (it is hidden).
-bool waitForPaint(QWidget *widget)
-{
-    PaintWatcher watcher;
-    widget->installEventFilter(&watcher);
-    widget->update();
-    QElapsedTimer idle;
-    idle.start();
-    while (!watcher.painted && idle.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    widget->removeEventFilter(&watcher);
-    return watcher.painted;
-}
-
 } // namespace
 
 class BenchFormPages : public QObject
@@ -185,12 +187,23 @@ private:
     // One pass of the named stretch, counted in the counting run; with warmUp, the counting run
     // runs it once more first, uncounted, so that first-use costs stay out of the count.
     template <typename Body> void measure(const QByteArray &what, bool warmUp, Body body);
+    // Opens each object's every page in the editor on the return, each to its painted page,
+    // timed under its own name; province names the plug-in's pass.
+    void openEveryPage(FamilyTaxData *family, const std::vector<CTaxData_Form *> &objects,
+                       const QByteArray &province);
+    static QByteArray pageName(const CTaxData_Form &object, int instance, int page,
+                               const QByteArray &province);
+    static QByteArray pageKind(const CTaxData_Form &object, const QByteArray &province);
     void printFigures() const;
+    // The figures of everyPage by kind of page, and its slowest pages.
+    void printPageFigures() const;
 
     std::unique_ptr<EditorFixture> m_fixture;
     std::map<QByteArray, PassTimes> m_times;
     // The order the stretches were first measured in.
     QList<QByteArray> m_order;
+    // Each page everyPage opened, with its kind, in order.
+    std::vector<std::pair<QByteArray, QByteArray>> m_pageKinds;
     QMap<QString, qint64> m_counts;
     QByteArray m_counted;
     int m_amount = 1000;
@@ -331,22 +344,44 @@ void BenchFormPages::typeIntoCell(Form_Return *editor, CTableField &field)
     QVERIFY2(!line->text().isEmpty(), "the result line was not refreshed");
 }
 
+namespace {
+
+// The return's objects whose pages a pass opens: its federal forms, slips and wizard data, or
+// the forms of its province's plug-in.
+std::vector<CTaxData_Form *> pageObjects(IndividualTaxData *person, bool provincial)
+{
+    std::vector<CTaxData_Form *> objects;
+    for (TaxDataEntryStru *entry : person->m_formList) {
+        const FormInfoRow *row = entry->data ? formInfo(entry->data->getType()) : nullptr;
+        if (row && (row->province != 0) == provincial)
+            objects.push_back(entry->data);
+    }
+    if (provincial)
+        return objects;
+    for (TaxDataEntryStru *entry : person->m_slipList) {
+        if (entry->data)
+            objects.push_back(entry->data);
+    }
+    for (TaxWizardEntryStru *entry : person->m_wizardList) {
+        if (entry->data)
+            objects.push_back(entry->data);
+    }
+    return objects;
+}
+
+} // namespace
+
 void BenchFormPages::everyPage()
 {
     // A coupled return holding every federal form, slip and wizard data a person can add, the
     // largest table of each full.
     FamilyTaxData *family = EditorFixture::coupledReturn();
     IndividualTaxData *person = family->taxpayer();
-    const auto fill = [](CTaxData_Form *object) {
-        if (CTableField *table = object ? largestTable(*object) : nullptr)
-            fillTable(*table, fieldDescription(object->getKind(), object->getType(),
-                                               QByteArray(table->name())));
-    };
     for (int code = 1; code < Global_Forms_Num; ++code) {
         std::unique_ptr<CTaxData_Form> probe(createFederalForm(code));
         if (probe && !person->findFormEntry(code, 0, false)) {
             if (TaxDataEntryStru *entry = person->addForm(code, 0, true, 0, false))
-                fill(entry->data);
+                fillLargestTable(entry->data);
         }
     }
     for (int code = 0; code < Global_Slips_Num; ++code) {
@@ -354,57 +389,108 @@ void BenchFormPages::everyPage()
         if (!probe)
             continue;
         if (TaxDataEntryStru *entry = person->addSlip(code, 0, 0))
-            fill(entry->data);
+            fillLargestTable(entry->data);
     }
     for (int type = 1; type < Global_TaxWizard_Num; ++type)
-        fill(person->findWizardData(type, true));
+        fillLargestTable(person->findWizardData(type, true));
     // The calculation may drop a form the return does not use: the pages are those it keeps.
     family->Recalculate(-1, nullptr);
-    std::vector<CTaxData_Form *> objects;
-    for (const QList<TaxDataEntryStru *> *list : {&person->m_formList, &person->m_slipList}) {
-        for (TaxDataEntryStru *entry : *list) {
-            if (entry->data)
-                objects.push_back(entry->data);
-        }
-    }
-    for (TaxWizardEntryStru *entry : person->m_wizardList) {
-        if (entry->data)
-            objects.push_back(entry->data);
-    }
+    const std::vector<CTaxData_Form *> objects = pageObjects(person, false);
     QVERIFY(objects.size() > 100);
+    openEveryPage(family, objects, QByteArray());
+    if (QTest::currentTestFailed())
+        return;
+    // Each province's return, moved there as the Change Tax Province wizard moves it (both
+    // persons), with every form its plug-in makes.
+    for (int province = 1; province < Global_Provs_Num; ++province) {
+        const QByteArray where = provInfo(province)->abbreviation;
+        if (province != ReturnFixture::kProvince)
+            QVERIFY2(m_fixture->linkProvince(province), where.constData());
+        family = EditorFixture::coupledReturn();
+        person = family->taxpayer();
+        if (province != ReturnFixture::kProvince) {
+            for (IndividualTaxData *moved : {family->taxpayer(), family->spouse()})
+                moved->changeProvince(ReturnFixture::kProvince, province);
+        }
+        for (int code = 1; code < Global_Forms_Num; ++code) {
+            const FormInfoRow *row = formInfo(code);
+            if (!row || (row->province != province && row->province != -1) ||
+                person->findFormEntry(code, 0, false))
+                continue;
+            if (TaxDataEntryStru *entry = person->addForm(code, 0, true, 0, false))
+                fillLargestTable(entry->data);
+        }
+        family->Recalculate(-1, nullptr);
+        const std::vector<CTaxData_Form *> forms = pageObjects(person, true);
+        QVERIFY2(!forms.empty(), where.constData());
+        openEveryPage(family, forms, where);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
 
+QByteArray BenchFormPages::pageName(const CTaxData_Form &object, int instance, int page,
+                                    const QByteArray &province)
+{
+    const int type = object.getType();
+    QString name;
+    if (object.getKind() == CTaxData_Form::KindSlip)
+        name = QStringLiteral("%1 (slip %2)").arg(slipTitle(type)).arg(type);
+    else if (object.getKind() == CTaxData_Form::KindWizard)
+        name = QStringLiteral("%1 (wizard data %2)").arg(taxWizardName(type)).arg(type);
+    else
+        name = QStringLiteral("%1 (form %2)").arg(formName(type)).arg(type);
+    const QByteArray where = province.isEmpty() ? QByteArray() : province + ": ";
+    return "page " + where + name.toUtf8() + " #" + QByteArray::number(instance) + " page " +
+           QByteArray::number(page);
+}
+
+QByteArray BenchFormPages::pageKind(const CTaxData_Form &object, const QByteArray &province)
+{
+    if (!province.isEmpty())
+        return "provincial form (" + province + ")";
+    return object.getKind() == CTaxData_Form::KindSlip     ? "slip"
+           : object.getKind() == CTaxData_Form::KindWizard ? "wizard data"
+                                                           : "federal form";
+}
+
+void BenchFormPages::openEveryPage(FamilyTaxData *family,
+                                   const std::vector<CTaxData_Form *> &objects,
+                                   const QByteArray &province)
+{
     MainWindow *w = m_fixture->window();
     w->addReturnPage(nullptr, family);
     Form_Return *editor = w->shownEditor();
     QVERIFY(editor);
-    // Quick: the pages with a table, enough to reach every path of the others too.
-    QByteArray slowest;
-    double slowestMs = -1;
-    int opened = 0;
+    QTabWidget *tabs = editor->tabWidget();
+    // The objects of a type in the order of the return: the first T4 is #1, the second #2.
+    std::map<std::pair<int, int>, int> instances;
     for (CTaxData_Form *object : objects) {
-        const CTableField *table = largestTable(*object);
-        if (m_quick && !table)
+        // Quick: the objects with a table, enough to reach every path of the others too; of a
+        // province, its first form.
+        if (m_quick && (province.isEmpty() ? !largestTable(*object) : !instances.empty()))
             continue;
-        const QString name =
-            object->getKind() == CTaxData_Form::KindSlip     ? slipTitle(object->getType())
-            : object->getKind() == CTaxData_Form::KindWizard ? taxWizardName(object->getType())
-                                                             : formName(object->getType());
-        const QByteArray what = "page " + name.toUtf8() + " / open";
-        measure(what, false, [&](const QByteArray &counted) {
-            const MeasuredStretch measured(m_times[what], counted);
-            if (!open(editor, object, table))
-                QFAIL(qPrintable("no painted page: " + name));
-        });
-        if (QTest::currentTestFailed())
-            return;
-        ++opened;
-        if (m_times[what].steadyMs() > slowestMs) {
-            slowestMs = m_times[what].steadyMs();
-            slowest = what;
+        const int instance = ++instances[{int(object->getKind()), object->getType()}];
+        // The first page as the form opens on it, then each other page as the person clicks
+        // its tab, each to its painted page.
+        for (int page = 0; page == 0 || page < tabs->count(); ++page) {
+            const QByteArray what = pageName(*object, instance, page + 1, province);
+            if (m_times.count(what))
+                QFAIL(qPrintable("two pages under one name: " + what));
+            m_pageKinds.push_back({pageKind(*object, province), what});
+            measure(what, false, [&](const QByteArray &counted) {
+                const MeasuredStretch measured(m_times[what], counted);
+                if (page == 0 && editor->openForm(-1, object) <= 0)
+                    QFAIL(qPrintable("no page: " + what));
+                if (page > 0)
+                    tabs->setCurrentIndex(page);
+                if (!waitForPaint(tabs->currentWidget()))
+                    QFAIL(qPrintable("no painted page: " + what));
+            });
+            if (QTest::currentTestFailed())
+                return;
         }
     }
-    if (!m_counting)
-        qInfo("%d pages opened; the slowest: %s, %.1f ms", opened, slowest.constData(), slowestMs);
     w->actionCloseReturn();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -546,23 +632,44 @@ void BenchFormPages::cleanupTestCase()
     printFigures();
 }
 
+void BenchFormPages::printPageFigures() const
+{
+    if (m_pageKinds.empty())
+        return;
+    // Each kind of page: how many, the least, the median and the most time to its painted page.
+    std::map<QByteArray, std::vector<double>> kinds;
+    std::vector<std::pair<double, QByteArray>> pages;
+    for (const auto &[kind, what] : m_pageKinds) {
+        const double ms = m_times.at(what).meanMs();
+        kinds[kind].push_back(ms);
+        pages.emplace_back(ms, what);
+    }
+    qInfo("page kind | pages | min ms | median ms | max ms");
+    for (auto &[kind, times] : kinds) {
+        std::sort(times.begin(), times.end());
+        const size_t middle = times.size() / 2;
+        const double median =
+            times.size() % 2 ? times[middle] : (times[middle - 1] + times[middle]) / 2.0;
+        qInfo("%s | %d | %.1f | %.1f | %.1f", kind.constData(), int(times.size()), times.front(),
+              median, times.back());
+    }
+    std::sort(pages.begin(), pages.end(),
+              [](const auto &a, const auto &b) { return a.first > b.first; });
+    const size_t shown = std::min<size_t>(pages.size(), kSlowestShown);
+    for (size_t i = 0; i < shown; ++i)
+        qInfo("slow page %d: %s, %.1f ms", int(i + 1), pages[i].second.constData(), pages[i].first);
+}
+
 void BenchFormPages::printFigures() const
 {
     qInfo("stretch | ms | instructions");
-    QByteArray slowest;
-    double slowestMs = -1;
     for (const QByteArray &what : m_order) {
         const PassTimes &t = m_times.at(what);
         const qint64 count = m_counts.value(QString::fromUtf8(what), 0);
         qInfo("%s | %.1f | %s", what.constData(), t.meanMs(),
               count ? qPrintable(QString::number(count)) : "-");
-        if (what.startsWith("page ") && t.meanMs() > slowestMs) {
-            slowestMs = t.meanMs();
-            slowest = what;
-        }
     }
-    if (!slowest.isEmpty())
-        qInfo("slowest page: %s, %.1f ms", slowest.constData(), slowestMs);
+    printPageFigures();
     // The growth with the rows of the table, at 8 times the rows.
     for (size_t i = 1; i < std::size(kGrowthRows); ++i) {
         for (const char *stretch : {"open", "typed cell"}) {

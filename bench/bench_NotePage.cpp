@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "BenchSupport.h"
+#include "PaintWait.h"
 #include "TestMain.h"
 #include "marrow/TaxData_TaxNote.h"
 #include "ordane/TextLoadBounds.h"
@@ -80,15 +81,11 @@ void BenchNotePage::open()
         BaseTaxPage *page = pages.first();
         layout->addWidget(page);
         page->syncData();
-        PaintWatcher painted;
         auto *text = page->findChild<QPlainTextEdit *>("text");
         QVERIFY(text);
-        text->viewport()->installEventFilter(&painted);
         page->show();
-        while (!painted.painted)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QVERIFY2(waitForPaint(text->viewport()), "the note's text did not paint");
         QCOMPARE(text->document()->characterCount() - 1, length);
-        text->viewport()->removeEventFilter(&painted);
         delete page;
     }
     qInfo("%s, %d characters: %.1f ms to the painted page (steady %.1f ms)", qPrintable(shape),

@@ -30,6 +30,11 @@ EditorFixture::~EditorFixture()
     closeWindow();
 }
 
+bool EditorFixture::linkProvince(int province)
+{
+    return m_plugins->linkRealPlugin(province);
+}
+
 FamilyTaxData *EditorFixture::singleReturn()
 {
     auto *family = new FamilyTaxData(0);

@@ -25,6 +25,9 @@ public:
     static FamilyTaxData *singleReturn();
     static FamilyTaxData *coupledReturn(int slipsEach = 3, int extraFormsEach = 0);
 
+    // Links the real plug-in of another province beside Ontario's; false when it is missing.
+    bool linkProvince(int province);
+
     // The one main window, made afresh.
     MainWindow *window();
     void closeWindow();

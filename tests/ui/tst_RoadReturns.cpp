@@ -7,6 +7,7 @@
 // page of the PDF (rendered by pdftoppm) are kept there as PNGs for a person to look at.
 #include "LinkedReturn.h"
 #include "ModalDriver.h"
+#include "PaintWait.h"
 #include "PluginFolder.h"
 #include "ReturnFixture.h"
 #include "ScriptedPresenter.h"
@@ -89,6 +90,9 @@ void familyInPrinceEdwardIsland(LinkedReturn &r)
     r.person().applyWizardData(WizardType::Dependants);
 }
 
+// The longest a page may take to paint before the walk fails.
+constexpr int kPaintWaitMs = 5000;
+
 const RoadReturn kRoadReturns[] = {
     {"employee-on", &employee},
     {"employee-bc", &employeeInBritishColumbia},
@@ -134,13 +138,13 @@ QString slug(const QString &text)
     return out;
 }
 
-// The screen as the person sees it; with a page that scrolls, the whole page beside it.
+// The screen as the person sees it, taken at once: the caller has waited for what it shows to
+// paint. With a page that scrolls, the whole page beside it.
 void keepScreen(const QString &name, QWidget *tab = nullptr)
 {
     const QString folder = shotsFolder();
     if (folder.isEmpty())
         return;
-    QTest::qWait(100);
     const QImage image = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(image.save(folder + "/" + name + ".png", "PNG"));
@@ -308,7 +312,6 @@ void TestRoadReturns::everyPage()
             items << section;
         for (QTreeWidgetItem *item : items) {
             tree->setCurrentItem(item);
-            QTest::qWait(20);
             QTabWidget *tabs = editor->tabWidget();
             const QString page = item->text(0);
             // A caption is words and form numbers, never an identifier run together.
@@ -316,22 +319,26 @@ void TestRoadReturns::everyPage()
                 faults << page + ": an identifier in the tree";
             for (int t = 0; t < tabs->count(); ++t) {
                 tabs->setCurrentIndex(t);
-                QTest::qWait(20);
+                QWidget *shown = tabs->widget(t);
                 const QString where = tabs->count() > 1 ? page + " / " + tabs->tabText(t) : page;
                 seen << where;
+                // Painted, the page is laid out: its scroll bar knows the page's length.
+                QVERIFY2(waitForPaint(shown, kPaintWaitMs),
+                         qPrintable("the page did not paint: " + where));
                 // The person reads the page to its end and back, as a page made row by row
                 // on demand must then show every row to the checks and the whole capture.
-                if (auto *scroll = qobject_cast<QScrollArea *>(tabs->widget(t))) {
+                if (auto *scroll = qobject_cast<QScrollArea *>(shown)) {
                     QScrollBar *bar = scroll->verticalScrollBar();
                     bar->setValue(bar->maximum());
-                    QTest::qWait(20);
                     auto *rows = qobject_cast<GenericTaxPage *>(scroll->widget());
                     if (rows && rows->hasWaitingRows())
                         faults << where + ": rows still missing at the end of the page";
                     bar->setValue(0);
+                    QVERIFY2(waitForPaint(shown, kPaintWaitMs),
+                             qPrintable("the page did not paint back at its top: " + where));
                 }
-                faults << faultsOnScreen(tabs->widget(t), editor->currentForm(), where);
-                keepScreen("road-" + name + "-" + slug(where), tabs->widget(t));
+                faults << faultsOnScreen(shown, editor->currentForm(), where);
+                keepScreen("road-" + name + "-" + slug(where), shown);
             }
         }
     }
@@ -346,8 +353,11 @@ void TestRoadReturns::everyPage()
     auto *scroll = qobject_cast<QScrollArea *>(editor->tabWidget()->widget(0));
     QVERIFY(scroll);
     scroll->ensureWidgetVisible(province);
-    QTest::qWait(50);
+    QVERIFY2(waitForPaint(scroll, kPaintWaitMs), "the T1 page did not paint at the address");
     province->showPopup();
+    QWidget *list = province->view()->window();
+    QVERIFY(QTest::qWaitForWindowExposed(list));
+    QVERIFY2(waitForPaint(list, kPaintWaitMs), "the province list did not paint");
     keepScreen("road-" + name + "-mailing-province-list");
     province->hidePopup();
     // The T1's five pages, the provincial form and the Result page were among those walked.
@@ -373,6 +383,8 @@ void TestRoadReturns::validated()
     ModalDriver driver;
     QStringList faults;
     driver.setInspector([&](QWidget *dialog) {
+        if (!waitForPaint(dialog, kPaintWaitMs))
+            faults << "the validation did not paint";
         keepScreen("road-" + name + "-validation");
         // Each message wraps inside its list: the list never scrolls sideways.
         for (QAbstractScrollArea *list : dialog->findChildren<QAbstractScrollArea *>()) {
