@@ -6,6 +6,7 @@
 #include "efile/ReturnXml.h"
 #include "marrow/FormTables.h"
 #include "marrow/TaxData_T1New.h"
+#include "marrow/TypeCodes.h"
 #include "model/IndividualTaxData.h"
 #include "ordane/AmountTolerance.h"
 #include "ordane/FilingFormats.h"
@@ -275,7 +276,7 @@ void ReturnFilingWriter::fillT1BarcodeFixedData(T1ReturnBarcodeFixedData &record
     at(40).SetValue("0");
     at(41).SetValue("0");
     at(42).SetAllCharsTo('0');
-    if (t1->getMainTaxProvince() == 13) {
+    if (t1->getMainTaxProvince() == ProvinceCode::YT) {
         // A Yukon First Nation is selected when its settlement number is there.
         if (!t1->yukonFirstNation.IsEmptyIfRemoveBlank()) {
             at(39).SetValue("1");

@@ -61,7 +61,8 @@ void addT1Row(GenericTaxPage &page, const FieldDescription &d)
         page.endShownRows();
     for (const GotoRow &g : kGotoForms) {
         // Quebec's tax is on its own return: its T1 has no provincial tax form.
-        const bool quebec = g.form == FormType::PROV428 && form->getMainTaxProvince() == 11;
+        const bool quebec =
+            g.form == FormType::PROV428 && form->getMainTaxProvince() == ProvinceCode::QC;
         if (d.name == g.field && !quebec)
             page.addGotoButton(g.form);
     }
