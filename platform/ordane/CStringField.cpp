@@ -95,11 +95,7 @@ bool CStringField::readValue(MyDataStream &in, int version)
     }
     // Each kind of text keeps its own bound (TextLoadBounds.h): the calculation and the print
     // never see more of it.
-    const int bound = textLoadBound(m_length);
-    if (text.size() > bound) {
-        // Cut at a character: half of a surrogate pair never stays.
-        const int keep = text.at(bound - 1).isHighSurrogate() ? bound - 1 : bound;
-        text.truncate(keep);
+    if (cutToLoadBound(text, m_length)) {
         text.squeeze();
         TextCutCount::noteCut();
     }

@@ -508,10 +508,9 @@ bool FieldBinder::storeBinding(const Binding &b)
         QString typed = text->toPlainText();
         // The page keeps what it shows at once, as the load does: a longer paste is cut and
         // shown cut.
-        const int bound = textLoadBound(field->length());
-        if (typed.size() <= bound)
+        if (!cutToLoadBound(typed, field->length()))
             return storeIfChanged(field, CString(typed));
-        typed.truncate(typed.at(bound - 1).isHighSurrogate() ? bound - 1 : bound);
+        const int bound = textLoadBound(field->length());
         const bool changed = storeIfChanged(field, CString(typed));
         showBinding(b);
         // Said once the edit is done, not from inside it.

@@ -10,6 +10,15 @@ int textLoadBound(int fieldLength)
     return fieldLength == kMultiLineText ? kMultiLineTextChars : kLineTextChars;
 }
 
+bool cutToLoadBound(QString &text, int fieldLength)
+{
+    const int bound = textLoadBound(fieldLength);
+    if (text.size() <= bound)
+        return false;
+    text.truncate(text.at(bound - 1).isHighSurrogate() ? bound - 1 : bound);
+    return true;
+}
+
 TextCutCount::TextCutCount() : m_previous(t_innermost)
 {
     t_innermost = this;

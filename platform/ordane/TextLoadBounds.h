@@ -1,7 +1,7 @@
 // How much of each kind of text a return file's load keeps, and the count of texts it cut.
 #pragma once
 
-#include <QtGlobal>
+#include <QString>
 
 // The length of a text field edited over several lines (a note's), which its page takes whole.
 constexpr int kMultiLineText = -1;
@@ -21,6 +21,10 @@ constexpr int kMultiLineTextChars = 20000;
 // keeps: kLineTextChars for a text on one line, kMultiLineTextChars for one over several
 // lines. Each is what the kind's page shows at once.
 QV_FORMS_EXPORT int textLoadBound(int fieldLength);
+
+// Cuts text to the bound of a field of this length, at a character (half of a surrogate pair
+// never stays); whether it cut.
+QV_FORMS_EXPORT bool cutToLoadBound(QString &text, int fieldLength);
 
 // While one lives on a thread, each text a load on that thread cuts to its bound is counted in
 // it (the innermost one), so that the loader can say so once.
