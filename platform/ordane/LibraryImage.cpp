@@ -1,6 +1,7 @@
 // Library files checked before loading: the ELF program headers held against the file size, the
 // digest table, and the sealed private copy.
 #include "ordane/LibraryImage.h"
+#include "ordane/RegularFile.h"
 #include "ordane/WriteAll.h"
 
 #include <QCryptographicHash>
@@ -138,11 +139,8 @@ struct Descriptor
 QHash<QString, QByteArray> readDigestTable(const QString &path)
 {
     QHash<QString, QByteArray> table;
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return table;
-    const QByteArray bytes = file.read(kMaxTableBytes + 1);
-    if (bytes.size() > kMaxTableBytes)
+    QByteArray bytes;
+    if (readRegularFile(path, bytes, kMaxTableBytes) != RegularFileRead::Read)
         return table;
     const QList<QByteArray> lines = bytes.split('\n');
     for (int i = 0; i < lines.size(); ++i) {
