@@ -238,6 +238,14 @@ void setRowDigests(TaxData_Sch3 &sch3, QStringList digests)
     sch3.equityDownloadedValues = digests.join(QLatin1Char('\n'));
 }
 
+// What share rows without a digest are matched by, as files kept them before digests: quantity,
+// proceeds and description.
+QString equityRowKey(double quantity, double proceeds, const QString &description)
+{
+    return QString::number(qRound64(quantity * 100)) + QLatin1Char('|') +
+           QString::number(qRound64(proceeds * 100)) + QLatin1Char('|') + description.trimmed();
+}
+
 // The values a T5008 slip writes into its share row: quantity, description, cost and proceeds
 // (boxes 16, 17, 20 and 21), amounts to the cent.
 struct EquityRow
@@ -261,22 +269,14 @@ struct EquityRow
             digest.add("", 0, value);
         return digest.text();
     }
-    // What rows without a digest are matched by, as files kept them before digests: quantity,
-    // proceeds and description.
-    QString legacyKey() const
-    {
-        return QString::number(qRound64(quantity * 100)) + QLatin1Char('|') +
-               QString::number(qRound64(proceeds * 100)) + QLatin1Char('|') + description.trimmed();
-    }
+    QString legacyKey() const { return equityRowKey(quantity, proceeds, description); }
 };
 
 QString legacyKeyOf(CTableField &rows, int row)
 {
-    return QString::number(qRound64(rows.amountAt(row, TaxData_Sch3::EquityQuantity) * 100)) +
-           QLatin1Char('|') +
-           QString::number(qRound64(rows.amountAt(row, TaxData_Sch3::EquitySettlement) * 100)) +
-           QLatin1Char('|') +
-           QString(rows.textAt(row, TaxData_Sch3::EquityDescription).value()).trimmed();
+    return equityRowKey(rows.amountAt(row, TaxData_Sch3::EquityQuantity),
+                        rows.amountAt(row, TaxData_Sch3::EquitySettlement),
+                        QString(rows.textAt(row, TaxData_Sch3::EquityDescription).value()));
 }
 
 // Drops the rows an earlier Auto-fill added to Schedule 3 and the person left as they came,
