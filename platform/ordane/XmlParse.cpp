@@ -206,11 +206,7 @@ int ShapeScan::charEnd(int i, QByteArray *value) const
 // U+200000 up), otherwise its low byte.
 void ShapeScan::appendReference(unsigned long code, QByteArray *value) const
 {
-    if (m_mode != ReadMode::Utf8) {
-        value->append(char(code));
-        return;
-    }
-    if (code < 0x80) {
+    if (m_mode != ReadMode::Utf8 || code < 0x80) {
         value->append(char(code));
         return;
     }
