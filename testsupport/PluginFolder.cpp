@@ -50,10 +50,9 @@ std::pair<qint64, qint64> segmentOf(const QByteArray &image, quint32 type, quint
 }
 } // namespace
 
-PluginFolder::PluginFolder()
-    : m_realDigests(builtTable(kPluginDigestTable)), m_testDigests(builtTable("testplugins.sha256"))
+PluginFolder::PluginFolder() : m_testDigests(builtTable("testplugins.sha256"))
 {
-    writeDigestTable(m_realDigests);
+    writeDigestTable(builtTable(kPluginDigestTable));
     CMultiProvsTaxMgr::setPluginFolder(m_dir.path());
 }
 

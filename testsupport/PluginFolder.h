@@ -55,7 +55,6 @@ private:
     bool listAs(int province, const QMap<QString, QByteArray> &built, const QString &builtName);
 
     QTemporaryDir m_dir;
-    QMap<QString, QByteArray> m_realDigests;
     QMap<QString, QByteArray> m_testDigests;
     QMap<QString, QByteArray> m_rows;
     QList<int> m_recorded; // the provinces whose recorder slot this folder set
