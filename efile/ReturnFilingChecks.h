@@ -21,8 +21,7 @@ public:
     // ReFile cannot be prepared.
     explicit ReturnFilingChecks(const FamilyTaxData &family);
 
-    // Each check appends its messages to the list and returns how many the list holds;
-    // edition 1 EFILE, 2 NETFILE.
+    // Each check appends its messages to the list and returns how many the list holds.
     int checkNetfileEligibility(Edition edition, std::list<CString> &messages) const;
     int checkReFileBankruptcy(Edition edition, std::list<CString> &messages) const;
     int checkReFileRestrictions(std::list<CString> &messages) const;

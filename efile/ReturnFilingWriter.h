@@ -37,7 +37,7 @@ public:
     // Writes the return of the person on screen; with no one shown it writes nothing.
     explicit ReturnFilingWriter(const FamilyTaxData &family);
 
-    // The T1 return XML and its pieces (edition 1 EFILE, 2 NETFILE), appended to out.
+    // The T1 return XML and its pieces for the edition, appended to out.
     void generateReturnXml(QString &out, Edition edition) const;
     void makeReturnPart1Xml(QString &out, Edition edition) const;
     void makeSpouseDataXml(QString &out) const;

@@ -5,7 +5,7 @@
 
 #include "ordane/Edition.h"
 
-// The closing part of the t1:T1Return element for the edition (1 EFILE, 2 NETFILE).
+// The closing part of the t1:T1Return element for the edition.
 void makeReturnEndPart(QString &out, Edition edition);
 // Whole dollars: amount plus 0.5 truncated toward zero; a loss (at least the tolerance below
 // zero) minus 0.5 truncated. Held inside the int range.

@@ -6,7 +6,7 @@
 
 class QWidget;
 
-// The product title for an edition (1 EFILE, 2 NETFILE).
+// The product title for an edition.
 QV_FORMS_EXPORT CString gMsgGetTitle(Edition edition);
 // Information box with an Ok button; returns the button value (QMessageBox::Ok).
 QV_FORMS_EXPORT int gMsgInformation(Edition edition, const CString &text, QWidget *parent);
