@@ -31,18 +31,6 @@ bool testingMode()
 
 } // namespace
 
-ReturnFilingChecks::ReturnFilingChecks(IndividualTaxData &person) : m_person(&person) {}
-
-ReturnFilingChecks::ReturnFilingChecks(const FamilyTaxData &family)
-    : m_person(family.getCurrentPersonData())
-{
-}
-
-TaxData_T1New *ReturnFilingChecks::t1Form() const
-{
-    return m_person ? dynamic_cast<TaxData_T1New *>(m_person->getT1Data()) : nullptr;
-}
-
 // Every problem is listed, in this order, so the user sees them all at once; only a missing T1
 // ends the check early, as the later steps read it.
 int ReturnFilingChecks::checkNetfileEligibility(Edition edition, std::list<CString> &messages) const

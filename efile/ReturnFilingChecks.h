@@ -3,23 +3,20 @@
 // efile/FilingChecks.h.
 #pragma once
 
+#include "efile/FilingPerson.h"
 #include "ordane/CString.h"
 #include "ordane/Edition.h"
 
 #include <list>
 
-class FamilyTaxData;
-class IndividualTaxData;
-class TaxData_T1New;
 struct ValidationMsgGroup;
 
-class ReturnFilingChecks
+class ReturnFilingChecks : private FilingPerson
 {
 public:
-    explicit ReturnFilingChecks(IndividualTaxData &person);
-    // Checks the return of the person on screen; with no one shown the checks add nothing and
-    // ReFile cannot be prepared.
-    explicit ReturnFilingChecks(const FamilyTaxData &family);
+    // Checks the person's return, or that of the person on screen; with no one shown the checks
+    // add nothing and ReFile cannot be prepared.
+    using FilingPerson::FilingPerson;
 
     // Each check appends its messages to the list and returns how many the list holds.
     int checkNetfileEligibility(Edition edition, std::list<CString> &messages) const;
@@ -31,10 +28,4 @@ public:
     // Snapshot of the summary, re-file flag 1, filing status 2: 0, or -1 without the summary.
     int prepareReFile() const;
     int clearReFileFlag() const;
-
-private:
-    // The person's T1; null without a person, without a T1 or with more than one.
-    TaxData_T1New *t1Form() const;
-
-    IndividualTaxData *m_person;
 };

@@ -3,6 +3,7 @@
 // envelope's header values, the T1135 statement and the blocks of the barcode archive.
 #pragma once
 
+#include "efile/FilingPerson.h"
 #include "efile/T1135XmlResult.h"
 #include "ordane/CString.h"
 #include "ordane/Edition.h"
@@ -14,8 +15,6 @@
 
 class CMemoryBlock;
 class CTaxData_T5013;
-class FamilyTaxData;
-class IndividualTaxData;
 class SFDBarcodeFixedData;
 class T1ReturnBarcodeFixedData;
 class TaxData_T1New;
@@ -28,14 +27,13 @@ class TaxData_T777New;
 class TaxData_TL2_New;
 struct NetfileGenObjParamStru;
 
-class ReturnFilingWriter
+class ReturnFilingWriter : private FilingPerson
 {
 public:
-    // Writes the person's return. The writer reads the return through the model's members,
-    // which are not const; only the line records in XML write into it (markSchedule8).
-    explicit ReturnFilingWriter(IndividualTaxData &person);
-    // Writes the return of the person on screen; with no one shown it writes nothing.
-    explicit ReturnFilingWriter(const FamilyTaxData &family);
+    // Writes the person's return, or that of the person on screen (nothing when no one is
+    // shown). The writer reads the return through the model's members, which are not const;
+    // only the line records in XML write into it (markSchedule8).
+    using FilingPerson::FilingPerson;
 
     // The T1 return XML and its pieces for the edition, appended to out.
     void generateReturnXml(QString &out, Edition edition) const;
@@ -79,13 +77,9 @@ public:
                                  int &counter) const;
 
 private:
-    // The person's T1; null without a person, without a T1 or with more than one.
-    TaxData_T1New *t1Form() const;
     // The one write filing makes into the return: the T1 keeps, saved with it, whether the
     // last return XML carried the Schedule 8 indicators (8) or not (-1). Only the XML kind
     // marks it: the value map serves the barcode archive of a save, which must leave the return
     // as it is.
     static void markSchedule8(TaxData_T1New &t1, bool indicatorsWritten);
-
-    IndividualTaxData *m_person;
 };
