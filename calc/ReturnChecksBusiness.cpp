@@ -136,23 +136,23 @@ void ReturnChecks::businessFormChecks(ReturnCheckContext &c)
     // income on slips").
     if (c.person.countFormsOfType(FormType::T2125) + c.person.countFormsOfType(FormType::T2125C) ==
         0) {
-        if (isPositive(c.totals.t4aBox20))
-            c.group.addFormattedMsg("Tax form %s is needed because %s.", "T2125",
-                                    "tax slip T4A has self-employed commissions in box 20");
-        if (isPositive(c.totals.t4aBox48))
-            c.group.addFormattedMsg("Tax form %s is needed because %s.", "T2125",
-                                    "tax slip T4A has fees for services in box 48");
-        if (isPositive(c.totals.t4AmountB))
-            c.group.addFormattedMsg("Tax form %s is needed because %s.", "T2125",
-                                    "tax slip T4 has placement or employment agency workers' "
-                                    "gross earnings in code 81");
-        if (isPositive(c.totals.t4AmountC))
-            c.group.addFormattedMsg("Tax form %s is needed because %s.", "T2125",
-                                    "tax slip T4 has taxi and other passenger vehicle drivers' "
-                                    "gross earnings in code 82");
-        if (isPositive(c.totals.t4AmountD))
-            c.group.addFormattedMsg("Tax form %s is needed because %s.", "T2125",
-                                    "tax slip T4 has barbers' or hairdressers' gross earnings in "
-                                    "code 83");
+        const struct
+        {
+            double amount;
+            const char *why;
+        } slipIncome[] = {
+            {c.totals.t4aBox20, "tax slip T4A has self-employed commissions in box 20"},
+            {c.totals.t4aBox48, "tax slip T4A has fees for services in box 48"},
+            {c.totals.t4AmountB, "tax slip T4 has placement or employment agency workers' gross "
+                                 "earnings in code 81"},
+            {c.totals.t4AmountC, "tax slip T4 has taxi and other passenger vehicle drivers' gross "
+                                 "earnings in code 82"},
+            {c.totals.t4AmountD,
+             "tax slip T4 has barbers' or hairdressers' gross earnings in code 83"},
+        };
+        for (const auto &income : slipIncome) {
+            if (isPositive(income.amount))
+                c.group.addFormattedMsg("Tax form %s is needed because %s.", "T2125", income.why);
+        }
     }
 }
